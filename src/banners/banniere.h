@@ -1,0 +1,35 @@
+#pragma once
+// The partner banners: rotation and click-through.
+
+#include "contexte.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace dalmor {
+
+// Number of banner slots (liste_pub holds slots 1..20).
+inline constexpr int nb_max_pub = 20;
+
+// The banner folder, "zelvo\interface\pub\" joined to the media root.
+QString dossier_bannieres(const Plateforme& plateforme);
+// The listing pattern: the banner folder followed by *.*.
+QString motif_bannieres(const Plateforme& plateforme);
+
+// The names of the plain files a pattern such as "...\pub\*.*" matches: no
+// folders, no hidden files (names starting with a dot), no pipes, devices or
+// broken links; a link to a file counts as the file. In the order the file
+// system gives them.
+QStringList fichiers_du_motif(const QString& motif);
+
+void lister_fichiers(Contexte& ctx, const QString& motif);
+void tri_rapide(std::array<QString, 21>& tableau, int bas, int haut);
+void afficher_banniere(Contexte& ctx);
+// Last step of start-up: list, sort, show the first banner, enable Timer1.
+void demarrer_rotation(Contexte& ctx);
+void Timer1_Timer(Contexte& ctx);
+// Click on the banner strip (Picture9).
+void ouvrir_url_banniere(Contexte& ctx);
+
+} // namespace dalmor

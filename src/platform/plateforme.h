@@ -1,0 +1,50 @@
+#pragma once
+// Every effect that leaves the process goes through this one interface, so the
+// whole interface can be driven in tests by a recording fake.
+
+#include <QSizeF>
+#include <QString>
+
+namespace dalmor {
+
+enum class Icone { Aucune, Avertissement, Erreur, Stop };
+enum class Boutons { Ok, OuiNon };
+enum class Reponse { Ok, Oui, Non };
+
+class Plateforme {
+public:
+    virtual ~Plateforme() = default;
+
+    // The folder of the running program, as the media root: it ends with a
+    // separator only when it is the root of a file system (a "drive root").
+    virtual QString dossier_programme() const = 0;
+    // The mount point of the file system holding the program folder, ending
+    // with a separator (what the CD calls the drive root, such as E:\).
+    virtual QString racine_lecteur() const = 0;
+
+    // Plays a wave file in the background; the newest request wins; a missing
+    // or unreadable file is silence. The path may use backslashes.
+    virtual void jouer_son(const QString& chemin) = 0;
+
+    // Opens a target with its default action, without waiting. Never through a
+    // shell command line. The path may use backslashes; URLs pass unchanged.
+    virtual void ouvrir(const QString& cible, const QString& dossier_travail) = 0;
+
+    // Modal message box. A carriage return in the text is a line break. An
+    // empty title means the application's own, "Dalmor".
+    virtual Reponse message(const QString& texte, const QString& titre, Icone icone,
+                            Boutons boutons) = 0;
+
+    // True when another instance of the interface runs in this user session.
+    virtual bool instance_precedente() = 0;
+
+    // Screen metrics: twips per pixel (1440 / logical DPI), the same on both
+    // axes, and the screen size in twips.
+    virtual double twips_par_pixel() const = 0;
+    virtual QSizeF ecran_twips() const = 0;
+
+    // Ends the process at once, without closing the window the normal way.
+    virtual void terminer_processus() = 0;
+};
+
+} // namespace dalmor

@@ -1,0 +1,10 @@
+// Test entry point for tests that need the GUI module (fonts, pixmaps, cursors).
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,92 @@
+#include "demarrage.h"
+
+#include "banniere.h"
+#include "forme.h"
+#include "procedures.h"
+#include "profil.h"
+#include "zones.h"
+
+#include <cmath>
+
+namespace dalmor {
+
+std::optional<int> intervalle_bannieres(const QString& duree, const QLocale& locale)
+{
+    bool ok = false;
+    const double secondes = locale.toDouble(duree.trimmed(), &ok);
+    if (!ok || !std::isfinite(secondes))
+        return std::nullopt;
+    const double ms = std::nearbyint(secondes * 1000.0); // halves to even
+    if (ms < 0 || ms > 65535)
+        return std::nullopt;
+    return static_cast<int>(ms);
+}
+
+bool Form_Load(Contexte& ctx, const QLocale& locale)
+{
+    Vue& vue = ctx.vue;
+    Plateforme& plateforme = ctx.plateforme;
+    const double tpp = plateforme.twips_par_pixel();
+
+    // 1. Layout scaling.
+    if (tpp / twips_par_pixel_design != 0)
+        vue.disposer(tpp);
+
+    // 2. Window outline.
+    const float echelle = static_cast<float>(tpp / twips_par_pixel_design);
+    vue.fenetre_appliquer_forme(creer_forme(ctx, echelle, echelle, 0, 0));
+
+    // 3, 4, 5.
+    vue.pointeur(11);
+    ctx.etat.secteur_touche = 8;
+    ctx.etat.chemin_ini = chemin_media(plateforme, QStringLiteral("zelvo\\interface\\interface.ini"));
+
+    // 6. Issue number.
+    vue.legende(Controle::label_numero,
+                lire_profil(QStringLiteral("Numéro en cours"), QStringLiteral("numero"), QString(),
+                            ctx.etat.chemin_ini));
+
+    // 7. Banner period.
+    const QString duree = lire_profil(QStringLiteral("cyclage en secondes"), QStringLiteral("duree"),
+                                      QString(), ctx.etat.chemin_ini);
+    if (const auto ms = intervalle_bannieres(duree, locale))
+        vue.minuterie_intervalle(Minuterie::Timer1, *ms);
+
+    // 8. The credit line.
+    const QString credit = lire_profil(QStringLiteral("Auteurs"), QStringLiteral("Copyright"), QString(),
+                                       ctx.etat.chemin_ini, 0);
+    if (credit != QLatin1String(ligne_credit)) {
+        vue.pointeur(0);
+        plateforme.message(QStringLiteral("Le fichier interface.ini du CD Zelvo est absent ou a été modifié."),
+                           QString(), Icone::Erreur, Boutons::Ok);
+        plateforme.terminer_processus();
+        return false;
+    }
+
+    // 9. Single instance.
+    if (plateforme.instance_precedente()) {
+        vue.pointeur(0);
+        plateforme.message(QStringLiteral("Le CD Zelvo a déjà été lancé"),
+                           QStringLiteral("L'interface est déjà lancée"), Icone::Avertissement, Boutons::Ok);
+        plateforme.terminer_processus();
+        return false;
+    }
+
+    // 10. Screen size.
+    const QSizeF ecran = plateforme.ecran_twips();
+    ctx.etat.largeur_ecran = static_cast<float>(ecran.width() / tpp);
+    ctx.etat.hauteur_ecran = static_cast<int16_t>(std::nearbyint(ecran.height() / tpp));
+    if (ctx.etat.largeur_ecran < 800 || ctx.etat.hauteur_ecran < 600)
+        plateforme.message(QStringLiteral("Zelvo est prévu pour une résolution minimum de 800x600 pixels sous Windows"),
+                           QStringLiteral("Erreur !"), Icone::Erreur, Boutons::Ok);
+
+    // 11 to 15.
+    son_sortie_a(ctx);
+    vue.fenetre_montrer();
+    vue.pointeur(0);
+    creer_zones(ctx);
+    demarrer_rotation(ctx);
+    return true;
+}
+
+} // namespace dalmor

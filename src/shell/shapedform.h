@@ -1,0 +1,100 @@
+#pragma once
+// The interface's one window: the skinned, machine-shaped Shapedform with its
+// 34 controls and three timers, wired to the procedures of every subsystem.
+
+#include "contexte.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QTimer;
+
+namespace dalmor {
+
+class ListeFichiers;
+class VueBanniere;
+
+class Shapedform : public QWidget, public Vue {
+public:
+    explicit Shapedform(Plateforme& plateforme, Reglages reglages = {}, QWidget* parent = nullptr);
+    ~Shapedform() override;
+
+    // Start-up (the window's load). False when it ended the program.
+    bool Form_Load();
+
+    Contexte& contexte() { return ctx_; }
+    Etat& etat() { return etat_; }
+    Regions& regions() { return regions_; }
+    QWidget* controle(Controle c) const { return controles_[static_cast<size_t>(c)]; }
+    QListWidget* liste() const;
+    QTimer* minuterie(Minuterie t) const { return minuteries_[static_cast<size_t>(t)]; }
+    int forme_pointeur() const { return forme_pointeur_; }
+
+    // Vue
+    void disposer(double twips_par_pixel) override;
+    void montrer(Controle c, bool visible) override;
+    bool est_visible(Controle c) const override;
+    void legende(Controle c, const QString& texte) override;
+    QString legende(Controle c) const override;
+    void liste_vider() override;
+    void liste_ajouter(const QString& entree) override;
+    void liste_focus() override;
+    void minuterie_activer(Minuterie t, bool actif) override;
+    bool minuterie_active(Minuterie t) const override;
+    void minuterie_intervalle(Minuterie t, int ms) override;
+    int minuterie_intervalle(Minuterie t) const override;
+    void pointeur(int forme) override;
+    void fenetre_appliquer_forme(const Region& forme) override;
+    void fenetre_montrer() override;
+    void fenetre_cacher() override;
+    void fenetre_minimiser() override;
+    void fenetre_fermer() override;
+    void deplacer_fenetre() override;
+    void banniere(const QString& chemin) override;
+
+    // The window's key handler (key preview): key code and shift bits.
+    void Form_KeyDown(int code, int shift);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void creer_controles();
+    void peindre(qreal dpr);
+    void cliquer(Controle c);
+    void survoler(Controle c);
+    // Runs a handler of the interface; nothing escapes an event handler.
+    template <typename F> void executer(F&& f);
+
+    Etat etat_;
+    Regions regions_;
+    Contexte ctx_;
+    std::array<QWidget*, nb_controles> controles_{};
+    std::array<QTimer*, nb_minuteries> minuteries_{};
+    std::array<int, nb_minuteries> intervalles_{};
+    ListeFichiers* liste_ = nullptr;
+    VueBanniere* banniere_ = nullptr;
+    QPixmap peau_;
+    qreal dpr_peinte_ = 0;
+    int forme_pointeur_ = 0;
+    // Following the pointer ourselves where the window system has no move request.
+    bool deplacement_manuel_ = false;
+    QPoint prise_; // pointer position within the window when the move began
+};
+
+// Key code and shift bits of a key event, as the interface's key handlers take them.
+int code_touche(const QKeyEvent* e);
+int bits_maj(const QKeyEvent* e);
+
+} // namespace dalmor

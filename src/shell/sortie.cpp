@@ -1,0 +1,55 @@
+#include "sortie.h"
+
+#include "procedures.h"
+
+namespace dalmor {
+
+void sortie_interface(Contexte& ctx)
+{
+    son_sortie_a(ctx);
+    ctx.vue.fenetre_cacher();
+    son_sortie_b(ctx);
+    ctx.regions.liberer(ctx.regions.region_fenetre, QStringLiteral("region_fenetre"));
+}
+
+void reduire_fenetre(Contexte& ctx)
+{
+    ctx.vue.montrer(Controle::button_minimize, false);
+    ctx.vue.fenetre_minimiser();
+    son_sortie_b(ctx);
+}
+
+void button_quitter_Click(Contexte& ctx)
+{
+    if (ctx.etat.mode_aide == 1)
+        return;
+    sortie_interface(ctx);
+    ctx.plateforme.terminer_processus();
+}
+
+void button_minimize_Click(Contexte& ctx)
+{
+    if (ctx.etat.mode_aide == 1)
+        return;
+    reduire_fenetre(ctx);
+}
+
+bool alt_f4_fenetre(Contexte& ctx, int code, int shift)
+{
+    if (!est_alt_f4(code, shift))
+        return false;
+    sortie_interface(ctx);
+    return true;
+}
+
+void Form_Unload(Contexte& ctx)
+{
+    Regions& r = ctx.regions;
+    r.liberer(r.region_fenetre, QStringLiteral("region_fenetre"));
+    for (int i = 1; i <= 7; ++i)
+        r.liberer(r.secteurs[static_cast<size_t>(i)], QStringLiteral("secteurs(%1)").arg(i));
+    r.liberer(r.zone_bouton_central, QStringLiteral("zone_bouton_central"));
+    r.liberer(r.zone_explorateur, QStringLiteral("zone_explorateur"));
+}
+
+} // namespace dalmor

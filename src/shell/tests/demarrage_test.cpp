@@ -1,0 +1,197 @@
+// Start-up: the configuration, the checks that end the program, the screen
+// warning and the order of what is seen and heard.
+
+#include "demarrage.h"
+
+#include "arbre_temporaire.h"
+#include "plateforme_enregistreuse.h"
+#include "vue_memoire.h"
+
+#include <gtest/gtest.h>
+
+namespace dalmor {
+namespace {
+
+using test::ArbreTemporaire;
+using test::cp1252;
+
+// One journal for both sides, so that the order of sounds, boxes and the
+// window's showing can be read.
+class VueJournal : public VueMemoire {
+public:
+    explicit VueJournal(QStringList& commun) : commun_(commun) {}
+    void fenetre_montrer() override
+    {
+        VueMemoire::fenetre_montrer();
+        commun_ << QStringLiteral("fenetre montree");
+    }
+    void pointeur(int forme) override
+    {
+        VueMemoire::pointeur(forme);
+        commun_ << QStringLiteral("pointeur %1").arg(forme);
+    }
+
+private:
+    QStringList& commun_;
+};
+
+const QByteArray ini_demo = cp1252(QStringLiteral(
+    "[Numéro en cours]\r\nnumero=60\r\n"
+    "[cyclage en secondes]\r\nduree=5\r\n"
+    "[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n"
+    "[URL des bannières]\r\n1=https://www.example.org/\r\n"));
+
+struct Demarrage : ::testing::Test {
+    ArbreTemporaire arbre;
+    PlateformeEnregistreuse plateforme;
+    VueJournal vue{plateforme.journal};
+    Etat etat;
+    Regions regions;
+    Contexte ctx{etat, vue, plateforme, regions};
+
+    Demarrage()
+    {
+        plateforme.programme = arbre.racine();
+        plateforme.ecran = QSizeF(1024 * 15.0, 768 * 15.0);
+    }
+    void ini(const QByteArray& contenu) { arbre.ecrire("zelvo/interface/interface.ini", contenu); }
+    bool demarrer() { return Form_Load(ctx, QLocale::c()); }
+};
+
+TEST_F(Demarrage, DemoConfigurationStartsInOrder)
+{
+    ini(ini_demo);
+    arbre.ecrire("zelvo/interface/pub/a.gif", "GIF89a");
+    ASSERT_TRUE(demarrer());
+
+    const QString son = arbre.racine() + QStringLiteral("\\zelvo\\interface\\sons\\sortiea.wav");
+    EXPECT_EQ(plateforme.journal,
+              QStringList({"pointeur 11", "son " + son, "fenetre montree", "pointeur 0"}));
+    EXPECT_EQ(vue.journal.first(), QStringLiteral("disposer 15"));
+    EXPECT_TRUE(vue.forme_appliquee);
+    EXPECT_EQ(vue.legende(Controle::label_numero), QStringLiteral("60"));
+    EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 5000);
+    EXPECT_TRUE(vue.minuterie_active(Minuterie::Timer1));
+    EXPECT_EQ(etat.secteur_touche, 8);
+    EXPECT_EQ(etat.chemin_ini, arbre.racine() + QStringLiteral("\\zelvo\\interface\\interface.ini"));
+    EXPECT_EQ(regions.nb_secteurs, 7);
+    EXPECT_TRUE(regions.region_fenetre.has_value());
+    EXPECT_EQ(etat.index_pub, 2);
+    EXPECT_FALSE(etat.categorie_en_cours.has_value());
+    EXPECT_EQ(etat.mode_aide, 0);
+    EXPECT_EQ(etat.type_action, 0);
+}
+
+struct Fin {
+    const char* cas;
+    QByteArray ini; // empty: no file at all
+    bool autre_instance;
+    QString message;
+};
+
+class DemarrageInterrompu : public Demarrage, public ::testing::WithParamInterface<Fin> {};
+
+TEST_P(DemarrageInterrompu, EndsBeforeAnyWindowOrSound)
+{
+    const Fin& f = GetParam();
+    if (!f.ini.isEmpty())
+        ini(f.ini);
+    plateforme.autre_instance = f.autre_instance;
+    EXPECT_FALSE(demarrer());
+    EXPECT_EQ(plateforme.journal, QStringList({"pointeur 11", "pointeur 0", f.message, "fin"}));
+    EXPECT_FALSE(vue.fenetre_visible);
+    EXPECT_FALSE(vue.minuterie_active(Minuterie::Timer1));
+}
+
+const QString credit = QStringLiteral(
+    "message erreur |  | Le fichier interface.ini du CD Zelvo est absent ou a été modifié.");
+const QString instance = QStringLiteral(
+    "message avertissement | L'interface est déjà lancée | Le CD Zelvo a déjà été lancé");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DemarrageInterrompu,
+    ::testing::Values(
+        Fin{"no_file", {}, false, credit},
+        Fin{"no_section", cp1252(QStringLiteral("[Numéro en cours]\r\nnumero=60\r\n")), false, credit},
+        Fin{"changed_credit",
+            cp1252(QStringLiteral("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu et moi\r\n")), false,
+            credit},
+        // Read whole: a credit line longer than the 49-character buffer still counts.
+        Fin{"credit_cut_would_match",
+            cp1252(QStringLiteral("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu") + QString(40, u'x')
+                   + QStringLiteral("\r\n")),
+            false, credit},
+        Fin{"other_instance", ini_demo, true, instance}),
+    [](const auto& info) { return std::string(info.param.cas); });
+
+TEST_F(Demarrage, KeyNamesIgnoreCaseAndAccentsCase)
+{
+    ini(cp1252(QStringLiteral("[NUMÉRO EN COURS]\r\nNUMERO = 61 \r\n[auteurs]\r\ncopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
+    ASSERT_TRUE(demarrer());
+    EXPECT_EQ(vue.legende(Controle::label_numero), QStringLiteral("61"));
+    EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 10000);
+}
+
+TEST_F(Demarrage, MissingNumberLeavesTheDisplayBlank)
+{
+    ini(cp1252(QStringLiteral("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
+    ASSERT_TRUE(demarrer());
+    EXPECT_EQ(vue.legende(Controle::label_numero), QString());
+}
+
+struct Ecran {
+    int largeur, hauteur;
+    bool avertissement;
+};
+
+class DemarrageEcran : public Demarrage, public ::testing::WithParamInterface<Ecran> {};
+
+TEST_P(DemarrageEcran, WarnsBelow800x600ThenGoesOn)
+{
+    const Ecran& e = GetParam();
+    ini(ini_demo);
+    plateforme.tpp = 12;
+    plateforme.ecran = QSizeF(e.largeur * 12.0, e.hauteur * 12.0);
+    ASSERT_TRUE(demarrer());
+    const QStringList boites = plateforme.lignes(QStringLiteral("message"));
+    if (e.avertissement)
+        EXPECT_EQ(boites, QStringList({"message erreur | Erreur ! | Zelvo est prévu pour une résolution "
+                                       "minimum de 800x600 pixels sous Windows"}));
+    else
+        EXPECT_TRUE(boites.isEmpty());
+    EXPECT_TRUE(vue.fenetre_visible);
+    EXPECT_EQ(vue.journal.first(), QStringLiteral("disposer 12"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tailles, DemarrageEcran,
+                         ::testing::Values(Ecran{640, 480, true}, Ecran{1024, 576, true}, Ecran{800, 600, false},
+                                           Ecran{799, 600, true}, Ecran{1920, 1080, false}));
+
+struct Duree {
+    const char* texte;
+    const char* locale;
+    std::optional<int> ms;
+};
+
+TEST(IntervalleBannieres, ConvertsByTheLocaleWithinTheTimersRange)
+{
+    const Duree cas[] = {
+        {"5", "C", 5000},       {"abc", "C", {}},         {"", "C", {}},          {"70", "C", {}},
+        {"0", "C", 0},          {"2,5", "fr_FR", 2500},   {"2.5", "C", 2500},     {"2,5", "C", {}},
+        {"65.535", "C", 65535}, {"65.536", "C", {}},      {"65.5345", "C", 65534}, {"-1", "C", {}},
+        {"0.0005", "C", 0},     {"0.0015", "C", 2},       {"1e400", "C", {}},     {" 3 ", "C", 3000},
+    };
+    for (const Duree& d : cas)
+        EXPECT_EQ(intervalle_bannieres(QString::fromUtf8(d.texte), QLocale(QString::fromLatin1(d.locale))), d.ms)
+            << d.texte << " in " << d.locale;
+}
+
+TEST_F(Demarrage, InvalidPeriodKeepsTheDesignInterval)
+{
+    ini(cp1252(QStringLiteral("[cyclage en secondes]\r\nduree=70\r\n[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
+    ASSERT_TRUE(demarrer());
+    EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 10000);
+}
+
+} // namespace
+} // namespace dalmor

@@ -1,0 +1,222 @@
+// Quitting and minimising: sound order, help-mode gates, Alt+F4 and the
+// release of the window's regions.
+
+#include "sortie.h"
+
+#include "plateforme_enregistreuse.h"
+#include "vue_memoire.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace dalmor {
+namespace {
+
+// A window that writes its requests into the platform's journal, so that one
+// list shows sounds, window changes and the end of the process in order.
+class VueEspion : public VueMemoire {
+public:
+    explicit VueEspion(PlateformeEnregistreuse& p) : fil_(p.journal) {}
+    void montrer(Controle c, bool visible) override
+    {
+        VueMemoire::montrer(c, visible);
+        fil_ << QStringLiteral("vue montrer %1 %2").arg(QLatin1String(definition(c).nom)).arg(visible ? 1 : 0);
+    }
+    void fenetre_cacher() override
+    {
+        VueMemoire::fenetre_cacher();
+        fil_ << QStringLiteral("vue cacher");
+    }
+    void fenetre_minimiser() override
+    {
+        VueMemoire::fenetre_minimiser();
+        fil_ << QStringLiteral("vue minimiser");
+    }
+    void fenetre_fermer() override
+    {
+        VueMemoire::fenetre_fermer();
+        fil_ << QStringLiteral("vue fermer");
+    }
+
+private:
+    QStringList& fil_;
+};
+
+const QString sortiea = QStringLiteral("son /cd\\zelvo\\interface\\sons\\sortiea.wav");
+const QString sortieb = QStringLiteral("son /cd\\zelvo\\interface\\sons\\sortieb.wav");
+
+const QStringList toutes_les_regions{
+    QStringLiteral("region_fenetre"), QStringLiteral("secteurs(1)"), QStringLiteral("secteurs(2)"),
+    QStringLiteral("secteurs(3)"),    QStringLiteral("secteurs(4)"), QStringLiteral("secteurs(5)"),
+    QStringLiteral("secteurs(6)"),    QStringLiteral("secteurs(7)"), QStringLiteral("zone_bouton_central"),
+    QStringLiteral("zone_explorateur"),
+};
+
+class Sortie : public ::testing::Test {
+protected:
+    Etat etat;
+    PlateformeEnregistreuse plateforme; // programme "/cd"
+    VueEspion vue{plateforme};
+    Regions regions;
+    Contexte ctx{etat, vue, plateforme, regions};
+
+    void SetUp() override
+    {
+        // The window as start-up leaves it: shown, outline applied, hot areas built.
+        vue.fenetre_visible = true;
+        const Region r = Region::ellipse(0, 0, 10, 10);
+        regions.region_fenetre = r;
+        regions.zone_bouton_central = r;
+        regions.zone_explorateur = r;
+        regions.nb_secteurs = 7;
+        for (size_t i = 1; i <= 7; ++i)
+            regions.secteurs[i] = r;
+    }
+};
+
+TEST_F(Sortie, ExitStepsPlayBothSoundsAroundHidingAndReleaseTheOutline)
+{
+    sortie_interface(ctx);
+    EXPECT_EQ(plateforme.journal, (QStringList{sortiea, QStringLiteral("vue cacher"), sortieb}));
+    EXPECT_FALSE(vue.fenetre_visible);
+    EXPECT_EQ(regions.liberees, QStringList{QStringLiteral("region_fenetre")});
+    EXPECT_FALSE(regions.region_fenetre.has_value());
+    // The hot areas stay until the window unloads.
+    EXPECT_TRUE(regions.zone_bouton_central.has_value());
+}
+
+TEST_F(Sortie, ExitStepsTwiceReleaseTheOutlineOnce)
+{
+    // Alt+F4 with the list focused: the window's key handler, then the list's.
+    sortie_interface(ctx);
+    sortie_interface(ctx);
+    EXPECT_EQ(plateforme.lignes(QStringLiteral("son")), (QStringList{sortiea, sortieb, sortiea, sortieb}));
+    EXPECT_EQ(regions.liberees, QStringList{QStringLiteral("region_fenetre")});
+    EXPECT_FALSE(vue.fenetre_visible);
+}
+
+TEST_F(Sortie, QuitClickEndsTheProcessWithoutUnloading)
+{
+    button_quitter_Click(ctx);
+    EXPECT_EQ(plateforme.journal, (QStringList{sortiea, QStringLiteral("vue cacher"), sortieb, QStringLiteral("fin")}));
+    // Only the outline went; the hot areas are left to the end of the process.
+    EXPECT_EQ(regions.liberees, QStringList{QStringLiteral("region_fenetre")});
+    EXPECT_FALSE(vue.fenetre_fermee);
+}
+
+TEST_F(Sortie, MinimiseClickHidesTheLitButtonMinimisesThenPlaysSortieb)
+{
+    ASSERT_TRUE(vue.est_visible(Controle::button_minimize)); // shown at design
+    button_minimize_Click(ctx);
+    EXPECT_EQ(plateforme.journal, (QStringList{QStringLiteral("vue montrer button_minimize 0"),
+                                               QStringLiteral("vue minimiser"), sortieb}));
+    EXPECT_FALSE(vue.est_visible(Controle::button_minimize));
+    EXPECT_TRUE(vue.fenetre_minimisee);
+    EXPECT_TRUE(vue.fenetre_visible);
+    EXPECT_TRUE(regions.liberees.isEmpty());
+}
+
+TEST_F(Sortie, HelpModeIgnoresBothClicks)
+{
+    etat.mode_aide = 1;
+    button_quitter_Click(ctx);
+    button_minimize_Click(ctx);
+    EXPECT_TRUE(plateforme.journal.isEmpty()) << plateforme.journal.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(vue.fenetre_visible);
+    EXPECT_FALSE(vue.fenetre_minimisee);
+    EXPECT_TRUE(vue.est_visible(Controle::button_minimize));
+    EXPECT_TRUE(regions.liberees.isEmpty());
+}
+
+TEST_F(Sortie, OnlyHelpModeOneGatesTheClicks)
+{
+    etat.mode_aide = 2;
+    button_minimize_Click(ctx);
+    EXPECT_TRUE(vue.fenetre_minimisee);
+}
+
+struct CasTouche {
+    const char* quoi;
+    int code;
+    int shift;
+    bool quitte;
+};
+
+const CasTouche touches[] = {
+    {"Alt+F4", touche_f4, bit_alt, true},
+    {"Alt+Shift+F4", touche_f4, bit_alt | bit_maj, true},
+    {"Ctrl+Alt+F4", touche_f4, bit_alt | bit_ctrl, true},
+    {"Alt+Shift+Ctrl+F4", touche_f4, bit_alt | bit_maj | bit_ctrl, true},
+    {"F4 alone", touche_f4, 0, false},
+    {"Shift+F4", touche_f4, bit_maj, false},
+    {"Ctrl+F4", touche_f4, bit_ctrl, false},
+    {"Alt+F3", 114, bit_alt, false},
+    {"Alt+F1", touche_f1, bit_alt, false},
+    {"Alt+Esc", touche_echap, bit_alt, false},
+};
+
+TEST(AltF4, RunsTheExitStepsWhateverTheHelpMode)
+{
+    for (int aide : {0, 1}) {
+        for (const CasTouche& t : touches) {
+            Etat e;
+            e.mode_aide = static_cast<int16_t>(aide);
+            PlateformeEnregistreuse p;
+            VueMemoire v;
+            v.fenetre_visible = true;
+            Regions r;
+            r.region_fenetre = Region::ellipse(0, 0, 10, 10);
+            Contexte c{e, v, p, r};
+
+            EXPECT_EQ(alt_f4_fenetre(c, t.code, t.shift), t.quitte) << t.quoi << ", help mode " << aide;
+            if (t.quitte) {
+                EXPECT_EQ(p.journal, (QStringList{sortiea, sortieb})) << t.quoi;
+                EXPECT_FALSE(v.fenetre_visible) << t.quoi;
+                EXPECT_EQ(r.liberees, QStringList{QStringLiteral("region_fenetre")}) << t.quoi;
+            } else {
+                EXPECT_TRUE(p.journal.isEmpty()) << t.quoi;
+                EXPECT_TRUE(v.fenetre_visible) << t.quoi;
+                EXPECT_TRUE(r.liberees.isEmpty()) << t.quoi;
+            }
+            // The key handler neither ends the process nor closes the window: the
+            // platform closes it afterwards, which unloads it.
+            EXPECT_TRUE(p.lignes(QStringLiteral("fin")).isEmpty()) << t.quoi;
+            EXPECT_FALSE(v.fenetre_fermee) << t.quoi;
+        }
+    }
+}
+
+TEST_F(Sortie, UnloadReleasesEveryRegionOnceInOrderAndDoesNothingElse)
+{
+    Form_Unload(ctx);
+    EXPECT_EQ(regions.liberees, toutes_les_regions);
+    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_FALSE(regions.region_fenetre || regions.zone_bouton_central || regions.zone_explorateur);
+    for (size_t i = 1; i <= 7; ++i)
+        EXPECT_FALSE(regions.secteurs[i].has_value()) << i;
+
+    Form_Unload(ctx); // a second unload has nothing left to release
+    EXPECT_EQ(regions.liberees, toutes_les_regions);
+}
+
+TEST_F(Sortie, AltF4ThenUnloadReleasesTheOutlineOnlyOnce)
+{
+    alt_f4_fenetre(ctx, touche_f4, bit_alt); // the window's key handler
+    sortie_interface(ctx);                   // the list's key handler, when it has the focus
+    Form_Unload(ctx);                        // the platform closes the window
+    EXPECT_EQ(regions.liberees, toutes_les_regions);
+    EXPECT_EQ(plateforme.lignes(QStringLiteral("son")), (QStringList{sortiea, sortieb, sortiea, sortieb}));
+}
+
+TEST_F(Sortie, UnloadBeforeTheHotAreasExistReleasesOnlyTheOutline)
+{
+    Regions vides;
+    vides.region_fenetre = Region::ellipse(0, 0, 10, 10);
+    Contexte c{etat, vue, plateforme, vides};
+    Form_Unload(c);
+    EXPECT_EQ(vides.liberees, QStringList{QStringLiteral("region_fenetre")});
+}
+
+} // namespace
+} // namespace dalmor

@@ -1,0 +1,53 @@
+#pragma once
+// What the interface's procedures may do to the window and its controls. The
+// real window implements it with widgets; tests use VueMemoire.
+
+#include "controles.h"
+
+#include <QString>
+
+namespace dalmor {
+
+class Region;
+
+class Vue {
+public:
+    virtual ~Vue() = default;
+
+    // Lays every control out on its design pixels for a screen of this many
+    // twips per pixel (ajuster_controles).
+    virtual void disposer(double twips_par_pixel) = 0;
+
+    virtual void montrer(Controle c, bool visible) = 0;
+    virtual bool est_visible(Controle c) const = 0;
+    // Caption of a label.
+    virtual void legende(Controle c, const QString& texte) = 0;
+    virtual QString legende(Controle c) const = 0;
+
+    // The file list List1.
+    virtual void liste_vider() = 0;
+    virtual void liste_ajouter(const QString& entree) = 0;
+    virtual void liste_focus() = 0;
+
+    virtual void minuterie_activer(Minuterie t, bool actif) = 0;
+    virtual bool minuterie_active(Minuterie t) const = 0;
+    virtual void minuterie_intervalle(Minuterie t, int ms) = 0;
+    virtual int minuterie_intervalle(Minuterie t) const = 0;
+
+    // Pointer shape of the window surface: 0 default, 4 icon, 11 wait,
+    // 14 arrow with question mark.
+    virtual void pointeur(int forme) = 0;
+
+    virtual void fenetre_appliquer_forme(const Region& forme) = 0;
+    virtual void fenetre_montrer() = 0;
+    virtual void fenetre_cacher() = 0;
+    virtual void fenetre_minimiser() = 0;
+    virtual void fenetre_fermer() = 0;
+    // Moves the window with the pointer for the current press, until release.
+    virtual void deplacer_fenetre() = 0;
+
+    // Gives the animated banner view a file to show (full path, backslashes allowed).
+    virtual void banniere(const QString& chemin) = 0;
+};
+
+} // namespace dalmor

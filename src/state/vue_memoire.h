@@ -1,0 +1,58 @@
+#pragma once
+// An in-memory Vue for tests of the procedures: it holds what the window would
+// show and records the window-level requests in `journal`.
+
+#include "vue.h"
+
+#include <QStringList>
+#include <array>
+
+namespace dalmor {
+
+class VueMemoire : public Vue {
+public:
+    VueMemoire(); // every control and timer in its design state
+
+    std::array<bool, nb_controles> visibles{};
+    std::array<QString, nb_controles> legendes;
+    QStringList liste;
+    std::array<bool, nb_minuteries> actives{};
+    std::array<int, nb_minuteries> intervalles{};
+    int forme_pointeur = 0;
+    bool forme_appliquee = false;
+    bool fenetre_visible = false;
+    bool fenetre_minimisee = false;
+    bool fenetre_fermee = false;
+    int focus_liste = 0;           // how many times List1 was given the focus
+    int deplacements = 0;          // how many window moves were started
+    QString chemin_banniere;
+    // "disposer T", "montrer", "cacher", "minimiser", "fermer", "deplacer", "pointeur N", "banniere P"
+    QStringList journal;
+
+    void disposer(double twips_par_pixel) override { journal << QStringLiteral("disposer %1").arg(twips_par_pixel); }
+    void montrer(Controle c, bool visible) override { visibles[idx(c)] = visible; }
+    bool est_visible(Controle c) const override { return visibles[idx(c)]; }
+    void legende(Controle c, const QString& texte) override { legendes[idx(c)] = texte; }
+    QString legende(Controle c) const override { return legendes[idx(c)]; }
+    void liste_vider() override { liste.clear(); }
+    void liste_ajouter(const QString& entree) override { liste << entree; }
+    void liste_focus() override { ++focus_liste; }
+    void minuterie_activer(Minuterie t, bool actif) override { actives[idx(t)] = actif; }
+    bool minuterie_active(Minuterie t) const override { return actives[idx(t)]; }
+    void minuterie_intervalle(Minuterie t, int ms) override { intervalles[idx(t)] = ms; }
+    int minuterie_intervalle(Minuterie t) const override { return intervalles[idx(t)]; }
+    void pointeur(int forme) override;
+    void fenetre_appliquer_forme(const Region&) override { forme_appliquee = true; }
+    void fenetre_montrer() override;
+    void fenetre_cacher() override;
+    void fenetre_minimiser() override;
+    void fenetre_fermer() override;
+    void deplacer_fenetre() override;
+    void banniere(const QString& chemin) override;
+
+private:
+    static size_t idx(Controle c) { return static_cast<size_t>(c); }
+    static size_t idx(Minuterie t) { return static_cast<size_t>(t); }
+};
+
+} // namespace dalmor
