@@ -1,0 +1,284 @@
+// Entering and leaving help mode, its keys, the element handlers and the
+// help texts.
+
+#include "fixture_aide.h"
+#include "sortie.h"
+
+#include <functional>
+
+namespace dalmor::test {
+namespace {
+
+using C = Controle;
+
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString texte_table(EntreeAide e, C label)
+{
+    for (size_t i = 0; i < labels_aide.size(); ++i) {
+        if (labels_aide[i] != label)
+            continue;
+        const TexteAide& t = definition_aide(e).textes[i];
+        return t ? QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size()))
+                 : QStringLiteral("<inchangé>");
+    }
+    return {};
+}
+
+// A few entries against their published wording, character for character.
+TEST(TexteAide, EntriesMatchTheirWording)
+{
+    using E = EntreeAide;
+    EXPECT_EQ(texte_table(E::zone_bouton_central, C::label_nomdusoft), q("Bouton d'exécution"));
+    EXPECT_EQ(texte_table(E::secteur_3, C::label_nomdusoft), q("Boîte à outils"));
+    EXPECT_EQ(texte_table(E::secteur_1, C::label_descriptif),
+              q("Ce bouton affiche dans la listbox,le nom de tous les fichiers présents dans le "
+                "répertoire Zelvo Magazine\nOn y trouve notamment les fichiers et programmes en "
+                "complément des articles \"pratiques\"..."));
+    EXPECT_TRUE(texte_table(E::secteur_3, C::label_descriptif).endsWith(q(" fameux \"bidules\"")));
+    EXPECT_EQ(texte_table(E::zone_explorateur, C::label_descriptif).section(u'\n', 1),
+              q(" Si c'est le premier lancement, le programme s'installera et par la suite il se "
+                "lancera directement"));
+    EXPECT_EQ(texte_table(E::zone_texte, C::label_descriptif),
+              q("A cet endroit s'affichent les informations relatives au programme sélectionné\n"
+                " Nom complet, auteur, statut légal, prix, langue...."));
+    EXPECT_EQ(texte_table(E::aide_accueil, C::label_prix), q("septembre 2000"));
+    EXPECT_EQ(texte_table(E::aide_accueil, C::label_statut), q("Orim et Sabu"));
+    EXPECT_EQ(texte_table(E::Picture9, C::label_prix), q("Orim/Sabu Septembre 2000"));
+    EXPECT_EQ(texte_table(E::Picture9, C::label_statut), QString());
+    EXPECT_EQ(texte_table(E::secteur_5, C::label_prix), q("<inchangé>"));
+}
+
+// Line breaks are single line feeds, and no line ends with a blank.
+TEST(TexteAide, NoCarriageReturnNoTrailingBlank)
+{
+    for (const auto& d : table_aide()) {
+        for (const TexteAide& t : d.textes) {
+            if (!t)
+                continue;
+            const QString s = QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size()));
+            EXPECT_FALSE(s.contains(u'\r')) << d.nom;
+            for (const QString& ligne : s.split(u'\n'))
+                EXPECT_FALSE(ligne.endsWith(u' ')) << d.nom << ": " << ligne.toStdString();
+        }
+    }
+}
+
+TEST_F(FenetreAide, EnteringShowsThePanelAndTheHomeEntry)
+{
+    etat.categorie_en_cours = 2;
+    etat.chemin_lancement = QStringLiteral("\\web\\x.exe");
+    vue.liste = QStringList{QStringLiteral("x")};
+    vue.montrer(C::Picture5, true);
+    vue.montrer(C::List1, false);
+
+    button_aide_Click(ctx);
+
+    EXPECT_EQ(etat.mode_aide, 1);
+    EXPECT_EQ(vue.forme_pointeur, 14);
+    EXPECT_TRUE(visible(C::button_aide));
+    EXPECT_TRUE(visible(C::zone_texte));
+    EXPECT_TRUE(vue.liste.isEmpty());
+    EXPECT_EQ(secteur_allume(), 0);
+    EXPECT_EQ(texte(C::label_nomdusoft), q("Interface CD Zelvo"));
+    EXPECT_EQ(texte(C::label_auteur), q("Aide en ligne"));
+    EXPECT_EQ(texte(C::label_prix), q("septembre 2000"));
+    EXPECT_EQ(texte(C::label_statut), q("Orim et Sabu"));
+    EXPECT_EQ(texte(C::Label_categorie), QString());
+    EXPECT_EQ(texte(C::label_descriptif),
+              q("Pour obtenir une aide rapide sur l'interface déplacez simplement le pointeur "
+                "de la souris sur les différents éléments\n\nEsc pour sortir"));
+    // Nothing else changes.
+    EXPECT_FALSE(visible(C::List1));
+    EXPECT_EQ(etat.categorie_en_cours, 2);
+    EXPECT_EQ(etat.chemin_lancement, QStringLiteral("\\web\\x.exe"));
+}
+
+// The exit hint: with angle brackets after F1, without after the help button,
+// and without whenever the pointer pass rewrites the home entry.
+TEST_F(FenetreAide, ExitHintDependsOnTheWayIn)
+{
+    const QString f1 = QStringLiteral("\n\n<Esc> pour sortir");
+    const QString bouton = QStringLiteral("\n\nEsc pour sortir");
+
+    aide_touche_fenetre(ctx, touche_f1, 0);
+    EXPECT_TRUE(texte(C::label_descriptif).endsWith(f1));
+    survoler(300, 300);
+    EXPECT_TRUE(texte(C::label_descriptif).endsWith(bouton));
+    EXPECT_FALSE(texte(C::label_descriptif).contains(u'<'));
+    aide_touche_fenetre(ctx, touche_f1, 0);
+
+    button_aide_Click(ctx);
+    EXPECT_TRUE(texte(C::label_descriptif).endsWith(bouton));
+    EXPECT_FALSE(texte(C::label_descriptif).contains(u'<'));
+}
+
+// The three ways out share their first steps and differ in two.
+struct CasSortie {
+    const char* nom;
+    std::function<void(Contexte&)> sortir;
+    bool zone_texte_visible;
+    bool secteur_reste_allume;
+};
+
+TEST_F(FenetreAide, ThreeWaysOut)
+{
+    const CasSortie cas[] = {
+        {"help button", [](Contexte& c) { button_aide_Click(c); }, false, true},
+        {"F1", [](Contexte& c) { aide_touche_fenetre(c, touche_f1, 0); }, true, false},
+        {"Esc", [](Contexte& c) { aide_touche_fenetre(c, touche_echap, 0); }, true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        entrer_aide(ctx, SourceAide::BoutonAide);
+        survoler(504 + 8, 445); // VITAL sector
+        ASSERT_EQ(secteur_allume(), 2);
+        vue.liste = QStringList{QStringLiteral("x")};
+        vue.journal.clear();
+
+        c.sortir(ctx);
+
+        EXPECT_EQ(etat.mode_aide, 0);
+        EXPECT_EQ(vue.journal, QStringList{QStringLiteral("pointeur 4")});
+        EXPECT_FALSE(visible(C::button_aide));
+        EXPECT_TRUE(vue.liste.isEmpty());
+        for (C label : labels_aide)
+            EXPECT_EQ(texte(label), QString()) << definition(label).nom;
+        EXPECT_EQ(visible(C::zone_texte), c.zone_texte_visible);
+        EXPECT_EQ(secteur_allume(), c.secteur_reste_allume ? 2 : 0);
+
+        // Out of help mode the pass leaves the sector picture alone.
+        survoler(300, 300);
+        EXPECT_EQ(secteur_allume(), c.secteur_reste_allume ? 2 : 0);
+        vue.montrer(C::Picture2, false);
+    }
+}
+
+TEST_F(FenetreAide, F1TwiceReturnsToOffWithAnEmptyPanel)
+{
+    vue.montrer(C::Picture6, true);
+    vue.liste = QStringList{QStringLiteral("x")};
+    aide_touche_fenetre(ctx, touche_f1, 0);
+    aide_touche_fenetre(ctx, touche_f1, 0);
+
+    EXPECT_EQ(etat.mode_aide, 0);
+    EXPECT_EQ(vue.journal, (QStringList{QStringLiteral("pointeur 14"), QStringLiteral("pointeur 4")}));
+    EXPECT_TRUE(visible(C::zone_texte));
+    EXPECT_EQ(texte(C::label_nomdusoft), QString());
+    EXPECT_EQ(texte(C::label_descriptif), QString());
+    EXPECT_EQ(secteur_allume(), 0);
+    EXPECT_TRUE(vue.liste.isEmpty());
+}
+
+TEST_F(FenetreAide, EscWhileOffDoesNothing)
+{
+    vue.liste = QStringList{QStringLiteral("x")};
+    vue.montrer(C::Picture4, true);
+    const auto visibles = vue.visibles;
+    const auto legendes = vue.legendes;
+    for (int shift : {0, bit_maj, bit_ctrl, bit_alt}) {
+        aide_touche_fenetre(ctx, touche_echap, shift);
+        EXPECT_EQ(etat.mode_aide, 0);
+    }
+    EXPECT_EQ(vue.visibles, visibles);
+    EXPECT_EQ(vue.legendes, legendes);
+    EXPECT_EQ(vue.liste, QStringList{QStringLiteral("x")});
+    EXPECT_EQ(vue.journal, QStringList());
+}
+
+// F1 toggles and Esc leaves whatever the shift state; other keys do nothing.
+TEST_F(FenetreAide, KeysIgnoreTheShiftState)
+{
+    for (int shift : {0, bit_maj, bit_ctrl, bit_alt, bit_maj | bit_ctrl | bit_alt}) {
+        SCOPED_TRACE(shift);
+        aide_touche_fenetre(ctx, touche_f1, shift);
+        EXPECT_EQ(etat.mode_aide, 1);
+        EXPECT_TRUE(texte(C::label_descriptif).endsWith(QStringLiteral("<Esc> pour sortir")));
+        aide_touche_fenetre(ctx, touche_f1, shift);
+        EXPECT_EQ(etat.mode_aide, 0);
+
+        aide_touche_fenetre(ctx, touche_f1, 0);
+        aide_touche_fenetre(ctx, touche_echap, shift);
+        EXPECT_EQ(etat.mode_aide, 0);
+    }
+    for (int code : {touche_entree, touche_f4, 113, 65}) {
+        aide_touche_fenetre(ctx, code, 0);
+        EXPECT_EQ(etat.mode_aide, 0) << code;
+    }
+    aide_touche_fenetre(ctx, touche_f1, 0);
+    aide_touche_fenetre(ctx, touche_f4, bit_alt); // Alt+F4 is the window's own test
+    EXPECT_EQ(etat.mode_aide, 1);
+}
+
+struct CasElement {
+    C controle;
+    const char* titre;
+};
+
+// The elements with an entry of their own write it only in help mode; the
+// help picture shows itself first.
+TEST_F(FenetreAide, ElementHandlersOnlyInHelpMode)
+{
+    const CasElement cas[] = {
+        {C::button_aide, "Bouton d'Aide"},
+        {C::Label_categorie, "Affichage catégorie"},
+        {C::label_numero, "Numéro en cours"},
+        {C::List1, "Liste des fichiers"},
+        {C::Picture9, "Bannière Partenaire"},
+        {C::zone_texte, "Descriptif fichier"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(definition(c.controle).nom);
+        const auto visibles = vue.visibles;
+        const auto legendes = vue.legendes;
+        survol_element(ctx, c.controle);
+        EXPECT_EQ(vue.visibles, visibles);
+        EXPECT_EQ(vue.legendes, legendes);
+    }
+
+    entrer_aide(ctx, SourceAide::BoutonAide);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(definition(c.controle).nom);
+        vue.montrer(C::button_aide, false);
+        vue.liste = QStringList{QStringLiteral("x")};
+        vue.legende(C::label_prix, QStringLiteral("avant"));
+        survol_element(ctx, c.controle);
+        EXPECT_EQ(texte(C::label_nomdusoft), q(c.titre));
+        EXPECT_EQ(texte(C::label_auteur), QString());
+        EXPECT_EQ(texte(C::label_statut), QString());
+        EXPECT_EQ(texte(C::Label_categorie), QString());
+        EXPECT_EQ(texte(C::label_prix), c.controle == C::button_aide
+                                            ? QStringLiteral("avant")
+                                            : QStringLiteral("Orim/Sabu Septembre 2000"));
+        EXPECT_EQ(visible(C::button_aide), c.controle == C::button_aide);
+        EXPECT_EQ(vue.liste, QStringList{QStringLiteral("x")});
+    }
+    EXPECT_EQ(texte(C::label_descriptif),
+              q("A cet endroit s'affichent les informations relatives au programme sélectionné\n"
+                " Nom complet, auteur, statut légal, prix, langue...."));
+
+    // A control without an entry of its own writes nothing.
+    const auto legendes = vue.legendes;
+    survol_element(ctx, C::label_prix);
+    survol_element(ctx, C::Picture1);
+    EXPECT_EQ(vue.legendes, legendes);
+}
+
+// Leaving with the help button while over it darkens it; the next pass over
+// its box lights it again the ordinary way.
+TEST_F(FenetreAide, HelpButtonRelightsAfterLeaving)
+{
+    survoler(645, 138);
+    button_aide_Click(ctx);
+    survol_element(ctx, C::button_aide);
+    EXPECT_EQ(texte(C::label_nomdusoft), q("Bouton d'Aide"));
+    button_aide_Click(ctx);
+    EXPECT_FALSE(visible(C::button_aide));
+    EXPECT_FALSE(visible(C::zone_texte));
+    survoler(645, 138);
+    EXPECT_TRUE(visible(C::button_aide));
+    EXPECT_EQ(texte(C::label_nomdusoft), QString());
+}
+
+} // namespace
+} // namespace dalmor::test
