@@ -345,7 +345,7 @@ void Shapedform::minuterie_activer(Minuterie t, bool actif)
     const int ms = intervalles_[static_cast<size_t>(t)];
     if (!actif)
         m->stop();
-    else if (!m->isActive() && ms > 0) // an interval of 0 never fires
+    else if (ms > 0) // (re)starts the count; an interval of 0 never fires
         m->start();
     m->setProperty("actif", actif);
 }

@@ -1,0 +1,57 @@
+// The violet lens: starts the magazine's CD explorer, or offers to install it
+// from the CD.
+
+#include "dispatch.h"
+
+#include "catalogue.h"
+#include "procedures.h"
+#include "sortie.h"
+
+#include <QStringList>
+
+namespace dalmor {
+
+namespace {
+
+// The installer's place on the CD, joined to the media root as it is: from a
+// drive root this gives two separators in a row, which the file system ignores.
+const QString installateur = QStringLiteral("\\zelvo\\explorateur\\setup.exe");
+
+const QString titre_question = QStringLiteral("Installation de l'explorateur Zelvo");
+const QStringList lignes_question{
+    QStringLiteral("L'explorateur de CD Zelvo"),
+    QStringLiteral("n'est pas encore installé dans votre ordinateur"),
+    QStringLiteral("Voulez vous l'installer ?"),
+};
+
+} // namespace
+
+bool lancer_explorateur(Contexte& ctx)
+{
+    son_tick2(ctx);
+    ctx.vue.montrer(Controle::button_explore_on, true);
+    // Restarts the 300 ms countdown after which the pressed lens goes away.
+    ctx.vue.minuterie_activer(Minuterie::Timer3, true);
+
+    // Tested again at every press: it may have been installed meanwhile.
+    if (fichier_existe(ctx.reglages.explorateur)) {
+        reduire_fenetre(ctx);
+        ctx.plateforme.ouvrir(ctx.reglages.explorateur, ctx.reglages.dossier_explorateur);
+        return false;
+    }
+
+    const Reponse r = ctx.plateforme.message(lignes_question.join(QLatin1Char('\r')), titre_question,
+                                             Icone::Stop, Boutons::OuiNon);
+    if (r == Reponse::Non)
+        return true;
+    lancer_fichier(ctx, ctx.plateforme.dossier_programme() + installateur);
+    return false;
+}
+
+void Timer3_Timer(Contexte& ctx)
+{
+    ctx.vue.montrer(Controle::button_explore_on, false);
+    ctx.vue.minuterie_activer(Minuterie::Timer3, false);
+}
+
+} // namespace dalmor

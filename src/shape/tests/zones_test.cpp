@@ -1,0 +1,228 @@
+// Hot areas: which area holds a pointer position, at the design density and at
+// 12 twips per pixel, and the exact twips-to-pixel conversions.
+
+#include "zones.h"
+
+#include "plateforme_enregistreuse.h"
+#include "vue_memoire.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace dalmor {
+namespace {
+
+struct Monde {
+    Etat etat;
+    VueMemoire vue;
+    PlateformeEnregistreuse plateforme;
+    Regions regions;
+    Contexte ctx{etat, vue, plateforme, regions};
+};
+
+// Names of every hot area that holds the pointer position X, Y (twips), each
+// kind of area tested with its own conversion.
+QStringList aires(const Regions& r, float X, float Y, double tpp)
+{
+    QStringList out;
+    const QPoint p = position_region(X, Y, tpp);
+    if (dans(r.zone_bouton_central, p))
+        out << QStringLiteral("zone_bouton_central");
+    if (dans(r.zone_explorateur, p))
+        out << QStringLiteral("zone_explorateur");
+    for (int i = 1; i <= 7; ++i)
+        if (dans(r.secteurs[static_cast<size_t>(i)], p))
+            out << QStringLiteral("secteurs(%1)").arg(i);
+    const QPointF q = position_reelle(X, Y, tpp);
+    for (const Rectangle* z : {&zone_minimiser(), &zone_aide(), &zone_quitter()})
+        if (z->contient(q))
+            out << QLatin1String(z->nom);
+    return out;
+}
+
+struct CasPosition {
+    const char* quoi;
+    QPoint pixel;
+    const char* aire; // "" for none
+};
+
+const CasPosition positions[] = {
+    {"centre of the red button", {592, 426}, "zone_bouton_central"},
+    {"centre of the lens", {729, 249}, "zone_explorateur"},
+    {"MAG, upper part", {560, 490}, "secteurs(1)"},
+    {"MAG, the spur below the wheel", {570, 530}, "secteurs(1)"},
+    {"VITAL", {520, 455}, "secteurs(2)"},
+    {"TOOLS", {515, 403}, "secteurs(3)"},
+    {"HOME", {543, 358}, "secteurs(4)"},
+    {"WEB", {593, 341}, "secteurs(5)"},
+    {"HARD", {643, 362}, "secteurs(6)"},
+    {"CREA", {668, 407}, "secteurs(7)"},
+    {"minimise button", {645, 105}, "zone_minimiser"},
+    {"help button", {645, 138}, "zone_aide"},
+    {"quit button, beyond the other two's right edge", {660, 170}, "zone_quitter"},
+    {"right of the help button", {660, 140}, ""},
+    {"quit button's right edge", {665, 181}, "zone_quitter"},
+    {"just right of the quit button", {666, 170}, ""},
+    {"bare skin", {120, 450}, ""},
+    {"between the wheel's sectors", {540, 420}, ""},
+    {"below the spur's tip", {576, 570}, ""},
+};
+
+class AiresParDensite : public ::testing::TestWithParam<double> {};
+
+TEST_P(AiresParDensite, EachPositionLiesInItsOneArea)
+{
+    Monde m;
+    creer_zones(m.ctx);
+    const double tpp = GetParam();
+    for (const CasPosition& c : positions) {
+        const float X = static_cast<float>(c.pixel.x() * tpp);
+        const float Y = static_cast<float>(c.pixel.y() * tpp);
+        const QStringList attendu = *c.aire ? QStringList{QLatin1String(c.aire)} : QStringList{};
+        EXPECT_EQ(aires(m.regions, X, Y, tpp), attendu) << c.quoi << " at " << tpp << " twips per pixel";
+    }
+}
+
+TEST_P(AiresParDensite, SectorLookupFindsTheSlot)
+{
+    Monde m;
+    creer_zones(m.ctx);
+    const double tpp = GetParam();
+    for (const CasPosition& c : positions) {
+        m.etat.secteur_touche = 8;
+        chercher_secteur(m.ctx, position_region(static_cast<float>(c.pixel.x() * tpp),
+                                                static_cast<float>(c.pixel.y() * tpp), tpp));
+        const QString aire = QLatin1String(c.aire);
+        const int attendu = aire.startsWith(QLatin1String("secteurs(")) ? aire.mid(9, 1).toInt() : 8;
+        EXPECT_EQ(m.etat.secteur_touche, attendu) << c.quoi;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Densites, AiresParDensite, ::testing::Values(15.0, 12.0));
+
+struct CasConversion {
+    const char* quoi;
+    float twips;
+    double tpp;
+    int pixel;
+};
+
+TEST(PositionRegion, WholeTwipsHalvesToEvenThenTruncatingDivision)
+{
+    const CasConversion cas[] = {
+        {"exact multiple", 592 * 15.0f, 15, 592},
+        {"remainder dropped, not rounded", 8894.0f, 15, 592},
+        {"half rounds down to the even 8894", 8894.5f, 15, 592},
+        {"half rounds up to the even 8896", 8895.5f, 15, 593},
+        {"just above a half rounds up", 8894.6f, 15, 593},
+        {"half rounds up to the even 7104", 7103.5f, 12, 592},
+        {"half rounds down to the even 7102", 7102.5f, 12, 591},
+        {"real division would give 591.96", 7103.6f, 12, 592},
+        {"left of the window: toward zero", -7.0f, 15, 0},
+        {"left of the window: toward zero", -20.0f, 15, -1},
+        {"7.5 twips per pixel become 8", 80.0f, 7.5, 10},
+        {"12.5 twips per pixel become 12", 120.0f, 12.5, 10},
+    };
+    for (const CasConversion& c : cas) {
+        const QPoint p = position_region(c.twips, c.twips, c.tpp);
+        EXPECT_EQ(p.x(), c.pixel) << c.quoi << " (" << c.twips << " / " << c.tpp << ")";
+        EXPECT_EQ(p.y(), c.pixel) << c.quoi;
+    }
+}
+
+TEST(PositionRegion, ScreenDenserThanOneTwipPerPixelDoesNotDivideByZero)
+{
+    EXPECT_EQ(position_region(300.0f, 40.0f, 0.4), QPoint(300, 40));
+}
+
+TEST(PositionReelle, RectanglesSeeFractionalPixels)
+{
+    // 656.5 pixels: right of the help button for the rectangle test, although
+    // the whole-pixel conversion of the region tests gives 656.
+    const float X = 7878.0f, Y = 140 * 12.0f;
+    EXPECT_EQ(position_reelle(X, Y, 12.0), QPointF(656.5, 140.0));
+    EXPECT_EQ(position_region(X, Y, 12.0).x(), 656);
+    EXPECT_FALSE(zone_aide().contient(position_reelle(X, Y, 12.0)));
+    EXPECT_TRUE(zone_aide().contient(position_reelle(656 * 12.0f, Y, 12.0)));
+    EXPECT_TRUE(zone_quitter().contient(position_reelle(X, 170 * 12.0f, 12.0)));
+}
+
+TEST(CreerZones, BuildsTheNineRegionsFromTheTable)
+{
+    Monde m;
+    creer_zones(m.ctx);
+    EXPECT_EQ(m.regions.nb_secteurs, 7);
+    EXPECT_FALSE(m.regions.secteurs[0].has_value());
+    // Each region fills its table shape: inside its box, and nearly all of it
+    // (edge pixels and the sharp tip of a spur follow the region implementation).
+    auto verifier = [](const std::optional<Region>& r, const QRect& boite, const char* quoi) {
+        ASSERT_TRUE(r.has_value()) << quoi;
+        const QRect dessin = r->qregion().boundingRect();
+        EXPECT_TRUE(boite.adjusted(-1, -1, 1, 1).contains(dessin)) << quoi;
+        EXPECT_GE(dessin.width(), boite.width() - 4) << quoi;
+        EXPECT_GE(dessin.height(), boite.height() - 4) << quoi;
+    };
+    for (size_t i = 1; i <= 7; ++i) {
+        const auto& s = table_secteurs()[i - 1].sommets;
+        QRect boite(s[0], s[0]);
+        for (const QPoint& p : s)
+            boite |= QRect(p, p);
+        verifier(m.regions.secteurs[i], boite, table_secteurs()[i - 1].nom);
+    }
+    const auto& c = boite_bouton_central;
+    const auto& e = boite_explorateur;
+    verifier(m.regions.zone_bouton_central, QRect(QPoint(c[0], c[1]), QPoint(c[2] - 1, c[3] - 1)), "centre");
+    verifier(m.regions.zone_explorateur, QRect(QPoint(e[0], e[1]), QPoint(e[2] - 1, e[3] - 1)), "lens");
+    EXPECT_TRUE(m.regions.liberees.isEmpty());
+}
+
+TEST(CreerZones, NoTwoHotAreasOverlap)
+{
+    Monde m;
+    creer_zones(m.ctx);
+    std::vector<QRegion> toutes{m.regions.zone_bouton_central->qregion(), m.regions.zone_explorateur->qregion()};
+    for (size_t i = 1; i <= 7; ++i)
+        toutes.push_back(m.regions.secteurs[i]->qregion());
+    for (const Rectangle* z : {&zone_minimiser(), &zone_aide(), &zone_quitter()})
+        toutes.emplace_back(QRect(QPoint(int(z->x1), int(z->y1)), QPoint(int(z->x2), int(z->y2))));
+    for (size_t a = 0; a < toutes.size(); ++a)
+        for (size_t b = a + 1; b < toutes.size(); ++b)
+            EXPECT_FALSE(toutes[a].intersects(toutes[b])) << a << " and " << b;
+}
+
+TEST(Dans, FalseUntilTheRegionExists)
+{
+    Monde m;
+    EXPECT_FALSE(dans(m.regions.zone_bouton_central, QPoint(592, 426)));
+    m.etat.secteur_touche = 8;
+    chercher_secteur(m.ctx, QPoint(570, 530));
+    EXPECT_EQ(m.etat.secteur_touche, 8);
+}
+
+TEST(ChercherSecteur, TestsEverySectorAndTheHighestSlotWins)
+{
+    Monde m;
+    creer_zones(m.ctx);
+    // Two slots made to overlap: a lookup that stopped at the first match would give 2.
+    const Region carre = Region::polygone({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, Remplissage::Enroulement);
+    m.regions.secteurs[2] = carre;
+    m.regions.secteurs[5] = carre;
+    m.etat.secteur_touche = 8;
+    chercher_secteur(m.ctx, QPoint(5, 5));
+    EXPECT_EQ(m.etat.secteur_touche, 5);
+}
+
+TEST(ChercherSecteur, NoSectorLeavesTheValueAlone)
+{
+    Monde m;
+    creer_zones(m.ctx);
+    m.etat.secteur_touche = 8;
+    chercher_secteur(m.ctx, QPoint(120, 450));
+    EXPECT_EQ(m.etat.secteur_touche, 8);
+    chercher_secteur(m.ctx, QPoint(592, 426)); // the centre button is no sector
+    EXPECT_EQ(m.etat.secteur_touche, 8);
+}
+
+} // namespace
+} // namespace dalmor
