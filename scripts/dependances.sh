@@ -8,7 +8,7 @@ paquets=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth imagemagick
+  xvfb xauth x11-xserver-utils imagemagick xdg-utils python3
 )
 
 manquants=()
