@@ -1,0 +1,50 @@
+#include "ouverture.h"
+
+#include "chemins.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace dalmor {
+
+namespace {
+bool chemin_windows(const QString& chemin)
+{
+    return chemin.size() >= 2 && chemin.at(1) == u':' && chemin.at(0).isLetter()
+           && (chemin.size() == 2 || chemin.at(2) == u'\\' || chemin.at(2) == u'/');
+}
+} // namespace
+
+Ouverture choisir_ouverture(const QString& cible)
+{
+    QString texte = cible;
+    if (const qsizetype nul = texte.indexOf(QChar(0)); nul >= 0)
+        texte.truncate(nul);
+    if (texte.trimmed().isEmpty())
+        return {};
+    if (est_url(texte))
+        return {Ouverture::Url, texte};
+
+    const QFileInfo info(chemin_natif(texte));
+    if (!info.exists()) {
+        if (texte.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+            return {Ouverture::Url, QStringLiteral("http://") + texte};
+        return {};
+    }
+    const QString absolu = QDir::cleanPath(info.absoluteFilePath());
+    if (info.isFile() && info.isExecutable())
+        return {Ouverture::Executable, absolu};
+    return {Ouverture::Bureau, absolu};
+}
+
+QString dossier_de_travail(const QString& dossier)
+{
+    if (!dossier.isEmpty() && !chemin_windows(dossier)) {
+        const QFileInfo info(chemin_natif(dossier));
+        if (info.isDir())
+            return QDir::cleanPath(info.absoluteFilePath());
+    }
+    return QDir::homePath();
+}
+
+} // namespace dalmor

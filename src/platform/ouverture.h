@@ -1,0 +1,31 @@
+#pragma once
+// How a target is opened with its default action: decided here, without any
+// widget, so that the choice can be tested apart from the desktop.
+
+#include <QString>
+
+namespace dalmor {
+
+struct Ouverture {
+    enum Genre {
+        Rien,       // empty or missing target: nothing happens, nothing is shown
+        Url,        // handed to the desktop's handler of its scheme
+        Executable, // started directly as a detached process, no arguments
+        Bureau      // any other file or folder: the desktop's default handler
+    } genre = Rien;
+    // The URL, or the absolute native path of the file or folder. Never a
+    // command line: it names exactly one thing.
+    QString cible;
+};
+
+// The target ends at its first NUL character; backslash paths are allowed.
+// A missing path starting with "www." is taken as a web address, as the
+// desktop shell of the CD's authors does.
+Ouverture choisir_ouverture(const QString& cible);
+
+// The working folder for a started program: the folder itself when it exists
+// here, else the user's home folder (a Windows drive path such as "c:\" has
+// no meaning on this platform, and home is off the CD, which stays ejectable).
+QString dossier_de_travail(const QString& dossier);
+
+} // namespace dalmor

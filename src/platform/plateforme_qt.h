@@ -1,0 +1,60 @@
+#pragma once
+// The platform of a real desktop, over Qt: sound, shell open, message boxes,
+// the previous-instance test and the screen.
+
+#include "plateforme.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QSoundEffect;
+
+namespace dalmor {
+
+// Name of the instance lock of this user: an abstract local socket, which
+// is no file and vanishes with the process that holds it.
+QString nom_instance_par_defaut();
+
+class PlateformeQt : public Plateforme {
+public:
+    // `nom_instance` names the instance lock; tests pass their own so that
+    // they never meet a running interface.
+    explicit PlateformeQt(QString dossier_executable = QCoreApplication::applicationDirPath(),
+                          QString nom_instance = nom_instance_par_defaut());
+    ~PlateformeQt() override;
+
+    QString dossier_programme() const override { return programme_; }
+    QString racine_lecteur() const override { return lecteur_; }
+    void jouer_son(const QString& chemin) override;
+    void ouvrir(const QString& cible, const QString& dossier_travail) override;
+    Reponse message(const QString& texte, const QString& titre, Icone icone,
+                    Boutons boutons) override;
+    bool instance_precedente() override;
+    double twips_par_pixel() const override;
+    QSizeF ecran_twips() const override;
+    [[noreturn]] void terminer_processus() override;
+
+private:
+    QString programme_;
+    QString lecteur_;
+    QString nom_instance_;
+    std::unique_ptr<QSoundEffect> son_;
+    std::unique_ptr<QLocalServer> serveur_;
+    bool autre_instance_ = false;
+};
+
+// The pointer shapes the window uses: 0 default arrow, 4 icon (a small square
+// in a square, drawn here since Qt has none), 11 wait, 14 arrow with a
+// question mark. Any other value gives the arrow.
+QCursor curseur(int forme);
+
+// Font substitutions for the faces the skin was designed with, taken from
+// the free Liberation and DejaVu families. Call once after the application
+// object exists and before any widget is created.
+void installer_polices();
+
+} // namespace dalmor

@@ -1,0 +1,117 @@
+#include "chemins.h"
+
+#include "arbre_temporaire.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace dalmor;
+using dalmor::test::ArbreTemporaire;
+
+namespace {
+
+class CheminNatif : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        arbre.ecrire("zelvo/interface/sons/tick.wav", "RIFF");
+        arbre.ecrire("zelvo/explorateur/setup.exe", "MZ");
+        arbre.ecrire("zelvo/interface/txt/text_00.txt", "x");
+        // Two names equal but for case: the exact one wins, else the first
+        // in code-unit order ("Double" before "double").
+        arbre.ecrire("Double/a.txt", "a");
+        arbre.ecrire("double/b.txt", "b");
+    }
+    QString r(const QString& relatif) const { return arbre.racine() + relatif; }
+
+    ArbreTemporaire arbre;
+};
+
+TEST_F(CheminNatif, TrouveLesNomsSansEgardALaCasse)
+{
+    const struct {
+        QString demande;
+        QString attendu;
+    } cas[] = {
+        {"/zelvo/interface/sons/tick.wav", "/zelvo/interface/sons/tick.wav"},
+        {"\\zelvo\\interface\\sons\\tick.wav", "/zelvo/interface/sons/tick.wav"},
+        {"\\ZELVO\\Interface\\SONS\\Tick.WAV", "/zelvo/interface/sons/tick.wav"},
+        {"\\zelvo\\explorateur\\Setup.EXE", "/zelvo/explorateur/setup.exe"},
+        {"\\ZELVO\\INTERFACE\\", "/zelvo/interface/"},
+        // the installer path joined after a drive root doubles the separator
+        {"/\\Zelvo\\Explorateur\\setup.exe", "//zelvo/explorateur/setup.exe"},
+        {"\\double\\b.txt", "/double/b.txt"},
+        {"\\Double\\a.txt", "/Double/a.txt"},
+        {"\\DOUBLE\\A.TXT", "/Double/a.txt"},
+        // a missing component leaves the rest as written
+        {"\\ZELVO\\absent\\Tick.WAV", "/zelvo/absent/Tick.WAV"},
+        {"\\Zelvo\\Interface\\sons\\Absent.wav", "/zelvo/interface/sons/Absent.wav"},
+        {"\\DOUBLE\\B.TXT", "/Double/B.TXT"},
+    };
+    for (const auto& c : cas) {
+        const QString natif = chemin_natif(r(c.demande));
+        EXPECT_EQ(natif, r(c.attendu)) << c.demande.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(chemin_natif(r("\\ZELVO\\explorateur\\SETUP.exe"))));
+}
+
+TEST_F(CheminNatif, CheminRelatifEtVide)
+{
+    const QString avant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(arbre.racine()));
+    EXPECT_EQ(chemin_natif("ZELVO\\INTERFACE\\TXT\\TEXT_00.TXT"), "zelvo/interface/txt/text_00.txt");
+    EXPECT_EQ(chemin_natif("absent\\x"), "absent/x");
+    QDir::setCurrent(avant);
+    EXPECT_EQ(chemin_natif(QString()), QString());
+}
+
+TEST(RacineMedia, DossierOrdinaireSansSeparateurFinal)
+{
+    ArbreTemporaire arbre;
+    EXPECT_EQ(racine_media(arbre.racine()), arbre.racine());
+    EXPECT_EQ(racine_media(arbre.racine() + "/"), arbre.racine());
+    EXPECT_EQ(racine_media("/"), "/");
+}
+
+TEST(RacineMedia, PointDeMontageGardeSonSeparateur)
+{
+    ArbreTemporaire arbre;
+    const QString montage = point_de_montage(arbre.racine());
+    ASSERT_TRUE(montage.endsWith('/'));
+    EXPECT_TRUE(arbre.racine().startsWith(montage));
+    EXPECT_EQ(racine_media(montage), montage);
+    EXPECT_EQ(point_de_montage("/"), "/");
+    // a folder that does not exist yet belongs to its parent's file system
+    EXPECT_EQ(point_de_montage(arbre.racine() + "/absent/x"), montage);
+}
+
+TEST(EstUrl, SchemaDeDeuxCaracteresOuPlus)
+{
+    const struct {
+        const char* cible;
+        bool url;
+    } cas[] = {
+        {"http://www.zelvo.example/", true},
+        {"https://zelvo.example", true},
+        {"HTTP://ZELVO.EXAMPLE", true},
+        {"mailto:redaction@zelvo.example", true},
+        {"file:///cd/zelvo", true},
+        {"ftp://ftp.zelvo.example/pub", true},
+        {"c:\\program files\\zelvo", false},
+        {"D:", false},
+        {"/cd/zelvo/interface/txt", false},
+        {"zelvo\\interface\\doc.txt", false},
+        {"www.zelvo.example", false},
+        {"1http://x", false},
+        {"", false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(est_url(c.cible), c.url) << c.cible;
+}
+
+} // namespace

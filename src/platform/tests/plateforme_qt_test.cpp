@@ -1,0 +1,348 @@
+#include "plateforme_qt.h"
+
+#include "arbre_temporaire.h"
+#include "chemins.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+#include <cstdio>
+
+using namespace dalmor;
+using dalmor::test::ArbreTemporaire;
+
+namespace {
+
+// A lock name of the test's own, so that a running interface or another
+// test process never meets it.
+QString nom_de_test(const char* quoi)
+{
+    return QStringLiteral("dalmor-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(quoi);
+}
+
+void laisser_tourner(int ms)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+// Waits (bounded, not timed) until the file exists with some content.
+QByteArray attendre_fichier(const QString& chemin)
+{
+    for (int i = 0; i < 1000; ++i) {
+        QFile f(chemin);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray contenu = f.readAll();
+            if (contenu.endsWith('\n'))
+                return contenu;
+        }
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+TEST(PlateformeQt, DossierProgrammeEtRacineDuLecteur)
+{
+    ArbreTemporaire arbre;
+    PlateformeQt p(arbre.racine() + "/", nom_de_test("dossiers"));
+    EXPECT_EQ(p.dossier_programme(), arbre.racine());
+    EXPECT_EQ(p.racine_lecteur(), point_de_montage(arbre.racine()));
+    PlateformeQt racine(QStringLiteral("/"), nom_de_test("dossiers"));
+    EXPECT_EQ(racine.dossier_programme(), "/");
+    EXPECT_EQ(racine.racine_lecteur(), "/");
+}
+
+TEST(PlateformeQt, InstancePrecedenteDansLeMemeProcessus)
+{
+    const QString nom = nom_de_test("meme");
+    auto premiere = std::make_unique<PlateformeQt>(QDir::tempPath(), nom);
+    EXPECT_FALSE(premiere->instance_precedente());
+    EXPECT_FALSE(premiere->instance_precedente()); // asking again changes nothing
+    {
+        PlateformeQt seconde(QDir::tempPath(), nom);
+        EXPECT_TRUE(seconde.instance_precedente());
+    }
+    premiere.reset();
+    PlateformeQt suivante(QDir::tempPath(), nom);
+    EXPECT_FALSE(suivante.instance_precedente());
+    // nothing written where a lock file would go
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/" + nom));
+    EXPECT_FALSE(QFileInfo::exists(QDir::homePath() + "/" + nom));
+}
+
+// Run in a child process by the next test: holds the lock until killed.
+TEST(PlateformeQt, AideTientLInstance)
+{
+    const QByteArray nom = qgetenv("DALMOR_TEST_TENIR_INSTANCE");
+    if (nom.isEmpty())
+        GTEST_SKIP() << "helper of InstanceTueeNeLaissePasDeTrace, run in a child process";
+    PlateformeQt p(QDir::tempPath(), QString::fromUtf8(nom));
+    std::puts(p.instance_precedente() ? "deja" : "pret");
+    std::fflush(stdout);
+    QThread::sleep(120);
+}
+
+TEST(PlateformeQt, InstanceTueeNeLaissePasDeTrace)
+{
+    const QString nom = nom_de_test("tuee");
+    QProcess enfant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DALMOR_TEST_TENIR_INSTANCE", nom);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    enfant.setProcessEnvironment(env);
+    enfant.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=PlateformeQt.AideTientLInstance"});
+    ASSERT_TRUE(enfant.waitForStarted());
+    QByteArray sortie;
+    while (!sortie.contains("pret") && !sortie.contains("deja") && enfant.waitForReadyRead(30000))
+        sortie += enfant.readAllStandardOutput();
+    ASSERT_TRUE(sortie.contains("pret")) << sortie.toStdString();
+
+    PlateformeQt pendant(QDir::tempPath(), nom);
+    EXPECT_TRUE(pendant.instance_precedente());
+
+    enfant.kill(); // SIGKILL: no clean-up runs in the child
+    enfant.waitForFinished();
+    PlateformeQt apres(QDir::tempPath(), nom);
+    EXPECT_FALSE(apres.instance_precedente());
+}
+
+// A tiny 16-bit PCM wave file.
+QByteArray onde()
+{
+    const quint32 echantillons = 800;
+    QByteArray donnees(echantillons * 2, '\0');
+    QByteArray w;
+    auto u32 = [&w](quint32 v) { char b[4]; qToLittleEndian(v, b); w.append(b, 4); };
+    auto u16 = [&w](quint16 v) { char b[2]; qToLittleEndian(v, b); w.append(b, 2); };
+    w += "RIFF";
+    u32(36 + donnees.size());
+    w += "WAVEfmt ";
+    u32(16); u16(1); u16(1); u32(8000); u32(16000); u16(2); u16(16);
+    w += "data";
+    u32(donnees.size());
+    return w + donnees;
+}
+
+// Without an audio device (as on a build machine), with missing and broken
+// files, in quick succession: no crash, no hang, nothing shown.
+TEST(PlateformeQt, SonsSansFauteNiAttente)
+{
+    ArbreTemporaire arbre;
+    arbre.ecrire("zelvo/interface/sons/tick.wav", onde());
+    arbre.ecrire("zelvo/interface/sons/casse.wav", "RIFF\x01\x02garbage");
+    PlateformeQt p(arbre.racine(), nom_de_test("sons"));
+    const QString sons = arbre.racine() + "\\ZELVO\\interface\\sons\\";
+    for (const char* f : {"Tick.wav", "absent.wav", "casse.wav", "tick.wav", "tick.wav"})
+        p.jouer_son(sons + f);
+    laisser_tourner(300);
+    p.jouer_son(sons + "absent.wav");
+    p.jouer_son(QString());
+    laisser_tourner(100);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+// A program with a hostile name, started through ouvrir, writes where it
+// ran; any command hidden in its name would leave a file "owned".
+TEST(PlateformeQt, OuvrirLanceLeProgrammeSansShell)
+{
+    ArbreTemporaire arbre;
+    const QString travail = arbre.dossier("Travail");
+    const QString marque = arbre.racine() + "/marque";
+    const QString nom = "$(touch owned); `touch owned` | touch owned -x";
+    const QString prog = arbre.ecrire("progs/" + nom,
+                                      "#!/bin/sh\npwd -P > '" + QFile::encodeName(marque) + "'\n");
+    QFile::setPermissions(prog, QFile::permissions(prog) | QFile::ExeOwner);
+    const bool owned_maison = QFileInfo::exists(QDir::homePath() + "/owned");
+
+    PlateformeQt p(arbre.racine(), nom_de_test("ouvrir"));
+    p.ouvrir(arbre.racine() + "\\PROGS\\" + nom, arbre.racine() + "\\travail");
+    EXPECT_EQ(attendre_fichier(marque).trimmed(),
+              QFile::encodeName(QFileInfo(travail).canonicalFilePath()));
+
+    QFile::remove(marque);
+    p.ouvrir(prog, "c:\\");
+    EXPECT_EQ(attendre_fichier(marque).trimmed(),
+              QFile::encodeName(QFileInfo(QDir::homePath()).canonicalFilePath()));
+
+    for (const QString& d : {travail, arbre.racine(), arbre.racine() + "/progs", QDir::currentPath()})
+        EXPECT_FALSE(QFileInfo::exists(d + "/owned")) << d.toStdString();
+    EXPECT_EQ(QFileInfo::exists(QDir::homePath() + "/owned"), owned_maison);
+}
+
+// Stands in for the desktop's handlers: records what would be opened.
+class Bureau : public QObject {
+    Q_OBJECT
+public:
+    Bureau()
+    {
+        for (const char* schema : {"file", "http", "mailto"})
+            QDesktopServices::setUrlHandler(schema, this, "ouvrir");
+    }
+    ~Bureau() override
+    {
+        for (const char* schema : {"file", "http", "mailto"})
+            QDesktopServices::unsetUrlHandler(schema);
+    }
+    QList<QUrl> ouverts;
+public slots:
+    void ouvrir(const QUrl& url) { ouverts << url; }
+};
+
+TEST(PlateformeQt, OuvrirPasseParLeBureauSaufLesProgrammes)
+{
+    ArbreTemporaire arbre;
+    const QString doc = arbre.ecrire("docs/lisez-moi.txt", "texte");
+    // a document carrying the execute bit, as files on many CDs do: it
+    // cannot be run, so the desktop opens it
+    const QString faux_prog = arbre.ecrire("docs/notes.txt", "echo owned > owned\n");
+    QFile::setPermissions(faux_prog, QFile::permissions(faux_prog) | QFile::ExeOwner);
+    const QString dossier = arbre.dossier("Photos");
+    const QString prog = arbre.ecrire("progs/vrai.sh", "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(prog, QFile::permissions(prog) | QFile::ExeOwner);
+
+    Bureau bureau;
+    PlateformeQt p(arbre.racine(), nom_de_test("bureau"));
+    p.ouvrir("http://www.zelvo.example/abonnement", "c:\\");
+    p.ouvrir("mailto:redaction@zelvo.example", "c:\\");
+    p.ouvrir(arbre.racine() + "\\DOCS\\Lisez-moi.txt", "c:\\");
+    p.ouvrir(faux_prog, "c:\\");
+    p.ouvrir(arbre.racine() + "\\photos\\", "c:\\");
+    p.ouvrir(prog, "c:\\");
+    p.ouvrir(QString(), "c:\\");
+    p.ouvrir(arbre.racine() + "/absent/setup.exe", "c:\\");
+    p.ouvrir(QString(QChar(0)) + doc, "c:\\");
+    const QList<QUrl> attendus = {
+        QUrl("http://www.zelvo.example/abonnement"), QUrl("mailto:redaction@zelvo.example"),
+        QUrl::fromLocalFile(doc), QUrl::fromLocalFile(faux_prog), QUrl::fromLocalFile(dossier),
+    };
+    EXPECT_EQ(bureau.ouverts, attendus);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+struct CasMessage {
+    QString texte;
+    QString titre;
+    Icone icone;
+    Boutons boutons;
+    QMessageBox::StandardButton clic;
+    QString texte_vu;
+    QString titre_vu;
+    QMessageBox::Icon icone_vue;
+    Reponse reponse;
+};
+
+TEST(PlateformeQt, BoitesDeMessage)
+{
+    const CasMessage cas[] = {
+        {"Le CD Zelvo a déjà été lancé", "L'interface est déjà lancée", Icone::Avertissement,
+         Boutons::Ok, QMessageBox::Ok, "Le CD Zelvo a déjà été lancé", "L'interface est déjà lancée",
+         QMessageBox::Warning, Reponse::Ok},
+        {"absent ou <b>modifié</b>", "", Icone::Erreur, Boutons::Ok, QMessageBox::Ok,
+         "absent ou <b>modifié</b>", "Dalmor", QMessageBox::Critical, Reponse::Ok},
+        {"ligne 1\rligne 2\rligne 3", "Installation", Icone::Stop, Boutons::OuiNon, QMessageBox::No,
+         "ligne 1\nligne 2\nligne 3", "Installation", QMessageBox::Critical, Reponse::Non},
+        {"a\r\nb", "t", Icone::Aucune, Boutons::OuiNon, QMessageBox::Yes, "a\nb", "t",
+         QMessageBox::NoIcon, Reponse::Oui},
+    };
+    PlateformeQt p(QDir::tempPath(), nom_de_test("message"));
+    for (const CasMessage& c : cas) {
+        QString texte, titre;
+        QMessageBox::Icon icone = QMessageBox::Information;
+        Qt::TextFormat format = Qt::AutoText;
+        QStringList boutons;
+        QTimer minuterie;
+        minuterie.setInterval(10);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            minuterie.stop();
+            texte = boite->text();
+            titre = boite->windowTitle();
+            icone = boite->icon();
+            format = boite->textFormat();
+            for (QAbstractButton* b : boite->buttons())
+                boutons << b->text();
+            boite->button(c.clic)->click();
+        });
+        minuterie.start();
+        const Reponse r = p.message(c.texte, c.titre, c.icone, c.boutons);
+        EXPECT_EQ(r, c.reponse) << c.texte.toStdString();
+        EXPECT_EQ(texte, c.texte_vu);
+        EXPECT_EQ(titre, c.titre_vu);
+        EXPECT_EQ(icone, c.icone_vue);
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(boutons.size(), c.boutons == Boutons::OuiNon ? 2 : 1);
+        if (c.boutons == Boutons::OuiNon) {
+            EXPECT_TRUE(boutons.contains("&Oui"));
+            EXPECT_TRUE(boutons.contains("&Non"));
+        }
+    }
+}
+
+TEST(PlateformeQt, MesuresDeLEcran)
+{
+    PlateformeQt p(QDir::tempPath(), nom_de_test("ecran"));
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    EXPECT_DOUBLE_EQ(p.twips_par_pixel() * ecran->logicalDotsPerInch(), 1440.0);
+    // the headless screen of the tests has the design density
+    ASSERT_DOUBLE_EQ(ecran->logicalDotsPerInch(), 96.0);
+    EXPECT_DOUBLE_EQ(p.twips_par_pixel(), 15.0);
+    EXPECT_EQ(p.ecran_twips(), QSizeF(ecran->size()) * p.twips_par_pixel());
+}
+
+TEST(Curseur, FormesDuPointeur)
+{
+    EXPECT_EQ(curseur(0).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(curseur(11).shape(), Qt::WaitCursor);
+    EXPECT_EQ(curseur(14).shape(), Qt::WhatsThisCursor);
+    EXPECT_EQ(curseur(99).shape(), Qt::ArrowCursor);
+    const QCursor icone = curseur(4);
+    EXPECT_EQ(icone.shape(), Qt::BitmapCursor);
+    const QImage image = icone.pixmap().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(icone.hotSpot(), QPoint(image.width() / 2, image.height() / 2));
+    // an opaque square inside a square, transparent around it
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(9, image.height() / 2), QColor(Qt::white));
+}
+
+TEST(Polices, SubstitutionsDesPolicesDeConception)
+{
+    installer_polices();
+    // Qt keeps substitutes in lower case
+    EXPECT_EQ(QFont::substitutes("MS Sans Serif"), QStringList({"liberation sans", "dejavu sans"}));
+    EXPECT_EQ(QFont::substitutes("times new roman"),
+              QStringList({"liberation serif", "dejavu serif"}));
+    EXPECT_EQ(QFont::substitutes("Small Fonts").value(0), "dejavu sans");
+    // fonts-liberation and fonts-dejavu-core are part of the set-up
+    EXPECT_EQ(QFontInfo(QFont("MS Sans Serif")).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(QFont("Times New Roman")).family(), "Liberation Serif");
+    EXPECT_EQ(QFontInfo(QFont("Small Fonts")).family(), "DejaVu Sans");
+}
+
+} // namespace
+
+#include "plateforme_qt_test.moc"
