@@ -1,0 +1,115 @@
+#pragma once
+// The record of a catalogue entry: finding it in the file, and what its code
+// item ("S!F100!E!F": status, price, action, language) shows.
+
+#include "controles.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace dalmor {
+
+// --- Categories -----------------------------------------------------------
+
+struct Categorie {
+    const char* titre;  // caption of Label_categorie (UTF-8)
+    int16_t numero;     // catalogue number: text_0<numero>.txt
+};
+// Indexed by sector slot 1..7 (slot 0 unused); the highlight picture of a
+// slot is image_secteur(slot).
+const std::array<Categorie, 8>& table_categories();
+// The row of slot k, or nothing outside 1..7.
+const Categorie* categorie_du_secteur(int k);
+
+// Catalogue file name of a catalogue number: "text_0" + number + ".txt".
+QString nom_catalogue(int numero);
+
+// --- Code item tables -----------------------------------------------------
+
+inline constexpr double taux_euro = 6.55954; // francs per euro
+inline constexpr double francs_par_dollar = 6.0;
+
+struct Statut {
+    const char* code;    // upper case
+    const char* libelle; // caption of label_statut (UTF-8)
+};
+std::span<const Statut> table_statuts();
+
+struct GenrePrix {
+    char lettre;
+    double francs_par_unite;
+    bool montant_en_euros; // the euros are the amount itself
+};
+std::span<const GenrePrix> table_prix();
+
+struct Action {
+    char lettre;            // 0: the row of any other letter
+    int16_t type_action;
+    Controle pictogramme;   // shown while idle
+    Controle enfoncee;      // pressed picture
+    bool enfoncee_avant;    // pressed picture shown before the sound and the launch
+};
+// Rows in type order 1..4 (run, download, open, install).
+std::span<const Action> table_actions();
+// The row of a type_action, or nothing for any other value.
+const Action* action_du_type(int type_action);
+
+struct Langue {
+    char lettre;             // 0: no letter
+    bool french_flag_picture;  // the British flag
+    bool english_flag_picture; // the French flag
+};
+std::span<const Langue> table_langues(); // any other letter: as 'E'
+
+// --- Code analysis -------------------------------------------------------
+
+struct CodeAnalyse {
+    QString statut;
+    QString prix;
+    int16_t type_action = 4;
+    bool french_flag_picture = true;
+    bool english_flag_picture = false;
+};
+// The code item as read (any letter case).
+CodeAnalyse analyser_code(const QString& code);
+
+// Caption of label_prix for a price field P ("F100", "E15", "$20"); empty
+// when there is no price kind, when the amount is not an optionally signed
+// run of decimal digits, or when the euros fall outside -32768..32767.
+QString legende_prix(const QString& prix);
+
+// Nearest integer, a value exactly halfway going to the even neighbour.
+double arrondi_pair(double x);
+
+// --- Records -------------------------------------------------------------
+
+// The five items of entry `index` (0-based): the "@" item without its "@",
+// then author, code, path and description, still in Windows-1252. Nothing
+// when the file holds fewer entries, or ends before the four record items.
+struct ArticlesFiche {
+    QByteArrayView nom, auteur, code, chemin, descriptif;
+};
+std::optional<ArticlesFiche> trouver_fiche(QByteArrayView contenu, qint64 index);
+
+// The names of all entries, in file order.
+QStringList noms_entrees(QByteArrayView contenu);
+
+// Everything a record sets. The default value is the empty record: empty
+// labels, no pictogram, no flag, type_action 0, empty paths.
+struct FicheAffichee {
+    QString nom, auteur, statut, prix, descriptif;
+    int16_t type_action = 0;
+    bool french_flag_picture = false;
+    bool english_flag_picture = false;
+    QString chemin_brut, chemin_relatif, chemin_lancement;
+};
+// The record as shown, the launch target being `racine` (the media root as
+// reported) followed by the path item from its third character.
+FicheAffichee composer_fiche(const ArticlesFiche& articles, const QString& racine);
+
+} // namespace dalmor
