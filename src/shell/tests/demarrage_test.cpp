@@ -83,6 +83,7 @@ TEST_F(Demarrage, DemoConfigurationStartsInOrder)
 }
 
 struct Fin {
+    friend void PrintTo(const Fin& f, std::ostream* os) { *os << f.cas; }
     const char* cas;
     QByteArray ini; // empty: no file at all
     bool autre_instance;
@@ -140,6 +141,7 @@ TEST_F(Demarrage, MissingNumberLeavesTheDisplayBlank)
 }
 
 struct Ecran {
+    friend void PrintTo(const Ecran& e, std::ostream* os) { *os << e.largeur << "x" << e.hauteur; }
     int largeur, hauteur;
     bool avertissement;
 };
@@ -165,7 +167,10 @@ TEST_P(DemarrageEcran, WarnsBelow800x600ThenGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Tailles, DemarrageEcran,
                          ::testing::Values(Ecran{640, 480, true}, Ecran{1024, 576, true}, Ecran{800, 600, false},
-                                           Ecran{799, 600, true}, Ecran{1920, 1080, false}));
+                                           Ecran{799, 600, true}, Ecran{1920, 1080, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.largeur) + "x" + std::to_string(info.param.hauteur);
+                         });
 
 struct Duree {
     const char* texte;
