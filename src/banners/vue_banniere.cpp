@@ -1,0 +1,157 @@
+#include "vue_banniere.h"
+
+#include "chemins.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMovie>
+#include <QPainter>
+
+#include <optional>
+
+namespace dalmor {
+
+namespace {
+
+// The image format of a file the view may hand to the decoder: a readable
+// plain file (no folder, pipe or device, which could block the reading), in a
+// format Qt reads, and of a reasonable size. The size is taken from the header
+// alone; for a GIF that is the logical screen, which every frame is drawn into.
+std::optional<QByteArray> format_lisible(const QString& natif)
+{
+    if (!QFileInfo(natif).isFile())
+        return std::nullopt;
+    QFile fichier(natif);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray tete = fichier.read(10);
+    if (tete.size() == 10 && tete.startsWith("GIF8")) {
+        const auto mot = [&](int i) {
+            return static_cast<qint64>(static_cast<uchar>(tete[i]))
+                   | static_cast<qint64>(static_cast<uchar>(tete[i + 1])) << 8;
+        };
+        if (mot(6) * mot(8) > VueBanniere::pixels_max)
+            return std::nullopt;
+    }
+    fichier.close();
+
+    QImageReader lecteur(natif);
+    if (!lecteur.canRead())
+        return std::nullopt;
+    const QSize taille = lecteur.size();
+    if (taille.isValid()
+        && static_cast<qint64>(taille.width()) * taille.height() > VueBanniere::pixels_max)
+        return std::nullopt;
+    return lecteur.format();
+}
+
+} // namespace
+
+VueBanniere::VueBanniere(QWidget* parent)
+    : QWidget(parent)
+{
+    // Presses reach the strip beneath, whose click opens the banner's target.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Nothing is painted where there is no image: the strip shows through.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+}
+
+VueBanniere::~VueBanniere() = default;
+
+void VueBanniere::afficher(const QString& chemin)
+{
+    chemin_ = chemin;
+    arreter();
+
+    const QString natif = chemin_natif(chemin);
+    const std::optional<QByteArray> format = format_lisible(natif);
+    if (!format)
+        return;
+    auto* film = new QMovie(natif, *format, this);
+    if (!film->isValid()) {
+        delete film;
+        return;
+    }
+    film_ = film;
+    // Frames are decoded as they are shown, never kept: memory stays at one
+    // frame whatever the length of the animation.
+    film->setCacheMode(QMovie::CacheNone);
+    connect(film, &QMovie::frameChanged, this, [this] {
+        image_montree_ = true;
+        update();
+    });
+    connect(film, &QMovie::error, this, [this] { en_erreur_ = true; });
+    // A GIF without a loop count plays once; the banner loops for ever. The
+    // restart is queued so that it never runs inside the movie's own signal,
+    // and it is dropped with the movie when the banner is replaced.
+    connect(
+        film, &QMovie::finished, film,
+        [this, film, gif = *format == "gif"] {
+            if (film == film_ && gif && !en_erreur_ && !masquee_ && image_montree_
+                && film->frameCount() != 1)
+                film->start();
+        },
+        Qt::QueuedConnection);
+    if (!masquee_)
+        film->start();
+}
+
+QPixmap VueBanniere::image() const
+{
+    if (!film_ || !image_montree_)
+        return {};
+    return film_->currentPixmap();
+}
+
+void VueBanniere::arreter()
+{
+    if (film_) {
+        film_->disconnect(this);
+        film_->stop();
+        // Deleted later, so that a call from within one of its signals is safe.
+        film_->deleteLater();
+        film_ = nullptr;
+    }
+    en_erreur_ = false;
+    image_montree_ = false;
+    update();
+}
+
+void VueBanniere::lancer()
+{
+    if (!film_ || en_erreur_)
+        return;
+    if (film_->state() == QMovie::Paused)
+        film_->setPaused(false);
+    else if (film_->state() == QMovie::NotRunning)
+        film_->start();
+}
+
+void VueBanniere::paintEvent(QPaintEvent*)
+{
+    const QPixmap cadre = image();
+    if (cadre.isNull())
+        return;
+    // Unscaled at the top-left corner; the widget's bounds clip the rest.
+    QPainter(this).drawPixmap(0, 0, cadre);
+}
+
+void VueBanniere::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    masquee_ = false;
+    lancer();
+}
+
+void VueBanniere::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden or minimised: nothing to animate, nothing to spend.
+    masquee_ = true;
+    if (film_ && film_->state() == QMovie::Running)
+        film_->setPaused(true);
+}
+
+} // namespace dalmor
