@@ -208,6 +208,7 @@ TEST_F(Fenetre, HoverLightsTheQuitButtonAndItsClickQuits)
 TEST_F(Fenetre, F1InTheListTogglesHelpAndEscLeavesIt)
 {
     ASSERT_TRUE(demarrer());
+    plateforme.journal.clear();
     QListWidget* l = f->liste();
     touche(l, Qt::Key_F1);
     EXPECT_EQ(f->etat().mode_aide, 1);

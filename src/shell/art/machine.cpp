@@ -1,0 +1,1225 @@
+// The machine, painted part by part from the geometry tables: the outline and
+// the shapes it was drawn from, the control table and the hot areas.
+
+#include "peinture.h"
+
+#include "materiaux.h"
+
+#include "forme.h"
+#include "silhouette.h"
+#include "zones.h"
+
+#include <QConicalGradient>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLinearGradient>
+#include <QMutex>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <QTransform>
+#include <array>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace dalmor::art {
+
+namespace {
+
+constexpr qreal pi = 3.14159265358979323846;
+
+// ----------------------------------------------------------------- geometry
+
+QRectF boite(Controle c)
+{
+    const DefinitionControle& d = definition(c);
+    const qreal t = twips_par_pixel_design;
+    return QRectF(d.gauche / t, d.haut / t, d.largeur / t, d.hauteur / t);
+}
+
+QRectF boite_ellipse(const std::array<int, 4>& b)
+{
+    return QRectF(b[0], b[1], b[2] - b[0], b[3] - b[1]);
+}
+
+QPointF polaire(QPointF c, qreal r, qreal degres)
+{
+    const qreal t = degres * pi / 180;
+    return c + QPointF(r * std::cos(t), r * std::sin(t));
+}
+
+QPainterPath polygone(const std::vector<QPoint>& v)
+{
+    QPainterPath p;
+    p.moveTo(v.front());
+    for (size_t i = 1; i < v.size(); ++i)
+        p.lineTo(v[i]);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath polygone(const QPolygonF& v)
+{
+    QPainterPath p;
+    p.addPolygon(v);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath rectangle_arrondi(const QRectF& r, qreal rayon)
+{
+    QPainterPath p;
+    p.addRoundedRect(r, rayon, rayon);
+    return p;
+}
+
+QPainterPath ellipse(const QRectF& r)
+{
+    QPainterPath p;
+    p.addEllipse(r);
+    return p;
+}
+
+QPainterPath chemin_engrenage(const Engrenage& e)
+{
+    const qreal pas = 360.0 / e.dents;
+    const qreal demi_tete = std::asin(e.demi_corde / e.r_tete) * 180 / pi;
+    QPainterPath p;
+    for (int k = 0; k < e.dents; ++k) {
+        const qreal m = e.phase + k * pas;
+        const QPointF pied = polaire(e.centre, e.r_pied, m - e.demi_pied);
+        if (k == 0)
+            p.moveTo(pied);
+        else
+            p.lineTo(pied);
+        p.lineTo(polaire(e.centre, e.r_tete, m - demi_tete));
+        p.lineTo(polaire(e.centre, e.r_tete, m + demi_tete));
+        p.lineTo(polaire(e.centre, e.r_pied, m + e.demi_pied));
+        for (qreal a = m + e.demi_pied + 2; a < m + pas - e.demi_pied; a += 2)
+            p.lineTo(polaire(e.centre, e.r_pied, a));
+    }
+    p.closeSubpath();
+    return p;
+}
+
+// ------------------------------------------------------------------ colours
+
+QColor rgba(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
+
+const QColor lumiere = rgba(255, 255, 255, 170);
+const QColor penombre = rgba(8, 14, 26, 170);
+
+QFont police(const char* famille, int pixels, QFont::Weight poids = QFont::Bold, bool italique = false)
+{
+    QFont f(QString::fromLatin1(famille));
+    f.setPixelSize(pixels);
+    f.setWeight(poids);
+    f.setItalic(italique);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    // Unhinted outlines keep the same shapes and widths at every density.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Text as a path, centred on a point. Glyph outlines are made once per text
+// and face: every part of the skin is painted again for each picture.
+QPainterPath texte(const QString& t, const QFont& f, QPointF centre, qreal espacement = 0)
+{
+    static QMutex garde;
+    static QHash<QString, QPainterPath> faits;
+    const QString cle = t + QLatin1Char('|') + f.key() + QLatin1Char('|') + QString::number(espacement);
+    QPainterPath p;
+    {
+        QMutexLocker verrou(&garde);
+        auto it = faits.constFind(cle);
+        if (it != faits.constEnd()) {
+            p = *it;
+        } else {
+            QFont g = f;
+            if (espacement != 0)
+                g.setLetterSpacing(QFont::AbsoluteSpacing, espacement);
+            p.addText(0, 0, g, t);
+            faits.insert(cle, p);
+        }
+    }
+    return p.translated(centre - p.boundingRect().center());
+}
+
+// Engraved lettering: a light lip below, the dark cut above.
+void graver(QPainter& p, const QPainterPath& t, const QColor& couleur, int lumiere_alpha = 150)
+{
+    p.fillPath(t.translated(0.6, 0.9), rgba(255, 255, 255, lumiere_alpha));
+    p.fillPath(t, couleur);
+}
+
+bool rencontre(const QRectF& zone, const QRectF& bornes) { return zone.intersects(bornes); }
+
+// ------------------------------------------------------------- the parts
+
+// Brushed grey-blue metal over the whole outline, lit from the top left.
+void corps(QPainter& p, const QRectF& zone)
+{
+    const QPainterPath& f = chemin_fenetre();
+    QLinearGradient g(0, 0, 0, 600);
+    g.setColorAt(0, rgba(204, 213, 225));
+    g.setColorAt(0.45, rgba(160, 173, 191));
+    g.setColorAt(1, rgba(100, 114, 136));
+    p.fillPath(f, g);
+    brosser(p, f, 0.55, zone);
+    QLinearGradient reflet_corps(0, 0, 800, 600);
+    reflet_corps.setColorAt(0, rgba(255, 255, 255, 80));
+    reflet_corps.setColorAt(0.32, rgba(255, 255, 255, 0));
+    reflet_corps.setColorAt(0.6, rgba(0, 0, 0, 0));
+    reflet_corps.setColorAt(1, rgba(0, 0, 0, 70));
+    p.fillPath(f, reflet_corps);
+}
+
+void bord_du_corps(QPainter& p)
+{
+    // The rims of the whole outline cost a few boolean operations: made once.
+    struct Rims {
+        QPainterPath large_haut, large_bas, fin_haut, fin_bas, trait;
+    };
+    static const Rims rims = [] {
+        const QPainterPath& f = chemin_fenetre();
+        QPainterPathStroker contour;
+        contour.setWidth(1.6);
+        contour.setJoinStyle(Qt::MiterJoin);
+        return Rims{f.subtracted(f.translated(3.5, 3.5)), f.subtracted(f.translated(-3.5, -3.5)),
+                    f.subtracted(f.translated(1.5, 1.5)), f.subtracted(f.translated(-1.5, -1.5)),
+                    contour.createStroke(f).intersected(f)};
+    }();
+    p.fillPath(rims.large_haut, rgba(255, 255, 255, 60));
+    p.fillPath(rims.large_bas, rgba(6, 12, 24, 80));
+    p.fillPath(rims.fin_haut, rgba(255, 255, 255, 170));
+    p.fillPath(rims.fin_bas, rgba(6, 12, 24, 170));
+    p.fillPath(rims.trait, rgba(18, 24, 36, 230));
+}
+
+// A steel gear; `moyeu` paints its hub and bolt.
+void engrenage(QPainter& p, const Engrenage& e, qreal moyeu)
+{
+    const QPainterPath g = chemin_engrenage(e);
+    ombre(p, g, QPointF(2.5, 3), 3, 120);
+    QRadialGradient fond(e.centre - QPointF(e.r_tete * 0.35, e.r_tete * 0.4), e.r_tete * 1.7);
+    fond.setColorAt(0, rgba(222, 228, 236));
+    fond.setColorAt(0.5, rgba(146, 157, 172));
+    fond.setColorAt(1, rgba(70, 80, 96));
+    p.fillPath(g, fond);
+    p.save();
+    p.setClipPath(g, Qt::IntersectClip);
+    p.setOpacity(0.45);
+    disque_tourne(p, e.centre, e.r_pied - 5, rgba(150, 160, 176));
+    p.restore();
+    biseau(p, g, 1.6, rgba(255, 255, 255, 200), rgba(10, 16, 28, 200));
+    // a turned groove inside the teeth
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(rgba(255, 255, 255, 120), 1.2));
+    p.drawEllipse(e.centre + QPointF(0.7, 0.7), e.r_pied - 6, e.r_pied - 6);
+    p.setPen(QPen(rgba(20, 28, 40, 150), 1.2));
+    p.drawEllipse(e.centre, e.r_pied - 6, e.r_pied - 6);
+    p.restore();
+    if (moyeu <= 0)
+        return;
+    const QPainterPath h = cercle(e.centre, moyeu);
+    ombre(p, h, QPointF(1.5, 2), 2, 110);
+    disque_tourne(p, e.centre, moyeu, rgba(170, 180, 194));
+    biseau(p, h, 1.3, lumiere, penombre);
+    QPolygonF hexagone;
+    for (int k = 0; k < 6; ++k)
+        hexagone << polaire(e.centre, moyeu * 0.55, 30 + 60 * k);
+    const QPainterPath b = polygone(hexagone);
+    QLinearGradient acier(e.centre - QPointF(moyeu, moyeu), e.centre + QPointF(moyeu, moyeu));
+    acier.setColorAt(0, rgba(228, 233, 240));
+    acier.setColorAt(1, rgba(96, 106, 122));
+    ombre(p, b, QPointF(1, 1.3), 1.2, 120);
+    p.fillPath(b, acier);
+    biseau(p, b, 1, lumiere, penombre);
+}
+
+// The gear on the left edge and the counterbores of its two holes (the holes
+// themselves are cut out of the window).
+void engrenage_gauche(QPainter& p)
+{
+    const Engrenage& e = silhouette().gauche;
+    engrenage(p, e, 15);
+    for (const auto* trou : {&trou_haut(), &trou_bas()}) {
+        const QRectF b = polygone(*trou).boundingRect();
+        const qreal r = std::max(b.width(), b.height()) / 2 + 3.5;
+        QLinearGradient chanfrein(b.center() - QPointF(r, r), b.center() + QPointF(r, r));
+        chanfrein.setColorAt(0, rgba(16, 22, 34, 210));
+        chanfrein.setColorAt(0.5, rgba(70, 80, 96, 160));
+        chanfrein.setColorAt(1, rgba(255, 255, 255, 200));
+        p.fillPath(cercle(b.center(), r), chanfrein);
+        p.setPen(QPen(rgba(10, 14, 22, 200), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(polygone(*trou));
+    }
+}
+
+// The raised name plate on the top of the body, above the green screen.
+void plaque_nom(QPainter& p, const QRectF& zone)
+{
+    const auto& c = contour_exterieur();
+    const QRectF verre = boite(Controle::zone_texte);
+    const QRectF r(QPointF(c[0].x() + 6, c[0].y() + 5), QPointF(c[1].x() - 6, verre.top() - 16));
+    const QPainterPath plaque = rectangle_arrondi(r, 7);
+    ombre(p, plaque, QPointF(2, 3), 3, 120);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, rgba(236, 240, 245));
+    g.setColorAt(0.5, rgba(196, 205, 217));
+    g.setColorAt(1, rgba(150, 162, 180));
+    p.fillPath(plaque, g);
+    brosser(p, plaque, 0.5, zone);
+    biseau(p, plaque, 1.5, rgba(255, 255, 255, 220), rgba(20, 28, 44, 190));
+    // engraved frame line
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(rgba(255, 255, 255, 140), 1));
+    p.drawPath(rectangle_arrondi(r.adjusted(5.5, 5.5, -4.5, -4.5), 4));
+    p.setPen(QPen(rgba(60, 72, 92, 150), 1));
+    p.drawPath(rectangle_arrondi(r.adjusted(5, 5, -5, -5), 4));
+    p.restore();
+    const QPainterPath nom =
+        texte(QStringLiteral("ZELVO"), police("Liberation Sans", 29, QFont::Black),
+              QPointF(r.center().x(), r.top() + r.height() * 0.42), 5);
+    graver(p, nom, rgba(34, 46, 68), 200);
+    const QPainterPath sous_titre =
+        texte(QStringLiteral("CD-ROM  INTERFACE"), police("DejaVu Sans", 7, QFont::Bold),
+              QPointF(r.center().x(), r.bottom() - 12.5), 2.2);
+    graver(p, sous_titre, rgba(52, 66, 92), 170);
+    for (const QPointF& v : {QPointF(r.left() + 11, r.center().y()), QPointF(r.right() - 11, r.center().y())})
+        vis(p, v, 3.2);
+}
+
+// The green grid of the description screen; the panel's picture is the same
+// drawing, so the panel shows over it without a seam.
+void grille_verte(QPainter& p, const QRectF& verre)
+{
+    QRadialGradient fond(verre.center() - QPointF(0, verre.height() * 0.12), verre.height() * 0.75);
+    fond.setColorAt(0, rgba(26, 104, 52));
+    fond.setColorAt(0.7, rgba(14, 70, 34));
+    fond.setColorAt(1, rgba(6, 40, 18));
+    p.fillRect(verre, fond);
+    p.save();
+    p.setClipRect(verre);
+    const qreal pas = 8;
+    for (qreal x = std::floor(verre.left() / pas) * pas; x < verre.right(); x += pas) {
+        const bool fort = std::fmod(x, 4 * pas) == 0;
+        p.fillRect(QRectF(x, verre.top(), fort ? 1 : 0.6, verre.height()),
+                   rgba(90, 220, 120, fort ? 70 : 38));
+    }
+    for (qreal y = std::floor(verre.top() / pas) * pas; y < verre.bottom(); y += pas) {
+        const bool fort = std::fmod(y, 4 * pas) == 0;
+        p.fillRect(QRectF(verre.left(), y, verre.width(), fort ? 1 : 0.6),
+                   rgba(90, 220, 120, fort ? 70 : 38));
+    }
+    // glass: a slanted sheen over the top and a darker rim
+    QLinearGradient reflet_verre(verre.topLeft(), verre.topLeft() + QPointF(verre.width() * 0.7, verre.height() * 0.5));
+    reflet_verre.setColorAt(0, rgba(220, 255, 230, 46));
+    reflet_verre.setColorAt(0.45, rgba(220, 255, 230, 14));
+    reflet_verre.setColorAt(0.46, rgba(220, 255, 230, 0));
+    p.fillRect(verre, reflet_verre);
+    p.restore();
+}
+
+// The green screen in its dark housing, and the language window below it.
+void ecran_vert(QPainter& p)
+{
+    const QRectF panneau = boite(Controle::zone_texte);
+    const QRectF verre = panneau.adjusted(-1, -1, 2, 0);
+    const QRectF fenetre_drapeau = boite(Controle::french_flag_picture).adjusted(-1, -1, 1, 1);
+    const QRectF r(verre.left() - 9, verre.top() - 9, verre.width() + 18,
+                   fenetre_drapeau.bottom() + 8 - (verre.top() - 9));
+    const QPainterPath boitier = rectangle_arrondi(r, 10);
+    ombre(p, boitier, QPointF(3, 4), 4, 130);
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, rgba(74, 86, 104));
+    g.setColorAt(1, rgba(30, 36, 48));
+    p.fillPath(boitier, g);
+    biseau(p, boitier, 2, rgba(255, 255, 255, 150), rgba(0, 0, 0, 190));
+    const QPainterPath levre = rectangle_arrondi(verre.adjusted(-3.5, -3.5, 3.5, 3.5), 5);
+    p.fillPath(levre, rgba(8, 14, 12));
+    biseau(p, levre, -1.5, rgba(255, 255, 255, 130), rgba(0, 0, 0, 200));
+    grille_verte(p, verre);
+    ombre_interieure(p, rectangle_arrondi(verre, 2), 4, 150);
+    // language window
+    const QPainterPath fd = rectangle_arrondi(fenetre_drapeau.adjusted(-1.5, -1.5, 1.5, 1.5), 3);
+    p.fillPath(fd, rgba(6, 9, 14));
+    biseau(p, fd, -1.3, rgba(255, 255, 255, 120), rgba(0, 0, 0, 200));
+    const QPainterPath legende =
+        texte(QStringLiteral("LANGUE"), police("DejaVu Sans", 8, QFont::Bold),
+              QPointF(fenetre_drapeau.right() + 34, fenetre_drapeau.center().y()), 1.5);
+    p.fillPath(legende.translated(0.6, 0.8), rgba(0, 0, 0, 160));
+    p.fillPath(legende, rgba(170, 186, 206));
+    // three small status lamps to the right
+    for (int k = 0; k < 3; ++k) {
+        const QPointF c(verre.right() - 56 + k * 18, fenetre_drapeau.center().y());
+        p.fillPath(cercle(c, 4), rgba(10, 14, 20));
+        QRadialGradient v(c - QPointF(1, 1), 4);
+        v.setColorAt(0, k == 0 ? rgba(160, 255, 160) : rgba(90, 110, 100));
+        v.setColorAt(1, k == 0 ? rgba(20, 130, 40) : rgba(30, 44, 38));
+        p.fillPath(cercle(c, 3), v);
+    }
+}
+
+// The red lamp right of the green screen.
+void voyant_rouge(QPainter& p)
+{
+    const QRectF verre = boite(Controle::zone_texte).adjusted(-1, -1, 2, 0);
+    const QPointF c(verre.right() + 23, verre.top() + 14);
+    const QPainterPath bague = cercle(c, 11);
+    ombre(p, bague, QPointF(1.5, 2), 2, 120);
+    disque_tourne(p, c, 11, rgba(176, 186, 200));
+    biseau(p, bague, 1.2, lumiere, penombre);
+    QRadialGradient halo(c, 9);
+    halo.setColorAt(0, rgba(255, 60, 40, 120));
+    halo.setColorAt(1, rgba(255, 60, 40, 0));
+    const QPainterPath lampe = cercle(c, 7.5);
+    p.fillPath(lampe, rgba(40, 0, 0));
+    QRadialGradient v(c - QPointF(2, 2.5), 8.5);
+    v.setColorAt(0, rgba(255, 190, 170));
+    v.setColorAt(0.3, rgba(255, 50, 30));
+    v.setColorAt(0.8, rgba(170, 0, 0));
+    v.setColorAt(1, rgba(90, 0, 0));
+    p.fillPath(cercle(c, 6.8), v);
+    reflet(p, QRectF(c - QPointF(6.8, 6.8), QSizeF(13.6, 13.6)), 190);
+}
+
+// The dark display unit: the title strip, the list screen, and the plate of
+// the issue number above it.
+void unite(QPainter& p, const QRectF& zone)
+{
+    const QRectF bande = boite(Controle::Label_categorie).adjusted(-4, -3, 4, 3);
+    const QRectF liste = boite(Controle::List1).adjusted(-3, -3, 3, 46);
+    const QRectF r = bande.united(liste).adjusted(-9, -11, 9, 9);
+    const QPainterPath boitier = rectangle_arrondi(r, 9);
+    ombre(p, boitier, QPointF(3, 4), 4, 140);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, rgba(64, 74, 92));
+    g.setColorAt(1, rgba(26, 31, 42));
+    p.fillPath(boitier, g);
+    brosser(p, boitier, 0.25, zone);
+    biseau(p, boitier, 2, rgba(255, 255, 255, 140), rgba(0, 0, 0, 200));
+    // title strip: a dark green display
+    const QPainterPath b = rectangle_arrondi(bande, 3);
+    QLinearGradient vert(bande.topLeft(), bande.bottomLeft());
+    vert.setColorAt(0, rgba(12, 58, 22));
+    vert.setColorAt(0.5, rgba(18, 78, 30));
+    vert.setColorAt(1, rgba(8, 44, 16));
+    p.fillPath(b, vert);
+    p.save();
+    p.setClipPath(b, Qt::IntersectClip);
+    for (qreal y = bande.top() + 1; y < bande.bottom(); y += 2)
+        p.fillRect(QRectF(bande.left(), y, bande.width(), 0.5), rgba(0, 0, 0, 50));
+    p.fillRect(QRectF(bande.left(), bande.top(), bande.width(), bande.height() * 0.45),
+               rgba(200, 255, 210, 22));
+    p.restore();
+    biseau(p, b, -1.3, rgba(255, 255, 255, 120), rgba(0, 0, 0, 210));
+    // list screen: plain black, the list box lies on it
+    const QPainterPath l = rectangle_arrondi(liste, 3);
+    p.fillPath(l, Qt::black);
+    biseau(p, l, -1.5, rgba(255, 255, 255, 120), rgba(0, 0, 0, 230));
+    // plate of the issue number, above the unit, in a dark socket
+    const QRectF numero = boite(Controle::label_numero);
+    const QRectF pl(numero.left() - 17, numero.top() + 0.5, numero.width() + 23, numero.height() + 3);
+    const QPainterPath socle = rectangle_arrondi(pl.adjusted(-4, -1.5, 4, 4), 4);
+    p.fillPath(socle, rgba(34, 40, 52));
+    biseau(p, socle, 1.2, rgba(255, 255, 255, 110), rgba(0, 0, 0, 180));
+    const QPainterPath plaque = rectangle_arrondi(pl, 2.5);
+    ombre(p, plaque, QPointF(1, 1.5), 1.5, 120);
+    QLinearGradient ivoire(pl.topLeft(), pl.bottomLeft());
+    ivoire.setColorAt(0, rgba(248, 245, 232));
+    ivoire.setColorAt(1, rgba(204, 199, 180));
+    p.fillPath(plaque, ivoire);
+    biseau(p, plaque, 1.2, rgba(255, 255, 255, 230), rgba(60, 56, 40, 170));
+    const QPainterPath no = texte(QString::fromUtf8("N\u00b0"), police("Liberation Serif", 11, QFont::Bold),
+                                  QPointF(pl.left() + 9, pl.center().y() + 0.5));
+    p.fillPath(no, rgba(64, 64, 64));
+}
+
+// The three small round buttons beside the unit. Lit: a glowing dome with a
+// white symbol.
+void petits_boutons(QPainter& p, Bouton allume)
+{
+    struct B {
+        Controle image;
+        Bouton bouton;
+    };
+    const B boutons[] = {{Controle::button_minimize, Bouton::Minimiser},
+                         {Controle::button_aide, Bouton::Aide},
+                         {Controle::button_quitter, Bouton::Quitter}};
+    for (const B& b : boutons) {
+        const QPointF c = QRectF(place_image(b.image)).center();
+        const bool lit = allume == b.bouton;
+        const QPainterPath creux = cercle(c, 12.3);
+        p.fillPath(creux, rgba(20, 26, 36, 200));
+        ombre_interieure(p, creux, 2.5, 160);
+        disque_tourne(p, c, 11, rgba(168, 178, 194));
+        biseau(p, cercle(c, 11), 1.1, lumiere, penombre);
+        const QPainterPath dome = cercle(c, 8.6);
+        QRadialGradient g(c - QPointF(3, 3.5), 12);
+        if (!lit) {
+            g.setColorAt(0, rgba(196, 206, 220));
+            g.setColorAt(0.55, rgba(110, 124, 146));
+            g.setColorAt(1, rgba(44, 54, 72));
+        } else if (b.bouton == Bouton::Quitter) {
+            g.setColorAt(0, rgba(255, 190, 170));
+            g.setColorAt(0.5, rgba(236, 40, 30));
+            g.setColorAt(1, rgba(110, 0, 0));
+        } else {
+            g.setColorAt(0, rgba(190, 236, 255));
+            g.setColorAt(0.5, rgba(40, 140, 240));
+            g.setColorAt(1, rgba(6, 50, 130));
+        }
+        p.fillPath(dome, g);
+        if (lit) {
+            QRadialGradient halo(c, 12);
+            const QColor h = b.bouton == Bouton::Quitter ? rgba(255, 80, 60) : rgba(80, 180, 255);
+            halo.setColorAt(0.6, QColor(h.red(), h.green(), h.blue(), 110));
+            halo.setColorAt(1, QColor(h.red(), h.green(), h.blue(), 0));
+            p.fillPath(cercle(c, 12.5).subtracted(dome), halo);
+        }
+        // symbol
+        QPainterPath s;
+        if (b.bouton == Bouton::Minimiser) {
+            s.addRoundedRect(QRectF(c.x() - 4.5, c.y() + 1, 9, 2.4), 1, 1);
+        } else if (b.bouton == Bouton::Aide) {
+            s = texte(QStringLiteral("?"), police("DejaVu Sans", 13, QFont::Black), c + QPointF(0, 0.2));
+        } else {
+            QPainterPathStroker st;
+            st.setWidth(2.4);
+            st.setCapStyle(Qt::RoundCap);
+            QPainterPath x;
+            x.moveTo(c + QPointF(-3.6, -3.6));
+            x.lineTo(c + QPointF(3.6, 3.6));
+            x.moveTo(c + QPointF(3.6, -3.6));
+            x.lineTo(c + QPointF(-3.6, 3.6));
+            s = st.createStroke(x);
+            s.setFillRule(Qt::WindingFill);
+        }
+        if (lit) {
+            p.save();
+            p.setPen(QPen(rgba(255, 255, 255, 90), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(s);
+            p.restore();
+            p.fillPath(s, Qt::white);
+        } else {
+            p.fillPath(s.translated(0.5, 0.7), rgba(255, 255, 255, 110));
+            p.fillPath(s, rgba(26, 34, 48));
+        }
+        reflet(p, QRectF(c - QPointF(8.6, 8.6), QSizeF(17.2, 17.2)), lit ? 150 : 120);
+    }
+}
+
+// The violet lens of the explorer in its collar on the right-hand lobe.
+void lentille(QPainter& p, bool allumee)
+{
+    const QRectF verre = boite_ellipse(boite_explorateur);
+    const QPointF c = verre.center();
+    const Cercle& lobe = silhouette().lobe;
+    const qreal collier = std::min(lobe.rayon - QLineF(c, lobe.centre).length() - 5, 44.0);
+    const QPainterPath col = cercle(c, collier);
+    ombre(p, col, QPointF(2, 3), 3, 110);
+    disque_tourne(p, c, collier, rgba(166, 176, 192));
+    biseau(p, col, 1.5, lumiere, penombre);
+    for (int k = 0; k < 4; ++k)
+        vis(p, polaire(c, collier - 5.5, 45 + 90 * k), 2.6);
+    const qreal r = std::max(verre.width(), verre.height()) / 2;
+    const QPainterPath gorge = cercle(c, r + 7);
+    p.fillPath(gorge, rgba(16, 20, 30));
+    ombre_interieure(p, gorge, 3, 170);
+    const QPainterPath bague = cercle(c, r + 5);
+    QConicalGradient cg(c, allumee ? 315 : 135);
+    cg.setColorAt(0, rgba(245, 248, 252));
+    cg.setColorAt(0.25, rgba(130, 140, 158));
+    cg.setColorAt(0.5, rgba(60, 68, 84));
+    cg.setColorAt(0.75, rgba(150, 160, 178));
+    cg.setColorAt(1, rgba(245, 248, 252));
+    p.fillPath(bague, cg);
+    biseau(p, bague, allumee ? -1.2 : 1.2, lumiere, penombre);
+    const QPainterPath lentille = ellipse(verre);
+    p.fillPath(lentille, rgba(24, 4, 44));
+    const QPointF decalage = allumee ? QPointF(0.8, 1) : QPointF(0, 0);
+    QRadialGradient g(c - QPointF(7, 8) + decalage, r * 1.25);
+    if (allumee) {
+        g.setColorAt(0, rgba(255, 236, 255));
+        g.setColorAt(0.25, rgba(224, 150, 255));
+        g.setColorAt(0.6, rgba(160, 60, 240));
+        g.setColorAt(1, rgba(70, 10, 140));
+    } else {
+        g.setColorAt(0, rgba(214, 170, 255));
+        g.setColorAt(0.3, rgba(140, 70, 220));
+        g.setColorAt(0.75, rgba(70, 20, 140));
+        g.setColorAt(1, rgba(30, 4, 64));
+    }
+    p.fillPath(ellipse(verre.adjusted(0.8, 0.8, -0.8, -0.8)), g);
+    // facets of the lens
+    p.save();
+    p.setClipPath(lentille, Qt::IntersectClip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(rgba(255, 255, 255, allumee ? 60 : 36), 1));
+    p.drawEllipse(verre.adjusted(6, 6, -6, -6));
+    p.drawEllipse(verre.adjusted(13, 13, -13, -13));
+    if (allumee) {
+        QRadialGradient eclat(c + decalage, r);
+        eclat.setColorAt(0, rgba(255, 255, 255, 130));
+        eclat.setColorAt(1, rgba(255, 255, 255, 0));
+        p.fillRect(verre, eclat);
+    }
+    p.restore();
+    ombre_interieure(p, lentille, allumee ? 4 : 2.5, allumee ? 170 : 120);
+    reflet(p, verre.translated(decalage), allumee ? 150 : 200);
+    if (allumee) {
+        QRadialGradient halo(c, r + 7);
+        halo.setColorAt(0.75, rgba(200, 120, 255, 150));
+        halo.setColorAt(1, rgba(200, 120, 255, 0));
+        p.fillPath(cercle(c, r + 7).subtracted(lentille), halo);
+    }
+}
+
+// Layout of a sector's lettering: the largest text that fits inside the
+// polygon, along its long axis, upright as seen from outside the wheel.
+struct Lettrage {
+    QPointF centre;
+    qreal angle = 0; // degrees
+    int pixels = 0;
+    QPainterPath lettres; // the letters in place
+};
+
+qreal distance_bord(const QPolygonF& poly, QPointF p)
+{
+    qreal d = 1e9;
+    for (int i = 0; i < poly.size(); ++i) {
+        const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+        const QPointF ab = b - a;
+        const qreal t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+        d = std::min(d, QLineF(p, a + ab * t).length());
+    }
+    return d;
+}
+
+bool tient(const QPolygonF& poly, const QRectF& texte, QPointF centre, qreal angle)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(angle);
+    const QRectF r = texte.translated(-texte.center());
+    for (qreal fx : {0.0, 0.5, 1.0})
+        for (qreal fy : {0.0, 0.5, 1.0}) {
+            const QPointF q = t.map(QPointF(r.left() + fx * r.width(), r.top() + fy * r.height()));
+            if (!poly.containsPoint(q, Qt::OddEvenFill) || distance_bord(poly, q) < 1.2)
+                return false;
+        }
+    return true;
+}
+
+Lettrage disposer_lettrage(int slot)
+{
+    const auto& s = table_secteurs()[size_t(slot - 1)];
+    QPolygonF poly;
+    for (const QPoint& v : s.sommets)
+        poly << QPointF(v);
+    const QPointF roue = boite_ellipse(boite_bouton_central).center();
+    // long axis of the outline of the sector
+    QPointF m(0, 0);
+    for (const QPointF& v : poly)
+        m += v / poly.size();
+    qreal sxx = 0, syy = 0, sxy = 0;
+    for (const QPointF& v : poly) {
+        sxx += (v.x() - m.x()) * (v.x() - m.x());
+        syy += (v.y() - m.y()) * (v.y() - m.y());
+        sxy += (v.x() - m.x()) * (v.y() - m.y());
+    }
+    const qreal axe = 0.5 * std::atan2(2 * sxy, sxx - syy) * 180 / pi;
+    const qreal tangente = std::atan2(m.y() - roue.y(), m.x() - roue.x()) * 180 / pi + 90;
+    // the points inside, the roomiest first
+    struct Place {
+        QPointF q;
+        qreal marge;
+    };
+    std::vector<Place> places;
+    const QRectF b = poly.boundingRect();
+    for (qreal y = b.top(); y <= b.bottom(); y += 1)
+        for (qreal x = b.left(); x <= b.right(); x += 1)
+            if (poly.containsPoint(QPointF(x, y), Qt::OddEvenFill))
+                places.push_back({QPointF(x, y), distance_bord(poly, QPointF(x, y))});
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& z) { return a.marge > z.marge; });
+    Lettrage meilleur;
+    qreal score = -1;
+    const QString mot = QString::fromLatin1(lettrage_secteur(slot));
+    for (qreal base : {axe, tangente}) {
+        // upright: the top of the letters faces away from the wheel's centre
+        // on its upper half and towards it on its lower half
+        for (qreal angle : {base, base + 180}) {
+            const qreal t = angle * pi / 180;
+            const QPointF haut(std::sin(t), -std::cos(t));
+            const qreal sens = QPointF::dotProduct(haut, m - roue);
+            if ((m.y() < roue.y()) != (sens > 0))
+                continue;
+            for (int px = 12; px >= 6; --px) {
+                const QFontMetricsF fm(police("DejaVu Sans Condensed", px, QFont::Bold));
+                const QRectF tr = fm.tightBoundingRect(mot).adjusted(-0.5, -0.5, 0.5, 0.5);
+                const Place* trouvee = nullptr;
+                for (const Place& pl : places) {
+                    if (pl.marge < tr.height() / 2)
+                        break;
+                    if (tient(poly, tr, pl.q, angle)) {
+                        trouvee = &pl;
+                        break;
+                    }
+                }
+                if (!trouvee)
+                    continue;
+                // prefer big, then level lettering
+                const qreal penalite = std::fabs(std::remainder(angle, 180.0)) / 90.0 * 0.8;
+                if (px - penalite > score) {
+                    score = px - penalite;
+                    meilleur = {trouvee->q, angle, px};
+                }
+                break;
+            }
+        }
+    }
+    return meilleur;
+}
+
+const Lettrage& lettrage(int slot)
+{
+    static QMutex garde;
+    static std::array<std::optional<Lettrage>, 7> faits;
+    QMutexLocker verrou(&garde);
+    auto& l = faits[size_t(slot - 1)];
+    if (!l) {
+        Lettrage fait = disposer_lettrage(slot);
+        if (fait.pixels > 0) {
+            const QString mot = QString::fromLatin1(lettrage_secteur(slot));
+            const QFont f = police("DejaVu Sans Condensed", fait.pixels, QFont::Bold);
+            QPainterPath chemin;
+            chemin.addText(0, 0, f, mot);
+            const QRectF tb = QFontMetricsF(f).tightBoundingRect(mot);
+            QTransform t;
+            t.translate(fait.centre.x(), fait.centre.y());
+            t.rotate(fait.angle);
+            t.translate(-tb.center().x(), -tb.center().y());
+            fait.lettres = t.map(chemin);
+        }
+        l = fait;
+    }
+    return *l;
+}
+
+// One key of the wheel over its hot-area polygon.
+void secteur(QPainter& p, int slot, bool allume)
+{
+    const auto& s = table_secteurs()[size_t(slot - 1)];
+    QPolygonF poly;
+    for (const QPoint& v : s.sommets)
+        poly << QPointF(v);
+    QPainterPath forme = polygone(poly);
+    forme.setFillRule(Qt::WindingFill);
+    const QPointF roue = boite_ellipse(boite_bouton_central).center();
+    const QRectF b = poly.boundingRect();
+    QPointF m(0, 0);
+    for (const QPointF& v : poly)
+        m += v / poly.size();
+    ombre(p, forme, QPointF(1.6, 2), 1.8, 160);
+    QLinearGradient g(roue, roue + (m - roue) * 1.25);
+    if (allume) {
+        g.setColorAt(0.55, rgba(30, 120, 230));
+        g.setColorAt(0.85, rgba(110, 200, 255));
+        g.setColorAt(1, rgba(200, 240, 255));
+    } else {
+        g.setColorAt(0.55, rgba(40, 52, 74));
+        g.setColorAt(0.85, rgba(82, 98, 126));
+        g.setColorAt(1, rgba(120, 136, 162));
+    }
+    p.fillPath(forme, g);
+    if (allume) {
+        QRadialGradient eclat(m, std::max(b.width(), b.height()) * 0.7);
+        eclat.setColorAt(0, rgba(220, 248, 255, 150));
+        eclat.setColorAt(1, rgba(220, 248, 255, 0));
+        p.fillPath(forme, eclat);
+    }
+    biseau(p, forme, 1.4, rgba(255, 255, 255, allume ? 230 : 150), rgba(0, 0, 0, 200));
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(allume ? rgba(160, 230, 255, 200) : rgba(10, 14, 22, 220), allume ? 1.2 : 0.9,
+                  Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(forme);
+    p.restore();
+    const Lettrage& l = lettrage(slot);
+    if (l.pixels == 0)
+        return;
+    const QPainterPath& lettres = l.lettres;
+    if (allume) {
+        p.save();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(rgba(180, 240, 255, 120), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(lettres);
+        p.restore();
+        p.fillPath(lettres, Qt::white);
+    } else {
+        p.fillPath(lettres.translated(0.6, 0.8), rgba(0, 0, 0, 170));
+        p.fillPath(lettres, rgba(178, 192, 214));
+    }
+}
+
+// The centre button's pictograms, dark red, cut into the red dome.
+QPainterPath dessin_pictogramme(Pictogramme pic, const QRectF& r)
+{
+    QPainterPath d;
+    d.setFillRule(Qt::WindingFill);
+    const QPointF c = r.center();
+    QPainterPathStroker trait;
+    trait.setCapStyle(Qt::RoundCap);
+    trait.setJoinStyle(Qt::RoundJoin);
+    auto ecran_pc = [&](const QRectF& e) {
+        QPainterPath o;
+        o.setFillRule(Qt::OddEvenFill);
+        o.addRoundedRect(e, 1.2, 1.2);
+        o.addRect(e.adjusted(1.8, 1.8, -1.8, -1.8));
+        QPainterPath socle;
+        socle.addRect(QRectF(e.center().x() - e.width() * 0.12, e.bottom(), e.width() * 0.24, 2));
+        socle.addRoundedRect(QRectF(e.center().x() - e.width() * 0.34, e.bottom() + 2, e.width() * 0.68, 1.8), 0.8, 0.8);
+        QPainterPath tout = o;
+        tout.addPath(socle);
+        return tout.simplified();
+    };
+    switch (pic) {
+    case Pictogramme::Aucun:
+        break;
+    case Pictogramme::Lancer: {
+        QPolygonF t;
+        t << QPointF(c.x() - r.width() * 0.2, c.y() - r.height() * 0.3)
+          << QPointF(c.x() + r.width() * 0.26, c.y())
+          << QPointF(c.x() - r.width() * 0.2, c.y() + r.height() * 0.3);
+        QPainterPath tri = polygone(t);
+        trait.setWidth(2.2);
+        d = tri.united(trait.createStroke(tri));
+        break;
+    }
+    case Pictogramme::Ouvrir: {
+        const qreal x0 = r.left() + r.width() * 0.16, x1 = r.right() - r.width() * 0.16;
+        const qreal y0 = r.top() + r.height() * 0.22, y1 = r.bottom() - r.height() * 0.2;
+        QPainterPath dos;
+        dos.moveTo(x0, y1);
+        dos.lineTo(x0, y0);
+        dos.lineTo(x0 + 7, y0);
+        dos.lineTo(x0 + 9, y0 + 2.5);
+        dos.lineTo(x1 - 3, y0 + 2.5);
+        dos.lineTo(x1 - 3, y0 + 6);
+        trait.setWidth(2);
+        QPainterPath devant;
+        devant.moveTo(x0, y1);
+        devant.lineTo(x0 + 5, y0 + 8);
+        devant.lineTo(x1 + 1, y0 + 8);
+        devant.lineTo(x1 - 4, y1);
+        devant.closeSubpath();
+        d = trait.createStroke(dos).united(devant.united(trait.createStroke(devant)));
+        break;
+    }
+    case Pictogramme::Installer: {
+        const QRectF e(r.left() + r.width() * 0.1, r.top() + r.height() * 0.16, r.width() * 0.52, r.height() * 0.4);
+        d = ecran_pc(e);
+        // a box, seen from the corner
+        const qreal bx = r.left() + r.width() * 0.56, by = r.top() + r.height() * 0.55;
+        const qreal l = r.width() * 0.3;
+        QPainterPath boite;
+        boite.moveTo(bx, by + l * 0.3);
+        boite.lineTo(bx + l * 0.5, by);
+        boite.lineTo(bx + l, by + l * 0.3);
+        boite.lineTo(bx + l, by + l * 0.95);
+        boite.lineTo(bx + l * 0.5, by + l * 1.25);
+        boite.lineTo(bx, by + l * 0.95);
+        boite.closeSubpath();
+        QPainterPath aretes;
+        aretes.moveTo(bx, by + l * 0.3);
+        aretes.lineTo(bx + l * 0.5, by + l * 0.6);
+        aretes.lineTo(bx + l, by + l * 0.3);
+        aretes.moveTo(bx + l * 0.5, by + l * 0.6);
+        aretes.lineTo(bx + l * 0.5, by + l * 1.25);
+        trait.setWidth(1.4);
+        QPainterPath plein = boite.subtracted(trait.createStroke(aretes));
+        d = d.united(plein);
+        break;
+    }
+    case Pictogramme::Telecharger: {
+        const QRectF g(r.left() + r.width() * 0.04, r.top() + r.height() * 0.12, r.width() * 0.4, r.height() * 0.3);
+        const QRectF h(r.right() - r.width() * 0.44, r.top() + r.height() * 0.5, r.width() * 0.4, r.height() * 0.3);
+        d = ecran_pc(g).united(ecran_pc(h));
+        QPainterPath fleche;
+        const QPointF a(g.right() + 1.5, g.center().y());
+        const QPointF z(h.center().x(), h.top() - 4.5);
+        fleche.moveTo(a);
+        fleche.quadTo(QPointF(z.x(), a.y()), z);
+        trait.setWidth(2);
+        QPainterPath tete;
+        tete.moveTo(z + QPointF(-3.5, -1.5));
+        tete.lineTo(z + QPointF(0, 3.5));
+        tete.lineTo(z + QPointF(3.5, -1.5));
+        tete.closeSubpath();
+        d = d.united(trait.createStroke(fleche)).united(tete);
+        break;
+    }
+    }
+    return d;
+}
+
+Controle controle_pictogramme(Pictogramme pic)
+{
+    switch (pic) {
+    case Pictogramme::Lancer:
+        return Controle::button_lancer;
+    case Pictogramme::Ouvrir:
+        return Controle::button_ouvrir;
+    case Pictogramme::Installer:
+        return Controle::button_installer;
+    default:
+        return Controle::button_Telecharger;
+    }
+}
+
+// The wheel: its round housing, the well, the seven keys and the red button.
+void roue(QPainter& p, const Eclairage& e, const QRectF& zone)
+{
+    const Cercle& carter = silhouette().carter;
+    const QPointF c = carter.centre;
+    const QPainterPath disque = cercle(c, carter.rayon);
+    ombre(p, disque, QPointF(2, 3), 3, 100);
+    disque_tourne(p, c, carter.rayon, rgba(150, 162, 180));
+    biseau(p, disque, 1.5, lumiere, penombre);
+    const QPainterPath puits = cercle(c, carter.rayon - 2.5);
+    QRadialGradient fond(c, carter.rayon);
+    fond.setColorAt(0, rgba(38, 48, 66));
+    fond.setColorAt(0.7, rgba(20, 26, 38));
+    fond.setColorAt(1, rgba(8, 10, 16));
+    p.fillPath(puits, fond);
+    QRadialGradient sillons(c, 6);
+    sillons.setSpread(QGradient::RepeatSpread);
+    sillons.setColorAt(0, rgba(120, 150, 200, 0));
+    sillons.setColorAt(0.85, rgba(120, 150, 200, 0));
+    sillons.setColorAt(0.92, rgba(120, 150, 200, 26));
+    sillons.setColorAt(1, rgba(120, 150, 200, 0));
+    p.fillPath(cercle(c, carter.rayon - 4), sillons);
+    ombre_interieure(p, puits, 5, 200);
+    for (int slot = 1; slot <= 7; ++slot) {
+        QPolygonF poly;
+        for (const QPoint& v : table_secteurs()[size_t(slot - 1)].sommets)
+            poly << QPointF(v);
+        if (rencontre(zone, poly.boundingRect().adjusted(-4, -4, 4, 4)))
+            secteur(p, slot, e.secteur == slot);
+    }
+    const QRectF bouton = boite_ellipse(boite_bouton_central);
+    if (!rencontre(zone, bouton.adjusted(-10, -10, 10, 10)))
+        return;
+
+    // centre button
+    const QPainterPath bague = ellipse(bouton.adjusted(-5.5, -5.5, 5.5, 5.5));
+    ombre(p, bague, QPointF(2, 2.5), 2.5, 150);
+    QConicalGradient cg(bouton.center(), 135);
+    cg.setColorAt(0, rgba(250, 252, 255));
+    cg.setColorAt(0.25, rgba(140, 150, 168));
+    cg.setColorAt(0.5, rgba(64, 72, 88));
+    cg.setColorAt(0.75, rgba(150, 160, 178));
+    cg.setColorAt(1, rgba(250, 252, 255));
+    p.fillPath(bague, cg);
+    biseau(p, bague, 1.2, lumiere, penombre);
+    const QPainterPath dome = ellipse(bouton);
+    p.fillPath(dome, rgba(50, 0, 0));
+    const bool enfonce = e.centre_enfonce;
+    const QPointF lumiere_dome = enfonce ? QPointF(-5, -4) : QPointF(-11, -13);
+    QRadialGradient g(bouton.center() + lumiere_dome, bouton.height() * (enfonce ? 0.75 : 0.7));
+    if (enfonce) {
+        g.setColorAt(0, rgba(230, 60, 44));
+        g.setColorAt(0.6, rgba(170, 10, 10));
+        g.setColorAt(1, rgba(90, 0, 0));
+    } else {
+        g.setColorAt(0, rgba(255, 150, 130));
+        g.setColorAt(0.25, rgba(246, 52, 36));
+        g.setColorAt(0.75, rgba(180, 8, 8));
+        g.setColorAt(1, rgba(104, 0, 0));
+    }
+    p.fillPath(ellipse(bouton.adjusted(0.8, 0.8, -0.8, -0.8)), g);
+    if (enfonce)
+        ombre_interieure(p, dome, 5, 200);
+    else
+        reflet(p, bouton, 170);
+    if (e.pictogramme != Pictogramme::Aucun) {
+        const QRectF ou = QRectF(place_image(controle_pictogramme(e.pictogramme)))
+                              .translated(enfonce ? QPointF(0.8, 1) : QPointF(0, 0));
+        const QPainterPath d = dessin_pictogramme(e.pictogramme, ou);
+        p.fillPath(d.translated(0.6, 0.9), rgba(255, 170, 150, enfonce ? 70 : 120));
+        p.fillPath(d, rgba(92, 4, 4, 235));
+    }
+}
+
+void engrenage_bas(QPainter& p) { engrenage(p, silhouette().bas, 0); }
+
+// The magazine's logo lettering, lower left.
+void logo(QPainter& p)
+{
+    const QRectF panneau = boite(Controle::zone_texte);
+    const QRectF bandeau = boite(Controle::Picture8);
+    const qreal haut = boite(Controle::french_flag_picture).bottom() + 32;
+    const QRectF r(panneau.left() - 78, haut - 4, panneau.width() + 96, (bandeau.top() - haut) * 0.6);
+    const qreal d = r.height();
+    peindre_marque(p, QRectF(r.left(), r.top(), d, d));
+    const QFont f = police("DejaVu Sans", int(d * 0.82), QFont::Black, true);
+    QPainterPath mot = texte(QStringLiteral("zelvo"), f, QPointF(0, 0), -1);
+    mot.translate(r.left() + d + 8 - mot.boundingRect().left(), r.center().y() - 2);
+    const QRectF mb = mot.boundingRect();
+    ombre(p, mot, QPointF(2, 3), 2.5, 140);
+    QLinearGradient chrome(mb.topLeft(), mb.bottomLeft());
+    chrome.setColorAt(0, rgba(255, 255, 255));
+    chrome.setColorAt(0.45, rgba(196, 210, 230));
+    chrome.setColorAt(0.5, rgba(86, 104, 134));
+    chrome.setColorAt(0.75, rgba(160, 178, 206));
+    chrome.setColorAt(1, rgba(236, 242, 250));
+    p.save();
+    p.setPen(QPen(rgba(16, 24, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mot);
+    p.restore();
+    p.fillPath(mot, chrome);
+    // the magazine's tag line on a red band
+    const QFont ft = police("DejaVu Sans", 9, QFont::Bold);
+    const QPainterPath tag = texte(QStringLiteral("LE MAGAZINE MULTIM\u00c9DIA"), ft,
+                                   QPointF(mb.center().x() + 4, mb.bottom() + 10), 1.2);
+    const QRectF tb = tag.boundingRect().adjusted(-7, -3.5, 7, 3.5);
+    const QPainterPath rb = rectangle_arrondi(tb, 2);
+    ombre(p, rb, QPointF(1, 1.5), 1.5, 110);
+    QLinearGradient rouge(tb.topLeft(), tb.bottomLeft());
+    rouge.setColorAt(0, rgba(236, 60, 44));
+    rouge.setColorAt(1, rgba(150, 10, 10));
+    p.fillPath(rb, rouge);
+    biseau(p, rb, 1, rgba(255, 255, 255, 140), rgba(0, 0, 0, 150));
+    p.fillPath(tag, Qt::white);
+}
+
+// The black window of the partner banners along the bottom left.
+void bandeau(QPainter& p)
+{
+    const QRectF fen = boite(Controle::Picture8).adjusted(-3, -3, 4, 3);
+    const QPainterPath cadre = rectangle_arrondi(fen.adjusted(-3, -3, 3, 3), 5);
+    p.fillPath(cadre, rgba(30, 36, 48));
+    biseau(p, cadre, 1.3, rgba(255, 255, 255, 120), rgba(0, 0, 0, 180));
+    const QPainterPath f = rectangle_arrondi(fen, 3);
+    p.fillPath(f, Qt::black);
+    biseau(p, f, -1.5, rgba(255, 255, 255, 110), rgba(0, 0, 0, 230));
+}
+
+// Two small flags for the language window.
+void drapeau(QPainter& p, Drapeau d)
+{
+    if (d == Drapeau::Aucun)
+        return;
+    // The France picture's box cuts it: the flag fills what shows.
+    const Controle c = d == Drapeau::RoyaumeUni ? Controle::french_flag_picture : Controle::english_flag_picture;
+    const QRectF r = boite(c);
+    const QRectF f(r.left(), r.top(), std::floor(r.width()), std::floor(r.height()));
+    p.save();
+    p.setClipRect(f);
+    if (d == Drapeau::France) {
+        const qreal t = f.width() / 3;
+        p.fillRect(QRectF(f.left(), f.top(), t, f.height()), rgba(0, 85, 164));
+        p.fillRect(QRectF(f.left() + t, f.top(), t, f.height()), rgba(250, 250, 250));
+        p.fillRect(QRectF(f.left() + 2 * t, f.top(), f.width() - 2 * t, f.height()), rgba(239, 65, 53));
+    } else {
+        p.fillRect(f, rgba(1, 33, 105));
+        const qreal u = f.height() / 30; // the flag is 60 x 30 units
+        const QPointF o = f.topLeft();
+        auto trait = [&](QPointF a, QPointF b, qreal largeur, const QColor& col) {
+            p.setPen(QPen(col, largeur * u, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(o + a * u * (f.width() / (60 * u)), o + b * u * (f.width() / (60 * u)));
+        };
+        const qreal sx = f.width() / 60, sy = f.height() / 30;
+        auto pt = [&](qreal x, qreal y) { return o + QPointF(x * sx, y * sy); };
+        p.setPen(QPen(Qt::white, 6 * u));
+        p.drawLine(pt(0, 0), pt(60, 30));
+        p.drawLine(pt(60, 0), pt(0, 30));
+        // red saltire, counterchanged
+        p.setPen(QPen(rgba(200, 16, 46), 2 * u));
+        const QPointF dx(0, 1.0 * sy);
+        p.drawLine(pt(0, 0) + dx, pt(30, 15) + dx);
+        p.drawLine(pt(30, 15) - dx, pt(60, 30) - dx);
+        p.drawLine(pt(60, 0) - dx + QPointF(0, 2 * sy), pt(30, 15) + QPointF(0, 0));
+        p.drawLine(pt(30, 15), pt(0, 30) - QPointF(0, 0));
+        p.fillRect(QRectF(pt(25, 0), pt(35, 30)), Qt::white);
+        p.fillRect(QRectF(pt(0, 10), pt(60, 20)), Qt::white);
+        p.fillRect(QRectF(pt(27, 0), pt(33, 30)), rgba(200, 16, 46));
+        p.fillRect(QRectF(pt(0, 12), pt(60, 18)), rgba(200, 16, 46));
+        (void)trait;
+    }
+    // a little cloth shading and a rim
+    QLinearGradient pli(f.topLeft(), f.topRight());
+    pli.setColorAt(0, rgba(255, 255, 255, 40));
+    pli.setColorAt(0.35, rgba(0, 0, 0, 30));
+    pli.setColorAt(0.7, rgba(255, 255, 255, 36));
+    pli.setColorAt(1, rgba(0, 0, 0, 40));
+    p.fillRect(f, pli);
+    p.setPen(QPen(rgba(0, 0, 0, 150), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(f.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.restore();
+}
+
+// Cooling slots between the green screen and the display unit, the maker's
+// name under them, and a round speaker below.
+void aeration(QPainter& p)
+{
+    const QRectF ecran = boite(Controle::zone_texte);
+    const QRectF liste = boite(Controle::List1);
+    const qreal gauche = ecran.right() + 34, droite = liste.left() - 34;
+    const qreal haut = ecran.top() + 50, bas = liste.bottom() + 42;
+    for (qreal y = haut; y + 4 <= bas; y += 9) {
+        const QPainterPath fente = rectangle_arrondi(QRectF(gauche, y, droite - gauche, 4), 2);
+        p.fillPath(fente.translated(0, 1), rgba(255, 255, 255, 120));
+        p.fillPath(fente, rgba(14, 18, 26, 230));
+        p.fillRect(QRectF(gauche + 2, y + 0.4, droite - gauche - 4, 1.2), rgba(0, 0, 0, 150));
+    }
+    const QPainterPath nom = texte(QStringLiteral("DALMOR"), police("DejaVu Sans", 9, QFont::Bold),
+                                   QPointF((gauche + droite) / 2, bas + 12), 3);
+    graver(p, nom, rgba(44, 56, 78), 170);
+    // speaker
+    const Cercle& carter = silhouette().carter;
+    const qreal rayon = 30;
+    const QPointF c((gauche + droite) / 2, carter.centre.y() + 14);
+    const QPainterPath bague = cercle(c, rayon + 4);
+    ombre(p, bague, QPointF(1.5, 2), 2, 110);
+    disque_tourne(p, c, rayon + 4, rgba(164, 174, 190));
+    biseau(p, bague, 1.2, lumiere, penombre);
+    const QPainterPath grille = cercle(c, rayon);
+    QRadialGradient g(c - QPointF(8, 10), rayon * 1.6);
+    g.setColorAt(0, rgba(150, 162, 180));
+    g.setColorAt(1, rgba(58, 68, 86));
+    p.fillPath(grille, g);
+    QPainterPath trous;
+    const qreal pas = 5.4;
+    for (int j = -6; j <= 6; ++j)
+        for (int i = -6; i <= 6; ++i) {
+            const QPointF t = c + QPointF((i + (j % 2 ? 0.5 : 0)) * pas, j * pas * 0.866);
+            if (QLineF(t, c).length() < rayon - 3)
+                trous.addEllipse(t, 1.6, 1.6);
+        }
+    p.fillPath(trous.translated(0.4, 0.5), rgba(255, 255, 255, 90));
+    p.fillPath(trous, rgba(8, 10, 16, 230));
+    ombre_interieure(p, grille, 2.5, 150);
+}
+
+// Screws holding the body together.
+void vis_du_corps(QPainter& p)
+{
+    const auto& c = contour_exterieur();
+    const QRectF unite_b = boite(Controle::List1);
+    const QRectF bandeau_b = boite(Controle::Picture8);
+    const QPointF points[] = {
+        QPointF(c[381]) + QPointF(16, 12),                     // top-left corner
+        QPointF(c[7]) + QPointF(20, 10),                       // in the notch
+        QPointF(unite_b.right() + 26, unite_b.bottom() + 20),  // right of the unit
+        QPointF(c[278]) + QPointF(14, 4),                      // left edge below the gear
+        QPointF(c[259]) + QPointF(14, -8),                     // bottom edge
+        QPointF(bandeau_b.right() - 6, bandeau_b.top() - 16),  // over the joint to the strip
+    };
+    for (const QPointF& v : points)
+        vis(p, v, 3.4);
+}
+
+} // namespace
+
+const QPainterPath& chemin_fenetre()
+{
+    static const QPainterPath chemin = [] {
+        QPainterPath p = polygone(contour_exterieur());
+        p.addPath(polygone(trou_haut()));
+        p.addPath(polygone(trou_bas()));
+        p.setFillRule(Qt::OddEvenFill);
+        return p;
+    }();
+    return chemin;
+}
+
+const char* lettrage_secteur(int slot)
+{
+    // Slots go clockwise from the bottom; the lettering reads clockwise from
+    // the upper left: HOME, WEB, HARD, CREA, MAG, VITAL, TOOLS.
+    static constexpr std::array<const char*, 7> mots{"MAG", "VITAL", "TOOLS", "HOME", "WEB", "HARD", "CREA"};
+    return mots.at(size_t(slot - 1));
+}
+
+void peindre_marque(QPainter& p, const QRectF& b)
+{
+    const QPointF c = b.center();
+    const qreal r = std::min(b.width(), b.height()) / 2;
+    p.save();
+    const QPainterPath disque = cercle(c, r * 0.97);
+    QRadialGradient g(c - QPointF(r * 0.35, r * 0.4), r * 1.5);
+    g.setColorAt(0, rgba(255, 200, 120));
+    g.setColorAt(0.45, rgba(246, 110, 24));
+    g.setColorAt(1, rgba(150, 30, 0));
+    p.fillPath(disque, g);
+    p.setPen(QPen(rgba(60, 12, 0), std::max(1.0, r * 0.07)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(disque);
+    // the Z: two bars joined by a slanted stroke, like a flash
+    QPainterPath z;
+    const qreal w = r * 1.05, h = r * 1.05;
+    const QPointF o = c - QPointF(w / 2, h / 2);
+    z.moveTo(o + QPointF(0.05 * w, 0));
+    z.lineTo(o + QPointF(1.0 * w, 0));
+    z.lineTo(o + QPointF(1.0 * w, 0.2 * h));
+    z.lineTo(o + QPointF(0.38 * w, 0.8 * h));
+    z.lineTo(o + QPointF(0.95 * w, 0.8 * h));
+    z.lineTo(o + QPointF(0.95 * w, 1.0 * h));
+    z.lineTo(o + QPointF(0.0, 1.0 * h));
+    z.lineTo(o + QPointF(0.0, 0.8 * h));
+    z.lineTo(o + QPointF(0.62 * w, 0.2 * h));
+    z.lineTo(o + QPointF(0.05 * w, 0.2 * h));
+    z.closeSubpath();
+    p.fillPath(z.translated(r * 0.05, r * 0.07), rgba(80, 16, 0, 170));
+    p.fillPath(z, Qt::white);
+    reflet(p, QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r)), 130);
+    p.restore();
+}
+
+void peindre_machine(QPainter& p, const Eclairage& e, const QRectF& zone)
+{
+    const Silhouette& s = silhouette();
+    auto autour = [](QPointF c, qreal r) { return QRectF(c - QPointF(r + 6, r + 6), QSizeF(2 * r + 12, 2 * r + 12)); };
+    p.save();
+    p.setClipRect(zone, Qt::IntersectClip);
+    corps(p, zone);
+    bord_du_corps(p);
+    if (rencontre(zone, autour(s.gauche.centre, s.gauche.r_tete)))
+        engrenage_gauche(p);
+    if (rencontre(zone, autour(s.bas.centre, s.bas.r_tete)))
+        engrenage_bas(p);
+    if (rencontre(zone, QRectF(150, 0, 240, 90)))
+        plaque_nom(p, zone);
+    if (rencontre(zone, boite(Controle::zone_texte).adjusted(-16, -16, 16, 60)))
+        ecran_vert(p);
+    if (rencontre(zone, QRectF(boite(Controle::zone_texte).right(), 60, 60, 60)))
+        voyant_rouge(p);
+    if (rencontre(zone, boite(Controle::List1).united(boite(Controle::label_numero)).adjusted(-30, -10, 30, 70)))
+        unite(p, zone);
+    if (rencontre(zone, QRectF(615, 80, 60, 120)))
+        petits_boutons(p, e.bouton);
+    if (rencontre(zone, autour(boite_ellipse(boite_explorateur).center(), 50)))
+        lentille(p, e.lentille);
+    if (rencontre(zone, autour(s.carter.centre, s.carter.rayon + 40)))
+        roue(p, e, zone);
+    if (rencontre(zone, QRectF(60, 380, 340, 130)))
+        logo(p);
+    if (rencontre(zone, QRectF(370, 100, 120, 400)))
+        aeration(p);
+    if (rencontre(zone, boite(Controle::Picture8).adjusted(-10, -10, 10, 10)))
+        bandeau(p);
+    drapeau(p, e.drapeau);
+    vis_du_corps(p);
+    p.restore();
+}
+
+} // namespace dalmor::art
