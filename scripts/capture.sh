@@ -13,7 +13,7 @@ sortie=$(realpath "$sortie")
 programme=$(realpath "$programme")
 largeur=$((1024 * echelle)); hauteur=$((768 * echelle))
 
-xvfb-run -a -s "-screen 0 ${largeur}x${hauteur}x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 ${largeur}x${hauteur}x24" bash -c '
   xsetroot -solid "#3a6ea5" 2>/dev/null || true
   QT_SCALE_FACTOR='"$echelle"' "'"$programme"'" &
   pid=$!
