@@ -70,6 +70,9 @@ protected:
 
 namespace {
 
+// Each control widget carries its Controle id under this property.
+constexpr const char* propriete_controle = "controle";
+
 // What a press-and-release or a pointer move over a control does.
 struct Gestionnaires {
     Controle controle;
@@ -227,6 +230,7 @@ void Shapedform::creer_controles()
             break;
         }
         w->setObjectName(QString::fromLatin1(d.nom));
+        w->setProperty(propriete_controle, static_cast<int>(d.id));
         w->setVisible(d.visible);
         w->setEnabled(d.actif);
         // A disabled control lets presses and moves through to what lies
@@ -500,11 +504,10 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
         return false;
     }
     auto* w = qobject_cast<QWidget*>(objet);
-    if (!w)
+    const QVariant propriete = objet->property(propriete_controle);
+    if (!w || !propriete.isValid())
         return false;
-    const auto id = controle_nomme(w->objectName());
-    if (!id)
-        return false;
+    const auto id = std::optional<Controle>(static_cast<Controle>(propriete.toInt()));
     switch (e->type()) {
     case QEvent::MouseMove:
         survoler(*id);
