@@ -74,7 +74,7 @@ int main(int argc, char** argv)
            QStringLiteral("vue_composee_3"));
     // every picture at four times the density on one sheet
     {
-        QImage planche(1400, 900, QImage::Format_ARGB32_Premultiplied);
+        QImage planche(1400, 1200, QImage::Format_ARGB32_Premultiplied);
         planche.fill(QColor(58, 110, 165));
         QPainter p(&planche);
         p.setPen(Qt::white);

@@ -155,6 +155,90 @@ void graver(QPainter& p, const QPainterPath& t, const QColor& couleur, int lumie
 
 bool rencontre(const QRectF& zone, const QRectF& bornes) { return zone.intersects(bornes); }
 
+// ---------------------------------------------------------- where parts lie
+// Every place derives from the geometry tables. The parts are painted there,
+// and a picture only paints the parts that meet it.
+
+QRectF autour(QPointF c, qreal r) { return QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r)); }
+
+QRectF verre_ecran() { return boite(Controle::zone_texte).adjusted(-1, -1, 2, 0); }
+
+QRectF fenetre_drapeau() { return boite(Controle::french_flag_picture).adjusted(-1, -1, 1, 1); }
+
+QRectF boitier_ecran()
+{
+    const QRectF v = verre_ecran();
+    return QRectF(QPointF(v.left() - 9, v.top() - 9), QPointF(v.right() + 9, fenetre_drapeau().bottom() + 8));
+}
+
+// The name plate fills the raised top edge of the body above the screen.
+QRectF cadre_plaque()
+{
+    const auto& c = contour_exterieur();
+    return QRectF(QPointF(c[0].x() + 6, c[0].y() + 5), QPointF(c[1].x() - 6, verre_ecran().top() - 15));
+}
+
+QPointF centre_voyant() { return verre_ecran().topRight() + QPointF(23, 14); }
+
+QRectF bande_titre() { return boite(Controle::Label_categorie).adjusted(-4, -3, 4, 3); }
+
+QRectF ecran_liste() { return boite(Controle::List1).adjusted(-3, -3, 3, 46); }
+
+QRectF boitier_unite() { return bande_titre().united(ecran_liste()).adjusted(-9, -11, 9, 9); }
+
+QRectF plaque_numero()
+{
+    const QRectF n = boite(Controle::label_numero);
+    return QRectF(n.left() - 17, n.top() + 0.5, n.width() + 23, n.height() + 3);
+}
+
+QRectF boutons()
+{
+    return QRectF(place_image(Controle::button_minimize))
+        .united(QRectF(place_image(Controle::button_quitter)))
+        .adjusted(-2, -2, 2, 2);
+}
+
+QRectF verre_lentille() { return boite_ellipse(boite_explorateur); }
+
+// The lens' collar stays inside the lobe.
+qreal rayon_collier()
+{
+    const Cercle& lobe = silhouette().lobe;
+    return std::min(lobe.rayon - QLineF(verre_lentille().center(), lobe.centre).length() - 5, 44.0);
+}
+
+// Mark and lettering of the logo: below the language window, half way down
+// to the banner strip; its tag line runs under it.
+QRectF cadre_logo()
+{
+    const QRectF ecran = boite(Controle::zone_texte);
+    const qreal haut = fenetre_drapeau().bottom() + 27;
+    const qreal bas = boite(Controle::Picture8).top();
+    return QRectF(ecran.left() - 78, haut, ecran.width() + 96, (bas - haut - 4) * 0.6);
+}
+
+// The cooling slots fill the space between the screen and the display unit.
+QRectF zone_aeration()
+{
+    const QRectF ecran = boite(Controle::zone_texte), liste = boite(Controle::List1);
+    return QRectF(QPointF(ecran.right() + 34, ecran.top() + 50), QPointF(liste.left() - 34, liste.bottom() + 42));
+}
+
+QPointF centre_haut_parleur() { return QPointF(zone_aeration().center().x(), silhouette().carter.centre.y() + 14); }
+
+QRectF fenetre_bandeau() { return boite(Controle::Picture8).adjusted(-3, -3, 4, 3); }
+
+QRectF bornes_roue()
+{
+    const Cercle& carter = silhouette().carter;
+    QRectF b = autour(carter.centre, carter.rayon);
+    for (const Secteur& s : table_secteurs())
+        for (const QPoint& v : s.sommets)
+            b = b.united(QRectF(v, QSizeF(1, 1)));
+    return b;
+}
+
 // ------------------------------------------------------------- the parts
 
 // Brushed grey-blue metal over the whole outline, lit from the top left.
@@ -177,24 +261,27 @@ void corps(QPainter& p, const QRectF& zone)
 
 void bord_du_corps(QPainter& p)
 {
-    // The rims of the whole outline cost a few boolean operations: made once.
-    struct Rims {
-        QPainterPath large_haut, large_bas, fin_haut, fin_bas, trait;
+    // Seen through the outline, the outline shifted: light where it moved
+    // away from the top-left edges, dark along the bottom-right ones.
+    const QPainterPath& f = chemin_fenetre();
+    const QRectF b = f.boundingRect().adjusted(-6, -6, 6, 6);
+    auto hors_de = [&](QPointF d) {
+        QPainterPath h;
+        h.setFillRule(Qt::OddEvenFill);
+        h.addRect(b);
+        h.addPath(f.translated(d));
+        return h;
     };
-    static const Rims rims = [] {
-        const QPainterPath& f = chemin_fenetre();
-        QPainterPathStroker contour;
-        contour.setWidth(1.6);
-        contour.setJoinStyle(Qt::MiterJoin);
-        return Rims{f.subtracted(f.translated(3.5, 3.5)), f.subtracted(f.translated(-3.5, -3.5)),
-                    f.subtracted(f.translated(1.5, 1.5)), f.subtracted(f.translated(-1.5, -1.5)),
-                    contour.createStroke(f).intersected(f)};
-    }();
-    p.fillPath(rims.large_haut, rgba(255, 255, 255, 60));
-    p.fillPath(rims.large_bas, rgba(6, 12, 24, 80));
-    p.fillPath(rims.fin_haut, rgba(255, 255, 255, 170));
-    p.fillPath(rims.fin_bas, rgba(6, 12, 24, 170));
-    p.fillPath(rims.trait, rgba(18, 24, 36, 230));
+    p.save();
+    p.setClipPath(f, Qt::IntersectClip);
+    p.fillPath(hors_de(QPointF(3.5, 3.5)), rgba(255, 255, 255, 60));
+    p.fillPath(hors_de(QPointF(-3.5, -3.5)), rgba(6, 12, 24, 80));
+    p.fillPath(hors_de(QPointF(1.5, 1.5)), rgba(255, 255, 255, 170));
+    p.fillPath(hors_de(QPointF(-1.5, -1.5)), rgba(6, 12, 24, 170));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(rgba(18, 24, 36, 230), 1.6));
+    p.drawPath(f);
+    p.restore();
 }
 
 // A steel gear; `moyeu` paints its hub and bolt.
@@ -262,9 +349,7 @@ void engrenage_gauche(QPainter& p)
 // The raised name plate on the top of the body, above the green screen.
 void plaque_nom(QPainter& p, const QRectF& zone)
 {
-    const auto& c = contour_exterieur();
-    const QRectF verre = boite(Controle::zone_texte);
-    const QRectF r(QPointF(c[0].x() + 6, c[0].y() + 5), QPointF(c[1].x() - 6, verre.top() - 16));
+    const QRectF r = cadre_plaque();
     const QPainterPath plaque = rectangle_arrondi(r, 7);
     ombre(p, plaque, QPointF(2, 3), 3, 120);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -328,11 +413,9 @@ void grille_verte(QPainter& p, const QRectF& verre)
 // The green screen in its dark housing, and the language window below it.
 void ecran_vert(QPainter& p)
 {
-    const QRectF panneau = boite(Controle::zone_texte);
-    const QRectF verre = panneau.adjusted(-1, -1, 2, 0);
-    const QRectF fenetre_drapeau = boite(Controle::french_flag_picture).adjusted(-1, -1, 1, 1);
-    const QRectF r(verre.left() - 9, verre.top() - 9, verre.width() + 18,
-                   fenetre_drapeau.bottom() + 8 - (verre.top() - 9));
+    const QRectF verre = verre_ecran();
+    const QRectF drapeau = fenetre_drapeau();
+    const QRectF r = boitier_ecran();
     const QPainterPath boitier = rectangle_arrondi(r, 10);
     ombre(p, boitier, QPointF(3, 4), 4, 130);
     QLinearGradient g(r.topLeft(), r.bottomRight());
@@ -346,17 +429,17 @@ void ecran_vert(QPainter& p)
     grille_verte(p, verre);
     ombre_interieure(p, rectangle_arrondi(verre, 2), 4, 150);
     // language window
-    const QPainterPath fd = rectangle_arrondi(fenetre_drapeau.adjusted(-1.5, -1.5, 1.5, 1.5), 3);
+    const QPainterPath fd = rectangle_arrondi(drapeau.adjusted(-1.5, -1.5, 1.5, 1.5), 3);
     p.fillPath(fd, rgba(6, 9, 14));
     biseau(p, fd, -1.3, rgba(255, 255, 255, 120), rgba(0, 0, 0, 200));
     const QPainterPath legende =
         texte(QStringLiteral("LANGUE"), police("DejaVu Sans", 8, QFont::Bold),
-              QPointF(fenetre_drapeau.right() + 34, fenetre_drapeau.center().y()), 1.5);
+              QPointF(drapeau.right() + 34, drapeau.center().y()), 1.5);
     p.fillPath(legende.translated(0.6, 0.8), rgba(0, 0, 0, 160));
     p.fillPath(legende, rgba(170, 186, 206));
     // three small status lamps to the right
     for (int k = 0; k < 3; ++k) {
-        const QPointF c(verre.right() - 56 + k * 18, fenetre_drapeau.center().y());
+        const QPointF c(verre.right() - 56 + k * 18, drapeau.center().y());
         p.fillPath(cercle(c, 4), rgba(10, 14, 20));
         QRadialGradient v(c - QPointF(1, 1), 4);
         v.setColorAt(0, k == 0 ? rgba(160, 255, 160) : rgba(90, 110, 100));
@@ -368,8 +451,7 @@ void ecran_vert(QPainter& p)
 // The red lamp right of the green screen.
 void voyant_rouge(QPainter& p)
 {
-    const QRectF verre = boite(Controle::zone_texte).adjusted(-1, -1, 2, 0);
-    const QPointF c(verre.right() + 23, verre.top() + 14);
+    const QPointF c = centre_voyant();
     const QPainterPath bague = cercle(c, 11);
     ombre(p, bague, QPointF(1.5, 2), 2, 120);
     disque_tourne(p, c, 11, rgba(176, 186, 200));
@@ -392,9 +474,9 @@ void voyant_rouge(QPainter& p)
 // the issue number above it.
 void unite(QPainter& p, const QRectF& zone)
 {
-    const QRectF bande = boite(Controle::Label_categorie).adjusted(-4, -3, 4, 3);
-    const QRectF liste = boite(Controle::List1).adjusted(-3, -3, 3, 46);
-    const QRectF r = bande.united(liste).adjusted(-9, -11, 9, 9);
+    const QRectF bande = bande_titre();
+    const QRectF liste = ecran_liste();
+    const QRectF r = boitier_unite();
     const QPainterPath boitier = rectangle_arrondi(r, 9);
     ombre(p, boitier, QPointF(3, 4), 4, 140);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -423,8 +505,7 @@ void unite(QPainter& p, const QRectF& zone)
     p.fillPath(l, Qt::black);
     biseau(p, l, -1.5, rgba(255, 255, 255, 120), rgba(0, 0, 0, 230));
     // plate of the issue number, above the unit, in a dark socket
-    const QRectF numero = boite(Controle::label_numero);
-    const QRectF pl(numero.left() - 17, numero.top() + 0.5, numero.width() + 23, numero.height() + 3);
+    const QRectF pl = plaque_numero();
     const QPainterPath socle = rectangle_arrondi(pl.adjusted(-4, -1.5, 4, 4), 4);
     p.fillPath(socle, rgba(34, 40, 52));
     biseau(p, socle, 1.2, rgba(255, 255, 255, 110), rgba(0, 0, 0, 180));
@@ -518,10 +599,9 @@ void petits_boutons(QPainter& p, Bouton allume)
 // The violet lens of the explorer in its collar on the right-hand lobe.
 void lentille(QPainter& p, bool allumee)
 {
-    const QRectF verre = boite_ellipse(boite_explorateur);
+    const QRectF verre = verre_lentille();
     const QPointF c = verre.center();
-    const Cercle& lobe = silhouette().lobe;
-    const qreal collier = std::min(lobe.rayon - QLineF(c, lobe.centre).length() - 5, 44.0);
+    const qreal collier = rayon_collier();
     const QPainterPath col = cercle(c, collier);
     ombre(p, col, QPointF(2, 3), 3, 110);
     disque_tourne(p, c, collier, rgba(166, 176, 192));
@@ -678,7 +758,7 @@ Lettrage disposer_lettrage(int slot)
                 const qreal penalite = std::fabs(std::remainder(angle, 180.0)) / 90.0 * 0.8;
                 if (px - penalite > score) {
                     score = px - penalite;
-                    meilleur = {trouvee->q, angle, px};
+                    meilleur = {trouvee->q, angle, px, {}};
                 }
                 break;
             }
@@ -962,10 +1042,7 @@ void engrenage_bas(QPainter& p) { engrenage(p, silhouette().bas, 0); }
 // The magazine's logo lettering, lower left.
 void logo(QPainter& p)
 {
-    const QRectF panneau = boite(Controle::zone_texte);
-    const QRectF bandeau = boite(Controle::Picture8);
-    const qreal haut = boite(Controle::french_flag_picture).bottom() + 32;
-    const QRectF r(panneau.left() - 78, haut - 4, panneau.width() + 96, (bandeau.top() - haut) * 0.6);
+    const QRectF r = cadre_logo();
     const qreal d = r.height();
     peindre_marque(p, QRectF(r.left(), r.top(), d, d));
     const QFont f = police("DejaVu Sans", int(d * 0.82), QFont::Black, true);
@@ -1003,7 +1080,7 @@ void logo(QPainter& p)
 // The black window of the partner banners along the bottom left.
 void bandeau(QPainter& p)
 {
-    const QRectF fen = boite(Controle::Picture8).adjusted(-3, -3, 4, 3);
+    const QRectF fen = fenetre_bandeau();
     const QPainterPath cadre = rectangle_arrondi(fen.adjusted(-3, -3, 3, 3), 5);
     p.fillPath(cadre, rgba(30, 36, 48));
     biseau(p, cadre, 1.3, rgba(255, 255, 255, 120), rgba(0, 0, 0, 180));
@@ -1029,30 +1106,30 @@ void drapeau(QPainter& p, Drapeau d)
         p.fillRect(QRectF(f.left() + t, f.top(), t, f.height()), rgba(250, 250, 250));
         p.fillRect(QRectF(f.left() + 2 * t, f.top(), f.width() - 2 * t, f.height()), rgba(239, 65, 53));
     } else {
-        p.fillRect(f, rgba(1, 33, 105));
-        const qreal u = f.height() / 30; // the flag is 60 x 30 units
-        const QPointF o = f.topLeft();
-        auto trait = [&](QPointF a, QPointF b, qreal largeur, const QColor& col) {
-            p.setPen(QPen(col, largeur * u, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(o + a * u * (f.width() / (60 * u)), o + b * u * (f.width() / (60 * u)));
-        };
-        const qreal sx = f.width() / 60, sy = f.height() / 30;
-        auto pt = [&](qreal x, qreal y) { return o + QPointF(x * sx, y * sy); };
+        // the Union flag on a 60 x 30 grid
+        const QColor bleu = rgba(1, 33, 105), rouge = rgba(200, 16, 46);
+        const qreal sx = f.width() / 60, sy = f.height() / 30, u = (sx + sy) / 2;
+        auto pt = [&](qreal x, qreal y) { return f.topLeft() + QPointF(x * sx, y * sy); };
+        p.fillRect(f, bleu);
         p.setPen(QPen(Qt::white, 6 * u));
         p.drawLine(pt(0, 0), pt(60, 30));
         p.drawLine(pt(60, 0), pt(0, 30));
-        // red saltire, counterchanged
-        p.setPen(QPen(rgba(200, 16, 46), 2 * u));
-        const QPointF dx(0, 1.0 * sy);
-        p.drawLine(pt(0, 0) + dx, pt(30, 15) + dx);
-        p.drawLine(pt(30, 15) - dx, pt(60, 30) - dx);
-        p.drawLine(pt(60, 0) - dx + QPointF(0, 2 * sy), pt(30, 15) + QPointF(0, 0));
-        p.drawLine(pt(30, 15), pt(0, 30) - QPointF(0, 0));
+        // the red saltire is counterchanged: on each arm it lies on the
+        // anticlockwise side of the white
+        const QPointF centre = pt(30, 15);
+        for (const QPointF& coin : {pt(0, 0), pt(60, 0), pt(60, 30), pt(0, 30)}) {
+            const QPointF a = (coin - centre) / QLineF(centre, coin).length();
+            const QPointF n(a.y(), -a.x());
+            p.save();
+            p.setClipRect(QRectF(centre, coin).normalized(), Qt::IntersectClip);
+            p.setPen(QPen(rouge, 2 * u, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(centre + n * u - a * 4 * u, coin + n * u + a * 4 * u);
+            p.restore();
+        }
         p.fillRect(QRectF(pt(25, 0), pt(35, 30)), Qt::white);
         p.fillRect(QRectF(pt(0, 10), pt(60, 20)), Qt::white);
-        p.fillRect(QRectF(pt(27, 0), pt(33, 30)), rgba(200, 16, 46));
-        p.fillRect(QRectF(pt(0, 12), pt(60, 18)), rgba(200, 16, 46));
-        (void)trait;
+        p.fillRect(QRectF(pt(27, 0), pt(33, 30)), rouge);
+        p.fillRect(QRectF(pt(0, 12), pt(60, 18)), rouge);
     }
     // a little cloth shading and a rim
     QLinearGradient pli(f.topLeft(), f.topRight());
@@ -1071,10 +1148,8 @@ void drapeau(QPainter& p, Drapeau d)
 // name under them, and a round speaker below.
 void aeration(QPainter& p)
 {
-    const QRectF ecran = boite(Controle::zone_texte);
-    const QRectF liste = boite(Controle::List1);
-    const qreal gauche = ecran.right() + 34, droite = liste.left() - 34;
-    const qreal haut = ecran.top() + 50, bas = liste.bottom() + 42;
+    const QRectF z = zone_aeration();
+    const qreal gauche = z.left(), droite = z.right(), haut = z.top(), bas = z.bottom();
     for (qreal y = haut; y + 4 <= bas; y += 9) {
         const QPainterPath fente = rectangle_arrondi(QRectF(gauche, y, droite - gauche, 4), 2);
         p.fillPath(fente.translated(0, 1), rgba(255, 255, 255, 120));
@@ -1085,9 +1160,8 @@ void aeration(QPainter& p)
                                    QPointF((gauche + droite) / 2, bas + 12), 3);
     graver(p, nom, rgba(44, 56, 78), 170);
     // speaker
-    const Cercle& carter = silhouette().carter;
     const qreal rayon = 30;
-    const QPointF c((gauche + droite) / 2, carter.centre.y() + 14);
+    const QPointF c = centre_haut_parleur();
     const QPainterPath bague = cercle(c, rayon + 4);
     ombre(p, bague, QPointF(1.5, 2), 2, 110);
     disque_tourne(p, c, rayon + 4, rgba(164, 174, 190));
@@ -1188,34 +1262,35 @@ void peindre_marque(QPainter& p, const QRectF& b)
 void peindre_machine(QPainter& p, const Eclairage& e, const QRectF& zone)
 {
     const Silhouette& s = silhouette();
-    auto autour = [](QPointF c, qreal r) { return QRectF(c - QPointF(r + 6, r + 6), QSizeF(2 * r + 12, 2 * r + 12)); };
+    // room for shadows and glows round each part
+    auto pres = [&](const QRectF& bornes) { return rencontre(zone, bornes.adjusted(-8, -8, 8, 8)); };
     p.save();
     p.setClipRect(zone, Qt::IntersectClip);
     corps(p, zone);
     bord_du_corps(p);
-    if (rencontre(zone, autour(s.gauche.centre, s.gauche.r_tete)))
+    if (pres(autour(s.gauche.centre, s.gauche.r_tete)))
         engrenage_gauche(p);
-    if (rencontre(zone, autour(s.bas.centre, s.bas.r_tete)))
+    if (pres(autour(s.bas.centre, s.bas.r_tete)))
         engrenage_bas(p);
-    if (rencontre(zone, QRectF(150, 0, 240, 90)))
+    if (pres(cadre_plaque()))
         plaque_nom(p, zone);
-    if (rencontre(zone, boite(Controle::zone_texte).adjusted(-16, -16, 16, 60)))
+    if (pres(boitier_ecran()))
         ecran_vert(p);
-    if (rencontre(zone, QRectF(boite(Controle::zone_texte).right(), 60, 60, 60)))
+    if (pres(autour(centre_voyant(), 11)))
         voyant_rouge(p);
-    if (rencontre(zone, boite(Controle::List1).united(boite(Controle::label_numero)).adjusted(-30, -10, 30, 70)))
+    if (pres(boitier_unite().united(plaque_numero())))
         unite(p, zone);
-    if (rencontre(zone, QRectF(615, 80, 60, 120)))
+    if (pres(boutons()))
         petits_boutons(p, e.bouton);
-    if (rencontre(zone, autour(boite_ellipse(boite_explorateur).center(), 50)))
+    if (pres(autour(verre_lentille().center(), rayon_collier())))
         lentille(p, e.lentille);
-    if (rencontre(zone, autour(s.carter.centre, s.carter.rayon + 40)))
+    if (pres(bornes_roue()))
         roue(p, e, zone);
-    if (rencontre(zone, QRectF(60, 380, 340, 130)))
+    if (pres(cadre_logo().adjusted(0, 0, 0, 24)))
         logo(p);
-    if (rencontre(zone, QRectF(370, 100, 120, 400)))
+    if (pres(zone_aeration().united(autour(centre_haut_parleur(), 34))))
         aeration(p);
-    if (rencontre(zone, boite(Controle::Picture8).adjusted(-10, -10, 10, 10)))
+    if (pres(fenetre_bandeau()))
         bandeau(p);
     drapeau(p, e.drapeau);
     vis_du_corps(p);

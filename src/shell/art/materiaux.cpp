@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <random>
 #include <vector>
 
@@ -93,17 +94,54 @@ void brosser(QPainter& p, const QPainterPath& forme, qreal opacite, const QRectF
     p.restore();
 }
 
+namespace {
+
+// The two rims of a shape: what of it is not covered by itself shifted down
+// right (its top-left rim), and up left (its bottom-right rim). Boolean
+// operations on paths are the slow part of the painting and the same shapes
+// come back for every picture: they are kept, keyed by the shape's points.
+struct Rims {
+    QPainterPath haut, bas;
+};
+
+size_t cle(const QPainterPath& forme, qreal largeur)
+{
+    size_t h = std::hash<double>()(largeur);
+    for (int i = 0; i < forme.elementCount(); ++i) {
+        const QPainterPath::Element e = forme.elementAt(i);
+        h = h * 1000003u ^ std::hash<double>()(e.x * 7919.0 + e.y) ^ size_t(e.type);
+    }
+    return h ^ size_t(forme.fillRule());
+}
+
+Rims rims(const QPainterPath& forme, qreal largeur)
+{
+    static QMutex garde;
+    static std::unordered_map<size_t, Rims> faits;
+    const size_t k = cle(forme, largeur);
+    {
+        QMutexLocker verrou(&garde);
+        auto it = faits.find(k);
+        if (it != faits.end())
+            return it->second;
+    }
+    Rims r{forme.subtracted(forme.translated(largeur, largeur)),
+           forme.subtracted(forme.translated(-largeur, -largeur))};
+    QMutexLocker verrou(&garde);
+    if (faits.size() > 1000)
+        faits.clear();
+    faits.emplace(k, r);
+    return r;
+}
+
+} // namespace
+
 void biseau(QPainter& p, const QPainterPath& forme, qreal largeur, const QColor& clair,
             const QColor& sombre)
 {
-    const QColor& haut = largeur >= 0 ? clair : sombre;
-    const QColor& bas = largeur >= 0 ? sombre : clair;
-    const qreal l = std::fabs(largeur);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.fillPath(forme.subtracted(forme.translated(l, l)), haut);
-    p.fillPath(forme.subtracted(forme.translated(-l, -l)), bas);
-    p.restore();
+    const Rims r = rims(forme, std::fabs(largeur));
+    p.fillPath(r.haut, largeur >= 0 ? clair : sombre);
+    p.fillPath(r.bas, largeur >= 0 ? sombre : clair);
 }
 
 void ombre(QPainter& p, const QPainterPath& forme, QPointF decalage, qreal flou, int alpha)
@@ -117,12 +155,21 @@ void ombre(QPainter& p, const QPainterPath& forme, QPointF decalage, qreal flou,
 
 void ombre_interieure(QPainter& p, const QPainterPath& forme, qreal profondeur, int alpha)
 {
-    // crescents along the top-left inner edge, deeper ones fainter
+    // the shape's own edge seen through itself, shifted: a crescent along
+    // the top-left inner edge, deeper ones fainter
+    p.save();
+    p.setClipPath(forme, Qt::IntersectClip);
+    const QRectF b = forme.boundingRect().adjusted(-profondeur - 4, -profondeur - 4, 4, 4);
     const int pas = 3;
     for (int i = 1; i <= pas; ++i) {
         const qreal d = profondeur * i / pas;
-        p.fillPath(forme.subtracted(forme.translated(d, d)), QColor(0, 0, 0, alpha / pas));
+        QPainterPath cache;
+        cache.setFillRule(Qt::OddEvenFill);
+        cache.addRect(b);
+        cache.addPath(forme.translated(d, d));
+        p.fillPath(cache, QColor(0, 0, 0, alpha / pas));
     }
+    p.restore();
 }
 
 void vis(QPainter& p, QPointF c, qreal r)

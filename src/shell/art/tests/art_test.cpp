@@ -142,8 +142,9 @@ TEST(Art, EdgePointsAndHolesOnTheSkin)
                 for (int dy = -1; dy <= 1 && loin; ++dy)
                     for (int dx = -1; dx <= 1 && loin; ++dx)
                         loin = poly.containsPoint(QPointF(x + dx, y + dy), Qt::OddEvenFill);
-                if (loin)
+                if (loin) {
                     EXPECT_EQ(qAlpha(peau(1).pixel(x, y)), 0) << x << "," << y;
+                }
             }
     }
 }

@@ -1,0 +1,273 @@
+// The window outline: its vertex tables, the region creer_forme builds at any
+// screen density, and that every control and hot area of the skin lies inside.
+
+#include "forme.h"
+#include "zones.h"
+
+#include "plateforme_enregistreuse.h"
+#include "vue_memoire.h"
+
+#include <gtest/gtest.h>
+
+#include <QPolygon>
+#include <cmath>
+
+namespace dalmor {
+namespace {
+
+struct Monde {
+    Etat etat;
+    VueMemoire vue;
+    PlateformeEnregistreuse plateforme;
+    Regions regions;
+    Contexte ctx{etat, vue, plateforme, regions};
+};
+
+// The outline as start-up builds it on a screen of the given density.
+Region outline(double tpp)
+{
+    Monde m;
+    m.plateforme.tpp = tpp;
+    const float echelle = float(tpp / 15.0);
+    return creer_forme(m.ctx, echelle, echelle, 0, 0);
+}
+
+struct Cas {
+    int x, y;
+    bool dedans;
+    const char* ou;
+};
+
+TEST(Forme, EdgePointsAtEveryDensity)
+{
+    const Cas cas[] = {
+        {0, 0, false, "top-left corner"},
+        {795, 250, false, "right of the lobe"},
+        {785, 250, true, "inside the lobe"},
+        {90, 205, false, "upper hole"},
+        {86, 293, false, "lower hole"},
+        {60, 205, true, "gear left of the upper hole"},
+        {110, 205, true, "right of the upper hole"},
+        {60, 293, true, "gear left of the lower hole"},
+        {200, 507, false, "gap between body and banner strip"},
+        {200, 495, true, "body above the gap"},
+        {200, 520, true, "banner strip below the gap"},
+        {420, 30, false, "notch at the top"},
+    };
+    for (double tpp : {15.0, 12.0, 20.0}) {
+        const Region r = outline(tpp);
+        for (const Cas& c : cas)
+            EXPECT_EQ(r.contient(c.x, c.y), c.dedans) << c.ou << " (" << c.x << "," << c.y
+                                                      << ") at " << tpp << " twips per pixel";
+    }
+}
+
+TEST(Forme, TablesHaveTheirCountsAndFixedVertices)
+{
+    ASSERT_EQ(contour_exterieur().size(), 420u);
+    ASSERT_EQ(trou_haut().size(), 15u);
+    ASSERT_EQ(trou_bas().size(), 20u);
+
+    const std::pair<int, QPoint> fixes[] = {
+        {0, {188, 5}},    {1, {348, 5}},    {6, {382, 20}},   {7, {405, 43}},   {8, {445, 43}},
+        {14, {492, 20}},  {15, {597, 20}},  {37, {661, 98}},  {38, {661, 177}}, {94, {790, 242}},
+        {95, {790, 257}}, {197, {574, 556}}, {243, {480, 500}}, {244, {480, 511}}, {248, {484, 581}},
+        {251, {479, 587}}, {252, {5, 587}}, {253, {0, 582}},  {254, {0, 519}},  {255, {4, 515}},
+        {256, {352, 515}}, {259, {352, 501}}, {260, {351, 500}}, {261, {108, 500}}, {277, {77, 425}},
+        {278, {77, 372}}, {327, {28, 258}}, {328, {28, 246}}, {381, {77, 94}},  {411, {106, 50}},
+        {417, {172, 20}}, {418, {187, 20}}, {419, {188, 19}},
+    };
+    for (const auto& [i, v] : fixes)
+        EXPECT_EQ(contour_exterieur()[size_t(i)], v) << "vertex " << i;
+
+    const std::vector<QPoint> haut{{89, 193}, {95, 193}, {96, 194}, {98, 194}, {100, 196},
+                                   {100, 213}, {97, 216}, {92, 217}, {87, 216}, {81, 210},
+                                   {80, 205}, {80, 202}, {81, 201}, {81, 199}, {86, 194}};
+    const std::vector<QPoint> bas{{83, 282}, {90, 282}, {91, 283}, {94, 284}, {96, 286},
+                                  {98, 291}, {98, 296}, {97, 297}, {96, 300}, {93, 303},
+                                  {88, 305}, {84, 305}, {83, 304}, {80, 303}, {77, 300},
+                                  {75, 295}, {75, 290}, {76, 289}, {77, 286}, {79, 284}};
+    EXPECT_EQ(trou_haut(), haut);
+    EXPECT_EQ(trou_bas(), bas);
+}
+
+TEST(Forme, OutlineStaysInItsBoxWithExtremesAtTheFixedVertices)
+{
+    int xmin = 1000, xmax = -1, ymin = 1000, ymax = -1;
+    for (const QPoint& p : contour_exterieur()) {
+        xmin = std::min(xmin, p.x());
+        xmax = std::max(xmax, p.x());
+        ymin = std::min(ymin, p.y());
+        ymax = std::max(ymax, p.y());
+    }
+    EXPECT_EQ(xmin, 0);
+    EXPECT_EQ(xmax, 790);
+    EXPECT_EQ(ymin, 5);
+    EXPECT_EQ(ymax, 587);
+}
+
+// Sign of the turn a -> b -> c.
+int sens(QPoint a, QPoint b, QPoint c)
+{
+    const long long v = (long long)(b.x() - a.x()) * (c.y() - a.y()) -
+                        (long long)(b.y() - a.y()) * (c.x() - a.x());
+    return (v > 0) - (v < 0);
+}
+
+bool sur(QPoint a, QPoint p, QPoint b)
+{
+    return std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x()) &&
+           std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y());
+}
+
+bool se_touchent(QPoint a, QPoint b, QPoint c, QPoint d)
+{
+    const int o1 = sens(a, b, c), o2 = sens(a, b, d), o3 = sens(c, d, a), o4 = sens(c, d, b);
+    if (o1 != o2 && o3 != o4)
+        return true;
+    return (o1 == 0 && sur(a, c, b)) || (o2 == 0 && sur(a, d, b)) || (o3 == 0 && sur(c, a, d)) ||
+           (o4 == 0 && sur(c, b, d));
+}
+
+TEST(Forme, PolygonsAreSimpleAndRunClockwise)
+{
+    for (const auto* table : {&contour_exterieur(), &trou_haut(), &trou_bas()}) {
+        const auto& p = *table;
+        const size_t n = p.size();
+        long long aire = 0;
+        for (size_t i = 0; i < n; ++i)
+            aire += (long long)p[i].x() * p[(i + 1) % n].y() - (long long)p[(i + 1) % n].x() * p[i].y();
+        EXPECT_GT(aire, 0) << "clockwise on screen (y down)";
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j) {
+                if (j == i + 1 || (i == 0 && j == n - 1))
+                    continue; // neighbours share a vertex
+                EXPECT_FALSE(se_touchent(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n]))
+                    << "edges from vertex " << i << " and " << j << " of a table of " << n;
+            }
+    }
+}
+
+TEST(Forme, HolesLieInsideTheOutlineApart)
+{
+    const QRegion corps = Region::polygone(contour_exterieur(), Remplissage::Alterne).qregion();
+    const QRegion haut = Region::polygone(trou_haut(), Remplissage::Alterne).qregion();
+    const QRegion bas = Region::polygone(trou_bas(), Remplissage::Alterne).qregion();
+    EXPECT_TRUE(haut.subtracted(corps).isEmpty());
+    EXPECT_TRUE(bas.subtracted(corps).isEmpty());
+    EXPECT_TRUE(haut.intersected(bas).isEmpty());
+    // The window is the outline with both holes cut out.
+    EXPECT_EQ(outline(15).qregion(), corps.subtracted(haut).subtracted(bas));
+}
+
+TEST(Forme, VerticesKeepTheirPixelsAtAnyDensity)
+{
+    const QRegion design = outline(15).qregion();
+    EXPECT_EQ(outline(12).qregion(), design);
+    EXPECT_EQ(outline(20).qregion(), design);
+    EXPECT_EQ(outline(10).qregion(), design);
+}
+
+TEST(Forme, ScaleAndOffsetMoveEveryVertex)
+{
+    Monde m;
+    const Region r = creer_forme(m.ctx, 2.0f, 1.0f, 10, -3);
+    std::vector<QPoint> attendu;
+    for (const QPoint& v : contour_exterieur())
+        attendu.emplace_back(v.x() * 2 + 10, v.y() - 3);
+    QRegion voulu = Region::polygone(attendu, Remplissage::Alterne).qregion();
+    for (const auto* trou : {&trou_haut(), &trou_bas()}) {
+        std::vector<QPoint> t;
+        for (const QPoint& v : *trou)
+            t.emplace_back(v.x() * 2 + 10, v.y() - 3);
+        voulu = voulu.subtracted(Region::polygone(t, Remplissage::Alterne).qregion());
+    }
+    EXPECT_EQ(r.qregion(), voulu);
+}
+
+TEST(Forme, HalvesRoundToEven)
+{
+    // At 30 twips per pixel with the factor 1, every vertex lands on a half:
+    // (188,5) -> (94, 2.5) -> (94, 2); (77,425) -> (38.5, 212.5) -> (38, 212).
+    Monde m;
+    m.plateforme.tpp = 30;
+    const QRegion r = creer_forme(m.ctx, 1.0f, 1.0f, 0, 0).qregion();
+    std::vector<QPoint> attendu;
+    for (const QPoint& v : contour_exterieur())
+        attendu.emplace_back(int(std::nearbyint(v.x() / 2.0)), int(std::nearbyint(v.y() / 2.0)));
+    QRegion voulu = Region::polygone(attendu, Remplissage::Alterne).qregion();
+    for (const auto* trou : {&trou_haut(), &trou_bas()}) {
+        std::vector<QPoint> t;
+        for (const QPoint& v : *trou)
+            t.emplace_back(int(std::nearbyint(v.x() / 2.0)), int(std::nearbyint(v.y() / 2.0)));
+        voulu = voulu.subtracted(Region::polygone(t, Remplissage::Alterne).qregion());
+    }
+    EXPECT_EQ(r, voulu);
+    EXPECT_EQ(std::nearbyint(2.5), 2.0);
+}
+
+TEST(Forme, StoresTheRegionItReturns)
+{
+    Monde m;
+    const Region r = creer_forme(m.ctx, 1.0f, 1.0f, 0, 0);
+    ASSERT_TRUE(m.regions.region_fenetre.has_value());
+    EXPECT_EQ(m.regions.region_fenetre->qregion(), r.qregion());
+    EXPECT_FALSE(r.vide());
+}
+
+TEST(Forme, UnusableScreenMetricFallsBackToTheDesignDensity)
+{
+    // A zero or missing twips-per-pixel would send every vertex to infinity.
+    for (double tpp : {0.0, -15.0, std::nan("")}) {
+        Monde m;
+        m.plateforme.tpp = tpp;
+        EXPECT_EQ(creer_forme(m.ctx, 1.0f, 1.0f, 0, 0).qregion(), outline(15).qregion()) << tpp;
+    }
+}
+
+// Pixels of the picture box of a control, in window pixels.
+QRect boite(const DefinitionControle& d)
+{
+    const double g = d.gauche / 15.0, h = d.haut / 15.0;
+    return QRect(QPoint(int(std::floor(g)), int(std::floor(h))),
+                 QPoint(int(std::ceil(g + d.largeur / 15.0)) - 1, int(std::ceil(h + d.hauteur / 15.0)) - 1));
+}
+
+TEST(Forme, EveryControlLiesInside)
+{
+    const QRegion fenetre = outline(15).qregion();
+    for (const DefinitionControle& d : table_controles()) {
+        if (d.conteneur)
+            continue; // lies in its container
+        EXPECT_TRUE(QRegion(boite(d)).subtracted(fenetre).isEmpty()) << d.nom;
+    }
+}
+
+TEST(Forme, HotAreasLieInside)
+{
+    const QRegion fenetre = outline(15).qregion();
+    for (const Secteur& s : table_secteurs()) {
+        const QRegion dehors =
+            Region::polygone({s.sommets.begin(), s.sommets.end()}, Remplissage::Enroulement)
+                .qregion()
+                .subtracted(fenetre);
+        // Only the narrow spur of the MAG sector runs below the gear's lowest tooth.
+        EXPECT_TRUE(dehors.isEmpty() || dehors.boundingRect().top() >= 550)
+            << s.nom << " pokes out from y = " << dehors.boundingRect().top();
+    }
+    for (const auto& b : {boite_bouton_central, boite_explorateur})
+        EXPECT_TRUE(Region::ellipse(b[0], b[1], b[2], b[3]).qregion().subtracted(fenetre).isEmpty());
+    auto rect = [](const Rectangle& z) {
+        return QRegion(QRect(QPoint(int(z.x1), int(z.y1)), QPoint(int(z.x2), int(z.y2))));
+    };
+    EXPECT_TRUE(rect(zone_minimiser()).subtracted(fenetre).isEmpty());
+    EXPECT_TRUE(rect(zone_aide()).subtracted(fenetre).isEmpty());
+    // The quit area is wider than its button and reaches past the fixed right
+    // edge at x = 661 beside the buttons; only that sliver is outside.
+    const QRect dehors = rect(zone_quitter()).subtracted(fenetre).boundingRect();
+    EXPECT_GE(dehors.left(), 661);
+    EXPECT_LE(dehors.bottom(), 178);
+}
+
+} // namespace
+} // namespace dalmor
