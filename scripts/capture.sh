@@ -22,4 +22,6 @@ xvfb-run -a -s "-noreset -screen 0 ${largeur}x${hauteur}x24" bash -c '
   kill $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
 '
+# Keep the machine and a margin of desktop around it.
+convert "$sortie" -fuzz 2% -trim +repage -bordercolor "#3a6ea5" -border $((10 * echelle)) "$sortie"
 echo "$sortie"
