@@ -110,17 +110,6 @@ const Action* action_du_type(int type_action)
     return nullptr;
 }
 
-double arrondi_pair(double x)
-{
-    const double bas = std::floor(x);
-    const double reste = x - bas;
-    if (reste < 0.5)
-        return bas;
-    if (reste > 0.5)
-        return bas + 1;
-    return std::fmod(bas, 2.0) == 0 ? bas : bas + 1;
-}
-
 QString legende_prix(const QString& prix)
 {
     if (prix.isEmpty())

@@ -2,6 +2,7 @@
 // The record of a catalogue entry: finding it in the file, and what its code
 // item ("S!F100!E!F": status, price, action, language) shows.
 
+#include "arrondi.h"
 #include "controles.h"
 
 #include <QByteArrayView>
@@ -83,8 +84,6 @@ CodeAnalyse analyser_code(const QString& code);
 // run of decimal digits, or when the euros fall outside -32768..32767.
 QString legende_prix(const QString& prix);
 
-// Nearest integer, a value exactly halfway going to the even neighbour.
-double arrondi_pair(double x);
 
 // --- Records -------------------------------------------------------------
 

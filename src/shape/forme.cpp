@@ -1,4 +1,5 @@
 #include "forme.h"
+#include "arrondi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,24 +9,13 @@ namespace dalmor {
 
 namespace {
 
-// Nearest 32-bit integer, halves to the even one; saturates instead of
-// overflowing (a nonsensical screen metric must not be undefined behaviour).
-int32_t entier(double v)
-{
-    constexpr double bas = std::numeric_limits<int32_t>::min();
-    constexpr double haut = std::numeric_limits<int32_t>::max();
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int32_t>(std::clamp(std::nearbyint(v), bas, haut));
-}
-
 std::vector<QPoint> placer(const std::vector<QPoint>& table, double fx, double fy, int16_t ox,
                            int16_t oy)
 {
     std::vector<QPoint> points;
     points.reserve(table.size());
     for (const QPoint& v : table)
-        points.emplace_back(entier(v.x() * fx + ox), entier(v.y() * fy + oy));
+        points.emplace_back(entier_pair(v.x() * fx + ox), entier_pair(v.y() * fy + oy));
     return points;
 }
 

@@ -1,4 +1,5 @@
 #include "zones.h"
+#include "arrondi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,21 +29,10 @@ const Rectangle rect_minimiser{"zone_minimiser", 635, 94, 656, 116};
 const Rectangle rect_aide{"zone_aide", 635, 128, 656, 149};
 const Rectangle rect_quitter{"zone_quitter", 635, 160, 665, 181};
 
-// Nearest 32-bit integer, halves to the even neighbour (the default rounding
-// mode); out-of-range values saturate rather than overflow.
-int32_t entier(double v)
-{
-    constexpr double bas = std::numeric_limits<int32_t>::min();
-    constexpr double haut = std::numeric_limits<int32_t>::max();
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int32_t>(std::clamp(std::nearbyint(v), bas, haut));
-}
-
 int32_t pixel(float twips, int32_t tpp)
 {
     // Integer division truncates toward zero, as the conversion requires.
-    return entier(twips) / tpp;
+    return entier_pair(twips) / tpp;
 }
 
 Region ellipse(const std::array<int, 4>& boite)
@@ -62,7 +52,7 @@ QPoint position_region(float X, float Y, double twips_par_pixel)
 {
     // Below half a twip per pixel the whole value would be 0; a screen that
     // dense still has at least one twip per pixel.
-    const int32_t tpp = std::max<int32_t>(1, entier(twips_par_pixel));
+    const int32_t tpp = std::max<int32_t>(1, entier_pair(twips_par_pixel));
     return QPoint(pixel(X, tpp), pixel(Y, tpp));
 }
 

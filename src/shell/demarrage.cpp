@@ -1,5 +1,6 @@
 #include "demarrage.h"
 
+#include "arrondi.h"
 #include "banniere.h"
 #include "forme.h"
 #include "procedures.h"
@@ -16,7 +17,7 @@ std::optional<int> intervalle_bannieres(const QString& duree, const QLocale& loc
     const double secondes = locale.toDouble(duree.trimmed(), &ok);
     if (!ok || !std::isfinite(secondes))
         return std::nullopt;
-    const double ms = std::nearbyint(secondes * 1000.0); // halves to even
+    const double ms = arrondi_pair(secondes * 1000.0);
     if (ms < 0 || ms > 65535)
         return std::nullopt;
     return static_cast<int>(ms);
@@ -75,7 +76,7 @@ bool Form_Load(Contexte& ctx, const QLocale& locale)
     // 10. Screen size.
     const QSizeF ecran = plateforme.ecran_twips();
     ctx.etat.largeur_ecran = static_cast<float>(ecran.width() / tpp);
-    ctx.etat.hauteur_ecran = static_cast<int16_t>(std::nearbyint(ecran.height() / tpp));
+    ctx.etat.hauteur_ecran = static_cast<int16_t>(entier_pair(ecran.height() / tpp));
     if (ctx.etat.largeur_ecran < 800 || ctx.etat.hauteur_ecran < 600)
         plateforme.message(QStringLiteral("Zelvo est prévu pour une résolution minimum de 800x600 pixels sous Windows"),
                            QStringLiteral("Erreur !"), Icone::Erreur, Boutons::Ok);
