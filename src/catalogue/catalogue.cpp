@@ -7,6 +7,8 @@
 #include "chemins.h"
 
 #include <QDir>
+#include "fichiers.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -20,17 +22,16 @@ using C = Controle;
 // The whole catalogue file of the current category, or nothing when no
 // category was chosen or the file cannot be read. Read at once: the record
 // lookup scans it from the start on every call.
+// A catalogue is a few kilobytes; the cap only stops a device or a runaway
+// file from taking all the memory.
+constexpr qint64 taille_catalogue_max = 256 * 1024 * 1024;
+
 std::optional<QByteArray> lire_catalogue(const Etat& etat)
 {
     if (!etat.categorie_en_cours)
         return std::nullopt;
-    QFile fichier(chemin_natif(etat.chemin_txt + nom_catalogue(*etat.categorie_en_cours)));
-    if (!fichier.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return contenu;
+    return lire_fichier(chemin_natif(etat.chemin_txt + nom_catalogue(*etat.categorie_en_cours)),
+                        taille_catalogue_max);
 }
 
 void montrer_fiche(Contexte& ctx, const FicheAffichee& f)
@@ -193,7 +194,8 @@ bool fichier_existe(const QString& chemin)
         if (chemin.isEmpty() || chemin.contains(QChar(u'\0')))
             return false;
         const QString natif = chemin_natif(chemin);
-        if (QFileInfo(natif).isDir())
+        // Only a plain file: opening a pipe would block.
+        if (!est_fichier(natif))
             return false;
         QFile fichier(natif);
         const bool ouvert = fichier.open(QIODevice::ReadOnly);

@@ -3,10 +3,13 @@
 #include "chemins.h"
 #include "texte.h"
 
+#include "fichiers.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringView>
 
+#include <algorithm>
 #include <optional>
 
 namespace dalmor {
@@ -26,13 +29,10 @@ bool meme_nom(QStringView a, QStringView b)
 // are opened: a folder, a pipe or a device gives the default.
 std::optional<QString> texte_du_fichier(const QString& chemin)
 {
-    const QString natif = chemin_natif(chemin);
-    if (natif.isEmpty() || !QFileInfo(natif).isFile())
+    const std::optional<QByteArray> lus = lire_fichier(chemin_natif(chemin), taille_lue_max);
+    if (!lus)
         return std::nullopt;
-    QFile fichier(natif);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray octets = fichier.read(taille_lue_max);
+    const QByteArray& octets = *lus;
     static constexpr char bom[] = "\xEF\xBB\xBF";
     if (octets.startsWith(bom))
         return QString::fromUtf8(QByteArrayView(octets).sliced(3));

@@ -150,7 +150,9 @@ Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* paren
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(800, 600);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The skin never takes the keyboard from the list; with no focused child
+    // the window itself still gets the keys.
+    setFocusPolicy(Qt::NoFocus);
     creer_controles();
     disposer(twips_par_pixel_design);
     peindre(devicePixelRatioF());
