@@ -44,6 +44,10 @@ QString chemin_natif(const QString& chemin)
 {
     QString natif = chemin;
     natif.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Qt reads a path that starts with ':' as one of the toolkit's embedded
+    // resources; a path from the CD always names the file system.
+    if (natif.startsWith(QLatin1Char(':')))
+        natif.prepend(QStringLiteral("./"));
     if (natif.isEmpty() || existe(natif))
         return natif;
 

@@ -9,6 +9,8 @@ namespace dalmor {
 // Backslashes become '/', and every component that does not exist with its
 // exact letter case is replaced by the one entry of its folder whose name
 // matches without regard to case (CDs are authored on case-insensitive systems).
+// A relative path starting with ':' gets "./" in front, so that it never
+// names one of Qt's embedded resources.
 QString chemin_natif(const QString& chemin);
 
 // The mount point of the file system that holds `dossier`, ending with '/'.

@@ -66,6 +66,13 @@ TEST_F(CheminNatif, CheminRelatifEtVide)
     ASSERT_TRUE(QDir::setCurrent(arbre.racine()));
     EXPECT_EQ(chemin_natif("ZELVO\\INTERFACE\\TXT\\TEXT_00.TXT"), "zelvo/interface/txt/text_00.txt");
     EXPECT_EQ(chemin_natif("absent\\x"), "absent/x");
+    // A leading ':' would name Qt's embedded resources: it stays a relative
+    // path of the file system, and a file of that name is found.
+    arbre.ecrire(":Lisez-moi.txt", "x");
+    EXPECT_EQ(chemin_natif(":"), "./:");
+    EXPECT_EQ(chemin_natif(":\\qt-project.org"), "./:/qt-project.org");
+    EXPECT_EQ(chemin_natif(":lisez-MOI.txt"), "./:Lisez-moi.txt");
+    EXPECT_EQ(chemin_natif("./:x"), "./:x");
     QDir::setCurrent(avant);
     EXPECT_EQ(chemin_natif(QString()), QString());
 }

@@ -3,6 +3,7 @@
 #include "arbre_temporaire.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,35 @@ TEST_F(ChoisirOuverture, NomRelatifCommencantParUnTiretDevientAbsolu)
     QDir::setCurrent(avant);
     EXPECT_EQ(o.genre, Ouverture::Executable);
     EXPECT_EQ(o.cible, prog);
+}
+
+// A target starting with ':' (a banner target of the configuration file may
+// be anything) names a file of the file system, never one of the toolkit's
+// embedded resources, which do exist in this process.
+TEST_F(ChoisirOuverture, DeuxPointsNeDesignePasLesRessourcesDuToolkit)
+{
+    QString ressource;
+    QDirIterator it(QStringLiteral(":"), QDir::Files, QDirIterator::Subdirectories);
+    if (it.hasNext())
+        ressource = it.next();
+    if (ressource.isEmpty())
+        GTEST_SKIP() << "no embedded resource in this build of the toolkit";
+    ASSERT_TRUE(QFileInfo::exists(":"));
+    for (const QString& cible : {QStringLiteral(":"), QStringLiteral(":/"), ressource,
+                                 QString(ressource).replace('/', '\\')}) {
+        const Ouverture o = choisir_ouverture(cible);
+        EXPECT_EQ(o.genre, Ouverture::Rien) << cible.toStdString();
+        EXPECT_EQ(o.cible, "") << cible.toStdString();
+    }
+    // A real file of that name, relative to the current folder like any
+    // other relative name.
+    const QString fichier = arbre.ecrire(":lisez-moi.txt", "texte");
+    const QString avant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(arbre.racine()));
+    const Ouverture o = choisir_ouverture(":lisez-moi.txt");
+    QDir::setCurrent(avant);
+    EXPECT_EQ(o.genre, Ouverture::Bureau);
+    EXPECT_EQ(o.cible, fichier);
 }
 
 TEST_F(ChoisirOuverture, DossierDeTravail)

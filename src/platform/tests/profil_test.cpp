@@ -129,6 +129,25 @@ TEST(Profil, LigneDUnMegaOctetCoupee)
     EXPECT_EQ(lire_profil("A", "y", "", chemin), "2");
 }
 
+// Only the first 16 MB are read: a value running past them is cut there, and
+// a key beyond them is missing. The read asks for the file's own size up to
+// that cap, never for the cap itself (which reserved 16 MB on every lookup).
+TEST(Profil, SeizePremiersMegaOctetsSeulement)
+{
+    constexpr qsizetype limite = 16 * 1024 * 1024;
+    ArbreTemporaire arbre;
+    const QByteArray debut = "[A]\r\nx=1\r\ny=";
+    QByteArray contenu = debut + QByteArray(limite - debut.size() + 10, 'b') + "\r\nz=2\r\n";
+    const QString chemin = arbre.ecrire("grand.ini", contenu);
+    contenu.clear();
+    EXPECT_EQ(lire_profil("A", "x", "", chemin), "1");
+    EXPECT_EQ(lire_profil("A", "y", "", chemin, 0).size(), limite - debut.size());
+    EXPECT_EQ(lire_profil("A", "z", "absent", chemin), "absent");
+    // A small file is read whole, its last line included.
+    const QString petit = arbre.ecrire("petit.ini", "[A]\r\nz=2");
+    EXPECT_EQ(lire_profil("A", "z", "", petit), "2");
+}
+
 TEST(Profil, OctetsQuelconquesNeFontRienTomber)
 {
     ArbreTemporaire arbre;

@@ -1,0 +1,259 @@
+// libFuzzer target: the catalogue file. The input is the bytes of a catalogue
+// file: the item reader runs to its end (checked against a plain reading of
+// the same rules, one byte at a time), every item goes through the code
+// analysis, the records of the first, second and last entries are looked up
+// and composed; then the same file sits in a media tree and the list fill and
+// the record display run on it through the recording platform and the
+// in-memory window.
+
+#include "commun.h"
+
+#include "catalogue.h"
+#include "fiche.h"
+#include "lecteur.h"
+#include "plateforme_enregistreuse.h"
+#include "vue_memoire.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstdint>
+#include <set>
+
+using namespace dalmor;
+using C = Controle;
+
+namespace {
+
+bool dans(QByteArrayView partie, QByteArrayView tout)
+{
+    return partie.isEmpty()
+           || (partie.data() >= tout.data() && partie.data() + partie.size() <= tout.data() + tout.size());
+}
+
+// The item rules read one byte at a time, with no search cache: the reader
+// must give the same items at the same places.
+class LecteurSimple {
+public:
+    explicit LecteurSimple(QByteArrayView o) : o_(o) {}
+    bool fin() const { return p_ >= o_.size(); }
+    QByteArrayView suivant()
+    {
+        while (p_ < o_.size() && (o_[p_] == ' ' || o_[p_] == '\t'))
+            ++p_;
+        if (p_ >= o_.size())
+            return {};
+        if (o_[p_] == '"') {
+            const qsizetype debut = p_ + 1;
+            qsizetype q = debut;
+            while (q < o_.size() && o_[q] != '"')
+                ++q;
+            if (q >= o_.size()) {
+                p_ = o_.size();
+                return o_.sliced(debut);
+            }
+            p_ = q + 1;
+            avancer_au_terminateur();
+            passer_terminateur();
+            return o_.sliced(debut, q - debut);
+        }
+        const qsizetype debut = p_;
+        avancer_au_terminateur();
+        qsizetype fin = p_;
+        while (fin > debut && (o_[fin - 1] == ' ' || o_[fin - 1] == '\t'))
+            --fin;
+        passer_terminateur();
+        return o_.sliced(debut, fin - debut);
+    }
+
+private:
+    void avancer_au_terminateur()
+    {
+        while (p_ < o_.size() && o_[p_] != ',' && o_[p_] != '\r' && o_[p_] != '\n')
+            ++p_;
+    }
+    void passer_terminateur()
+    {
+        if (p_ >= o_.size())
+            return;
+        if (o_[p_] == '\r' && p_ + 1 < o_.size() && o_[p_ + 1] == '\n')
+            p_ += 2;
+        else
+            ++p_;
+    }
+    QByteArrayView o_;
+    qsizetype p_ = 0;
+};
+
+// A price caption: the francs, then the euros within 16 bits.
+void verifier_prix(const QString& prix)
+{
+    if (prix.isEmpty())
+        return;
+    static const QRegularExpression forme(
+        QStringLiteral("^( |-)([0-9]+) francs  /  ( |-)([0-9]+) euros$"));
+    const QRegularExpressionMatch m = forme.match(prix);
+    DALMOR_FUZZ_VERIFIER(m.hasMatch());
+    const qint64 euros = m.captured(4).toLongLong() * (m.captured(3) == u"-" ? -1 : 1);
+    DALMOR_FUZZ_VERIFIER(euros >= -32768 && euros <= 32767);
+}
+
+// The code analysis of any text.
+void verifier_code(const QString& texte)
+{
+    const CodeAnalyse code = analyser_code(texte);
+    DALMOR_FUZZ_VERIFIER(code.type_action >= 1 && code.type_action <= 4);
+    verifier_prix(code.prix);
+    if (code.statut.isEmpty()) {
+        // An unknown status ends the reading: no price, install, British flag.
+        DALMOR_FUZZ_VERIFIER(code.prix.isEmpty() && code.type_action == 4);
+        DALMOR_FUZZ_VERIFIER(code.french_flag_picture && !code.english_flag_picture);
+    }
+    // Letters may be written in either case.
+    bool ascii = true;
+    for (QChar c : texte)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        const CodeAnalyse bas = analyser_code(texte.toLower());
+        DALMOR_FUZZ_VERIFIER(bas.statut == code.statut && bas.prix == code.prix
+                             && bas.type_action == code.type_action
+                             && bas.french_flag_picture == code.french_flag_picture
+                             && bas.english_flag_picture == code.english_flag_picture);
+    }
+    verifier_prix(legende_prix(texte));
+}
+
+// The item reader: every item is a piece of the file, each read moves on,
+// and reading past the end stays at the end.
+void lire_tout(QByteArrayView contenu)
+{
+    LecteurArticles lecteur(contenu);
+    LecteurSimple simple(contenu);
+    qsizetype lus = 0;
+    do {
+        const QByteArrayView article = lecteur.suivant();
+        const QByteArrayView attendu = simple.suivant();
+        DALMOR_FUZZ_VERIFIER(article.size() == attendu.size()
+                             && (article.isEmpty() || article.data() == attendu.data()));
+        DALMOR_FUZZ_VERIFIER(lecteur.fin() == simple.fin());
+        DALMOR_FUZZ_VERIFIER(dans(article, contenu));
+        DALMOR_FUZZ_VERIFIER(++lus <= contenu.size() + 1);
+        const QString texte = LecteurArticles::decoder_article(article);
+        DALMOR_FUZZ_VERIFIER(texte.size() == article.size());
+        verifier_code(texte);
+    } while (!lecteur.fin());
+    DALMOR_FUZZ_VERIFIER(lecteur.suivant().isEmpty() && lecteur.fin());
+}
+
+QString statut_connu(const QString& statut)
+{
+    for (const Statut& s : table_statuts())
+        if (statut == QString::fromUtf8(s.libelle))
+            return statut;
+    return {};
+}
+
+// The record as composed from the file, checked on its own.
+FicheAffichee fiche_attendue(QByteArrayView contenu, qint64 index, const QStringList& noms,
+                             const QString& racine)
+{
+    const std::optional<ArticlesFiche> articles = trouver_fiche(contenu, index);
+    if (index < 0 || index >= noms.size()) {
+        DALMOR_FUZZ_VERIFIER(!articles);
+        return {};
+    }
+    if (!articles)
+        return {};
+    for (QByteArrayView v : {articles->nom, articles->auteur, articles->code, articles->chemin,
+                             articles->descriptif})
+        DALMOR_FUZZ_VERIFIER(dans(v, contenu));
+    const FicheAffichee f = composer_fiche(*articles, racine);
+    DALMOR_FUZZ_VERIFIER(f.nom == noms[index]);
+    DALMOR_FUZZ_VERIFIER(f.type_action >= 1 && f.type_action <= 4);
+    DALMOR_FUZZ_VERIFIER(f.statut == statut_connu(f.statut));
+    DALMOR_FUZZ_VERIFIER(f.chemin_relatif == f.chemin_brut.mid(2));
+    DALMOR_FUZZ_VERIFIER(f.chemin_lancement == racine + f.chemin_relatif);
+    return f;
+}
+
+// What the window shows is the record composed from the file.
+void verifier_vue(const VueMemoire& vue, const Etat& etat, const FicheAffichee& f)
+{
+    DALMOR_FUZZ_VERIFIER(vue.legende(C::label_nomdusoft) == f.nom);
+    DALMOR_FUZZ_VERIFIER(vue.legende(C::label_auteur) == f.auteur);
+    DALMOR_FUZZ_VERIFIER(vue.legende(C::label_statut) == f.statut);
+    DALMOR_FUZZ_VERIFIER(vue.legende(C::label_prix) == f.prix);
+    DALMOR_FUZZ_VERIFIER(vue.legende(C::label_descriptif) == f.descriptif);
+    DALMOR_FUZZ_VERIFIER(etat.type_action == f.type_action);
+    DALMOR_FUZZ_VERIFIER(etat.chemin_lancement == f.chemin_lancement);
+    int pictogrammes = 0;
+    for (const Action& a : table_actions())
+        pictogrammes += vue.est_visible(a.pictogramme) ? 1 : 0;
+    DALMOR_FUZZ_VERIFIER(pictogrammes == (f.type_action == 0 ? 0 : 1));
+    DALMOR_FUZZ_VERIFIER(vue.est_visible(C::french_flag_picture) == f.french_flag_picture);
+    DALMOR_FUZZ_VERIFIER(vue.est_visible(C::english_flag_picture) == f.english_flag_picture);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::taire_qt();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
+    const char* octets = reinterpret_cast<const char*>(donnees);
+    const QByteArrayView contenu(octets, static_cast<qsizetype>(taille));
+
+    lire_tout(contenu);
+    const QStringList noms = noms_entrees(contenu);
+
+    // The media tree: the program folder and the catalogue of one category.
+    static const QString racine = fuzz::dossier_temporaire() + QStringLiteral("/cd");
+    const int numero = static_cast<int>(taille % 7);
+    fuzz::ecrire(racine + QStringLiteral("/zelvo/interface/txt/") + nom_catalogue(numero), octets, taille);
+
+    Etat etat;
+    VueMemoire vue;
+    PlateformeEnregistreuse plateforme;
+    plateforme.programme = racine;
+    Regions regions;
+    Contexte ctx{etat, vue, plateforme, regions};
+
+    etat.categorie_en_cours = static_cast<int16_t>(numero);
+    charger_liste(ctx);
+    DALMOR_FUZZ_VERIFIER(vue.liste == noms);
+
+    const qint64 derniere = noms.size() - 1;
+    for (qint64 index : std::set<qint64>{0, 1, derniere, derniere + 1}) {
+        const FicheAffichee f = fiche_attendue(contenu, index, noms, racine);
+        if (index >= 0 && index <= INT16_MAX) {
+            etat.index_fiche = static_cast<int16_t>(index);
+            afficher_fiche(ctx);
+            verifier_vue(vue, etat, f);
+        }
+        if (index >= 0 && index <= INT32_MAX) {
+            List1_Click(ctx, static_cast<int>(index));
+            verifier_vue(vue, etat, f);
+        }
+    }
+
+    // Launching the last record shown: the one target, cut at a NUL.
+    plateforme.journal.clear();
+    action_bouton_central(ctx);
+    retablir_bouton(ctx);
+    const QStringList ouverts = plateforme.lignes(QStringLiteral("ouvrir"));
+    DALMOR_FUZZ_VERIFIER(ouverts.size() == (etat.type_action == 0 ? 0 : 1));
+
+    // The whole category choice on the same file, through its sector.
+    for (int k = 1; k <= 7; ++k) {
+        if (categorie_du_secteur(k)->numero == numero) {
+            choisir_categorie(ctx, k);
+            DALMOR_FUZZ_VERIFIER(vue.liste == noms);
+            verifier_vue(vue, etat, fiche_attendue(contenu, 0, noms, racine));
+        }
+    }
+    return 0;
+}
