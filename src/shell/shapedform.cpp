@@ -12,6 +12,7 @@
 #include "vue_banniere.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -386,8 +387,11 @@ void Shapedform::fenetre_appliquer_forme(const Region& forme) { setMask(forme.qr
 void Shapedform::fenetre_montrer()
 {
     if (QScreen* ecran = screen()) {
+        // Centred; on a screen too small for it, its top-left corner stays
+        // on screen so that the user can still drag it.
         const QRect dispo = ecran->availableGeometry();
-        move(dispo.center() - rect().center());
+        const QPoint centre = dispo.center() - rect().center();
+        move(std::max(centre.x(), dispo.left()), std::max(centre.y(), dispo.top()));
     }
     show();
     if (!qFuzzyCompare(devicePixelRatioF(), dpr_peinte_))
