@@ -2,7 +2,7 @@
 
 namespace dalmor {
 
-VueMemoire::VueMemoire()
+VueMemoire::VueMemoire(QStringList* f) : fil(f)
 {
     for (const auto& d : table_controles()) {
         visibles[idx(d.id)] = d.visible;
@@ -14,46 +14,60 @@ VueMemoire::VueMemoire()
     }
 }
 
+void VueMemoire::noter(const QString& ligne)
+{
+    journal << ligne;
+    if (fil)
+        *fil << QStringLiteral("vue ") + ligne;
+}
+
+void VueMemoire::montrer(Controle c, bool visible)
+{
+    visibles[idx(c)] = visible;
+    if (fil)
+        *fil << QStringLiteral("vue montrer %1 %2").arg(QLatin1String(definition(c).nom)).arg(visible ? 1 : 0);
+}
+
 void VueMemoire::pointeur(int forme)
 {
     forme_pointeur = forme;
-    journal << QStringLiteral("pointeur %1").arg(forme);
+    noter(QStringLiteral("pointeur %1").arg(forme));
 }
 
 void VueMemoire::fenetre_montrer()
 {
     fenetre_visible = true;
-    journal << QStringLiteral("montrer");
+    noter(QStringLiteral("montrer"));
 }
 
 void VueMemoire::fenetre_cacher()
 {
     fenetre_visible = false;
-    journal << QStringLiteral("cacher");
+    noter(QStringLiteral("cacher"));
 }
 
 void VueMemoire::fenetre_minimiser()
 {
     fenetre_minimisee = true;
-    journal << QStringLiteral("minimiser");
+    noter(QStringLiteral("minimiser"));
 }
 
 void VueMemoire::fenetre_fermer()
 {
     fenetre_fermee = true;
-    journal << QStringLiteral("fermer");
+    noter(QStringLiteral("fermer"));
 }
 
 void VueMemoire::deplacer_fenetre()
 {
     ++deplacements;
-    journal << QStringLiteral("deplacer");
+    noter(QStringLiteral("deplacer"));
 }
 
 void VueMemoire::banniere(const QString& chemin)
 {
     chemin_banniere = chemin;
-    journal << QStringLiteral("banniere ") + chemin;
+    noter(QStringLiteral("banniere ") + chemin);
 }
 
 } // namespace dalmor

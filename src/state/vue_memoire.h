@@ -11,7 +11,8 @@ namespace dalmor {
 
 class VueMemoire : public Vue {
 public:
-    VueMemoire(); // every control and timer in its design state
+    // Every control and timer in its design state; `fil`: see below.
+    explicit VueMemoire(QStringList* fil = nullptr);
 
     std::array<bool, nb_controles> visibles{};
     std::array<QString, nb_controles> legendes;
@@ -28,9 +29,13 @@ public:
     QString chemin_banniere;
     // "disposer T", "montrer", "cacher", "minimiser", "fermer", "deplacer", "pointeur N", "banniere P"
     QStringList journal;
+    // When set, every request, a control's visibility included ("vue montrer
+    // NAME 1|0"), is also written here as "vue " + its journal line: pointed at
+    // the platform's journal, one list shows the order of what is seen and heard.
+    QStringList* fil = nullptr;
 
-    void disposer(double twips_par_pixel) override { journal << QStringLiteral("disposer %1").arg(twips_par_pixel); }
-    void montrer(Controle c, bool visible) override { visibles[idx(c)] = visible; }
+    void disposer(double twips_par_pixel) override { noter(QStringLiteral("disposer %1").arg(twips_par_pixel)); }
+    void montrer(Controle c, bool visible) override;
     bool est_visible(Controle c) const override { return visibles[idx(c)]; }
     void legende(Controle c, const QString& texte) override { legendes[idx(c)] = texte; }
     QString legende(Controle c) const override { return legendes[idx(c)]; }
@@ -51,6 +56,7 @@ public:
     void banniere(const QString& chemin) override;
 
 private:
+    void noter(const QString& ligne);
     static size_t idx(Controle c) { return static_cast<size_t>(c); }
     static size_t idx(Minuterie t) { return static_cast<size_t>(t); }
 };

@@ -20,21 +20,6 @@ namespace {
 
 using C = Controle;
 
-// An in-memory window that also writes every shown/hidden picture into the
-// platform's journal, so that pictures, sounds and launches read in one order.
-class VueTracee : public VueMemoire {
-public:
-    explicit VueTracee(QStringList& trace) : journal_(trace) {}
-    void montrer(Controle c, bool visible) override
-    {
-        VueMemoire::montrer(c, visible);
-        journal_ << QStringLiteral("%1 %2").arg(visible ? "montrer" : "cacher", definition(c).nom);
-    }
-
-private:
-    QStringList& journal_;
-};
-
 // The worked example: entry 0 of the "Internet" catalogue.
 const QString exemple = QStringLiteral(
     "Catalogue Internet, ligne de commentaire\r\n"
@@ -64,7 +49,7 @@ protected:
     ArbreTemporaire arbre;
     Etat etat;
     PlateformeEnregistreuse plateforme;
-    VueTracee vue{plateforme.journal};
+    VueMemoire vue{&plateforme.journal};
     Regions regions;
     Contexte ctx{etat, vue, plateforme, regions};
 
@@ -79,12 +64,12 @@ protected:
         return QStringLiteral("son ") + arbre.racine() + QStringLiteral("\\zelvo\\interface\\sons\\") + QLatin1String(fichier);
     }
     static QString ouvrir(const QString& cible) { return QStringLiteral("ouvrir ") + cible + QStringLiteral(" | ") + QDir::homePath(); }
-    // The journal without the picture lines.
+    // The journal without the window's lines.
     QStringList effets() const
     {
         QStringList out;
         for (const QString& ligne : plateforme.journal)
-            if (!ligne.startsWith(QLatin1String("montrer ")) && !ligne.startsWith(QLatin1String("cacher ")))
+            if (!ligne.startsWith(QLatin1String("vue ")))
                 out << ligne;
         return out;
     }
@@ -278,12 +263,12 @@ TEST_F(Catalogue, BoutonCentralParGenreDAction)
         List1_Click(ctx, c.entree);
         plateforme.journal.clear();
         action_bouton_central(ctx);
-        const QString enfoncee = QStringLiteral("montrer ") + definition(c.enfoncee).nom;
+        const QString enfoncee = QStringLiteral("vue montrer %1 1").arg(QLatin1String(definition(c.enfoncee).nom));
         const QString lancement = ouvrir(arbre.racine() + c.cible);
         // The run kind shows its pressed picture before the sound and the launch.
         const QStringList attendu = c.enfoncee == C::bouton_lancer_on
-            ? QStringList{enfoncee, son("tick2.wav"), lancement, QStringLiteral("cacher ") + definition(c.pictogramme).nom}
-            : QStringList{son("tick2.wav"), lancement, enfoncee, QStringLiteral("cacher ") + definition(c.pictogramme).nom};
+            ? QStringList{enfoncee, son("tick2.wav"), lancement, QStringLiteral("vue montrer %1 0").arg(QLatin1String(definition(c.pictogramme).nom))}
+            : QStringList{son("tick2.wav"), lancement, enfoncee, QStringLiteral("vue montrer %1 0").arg(QLatin1String(definition(c.pictogramme).nom))};
         EXPECT_EQ(plateforme.journal, attendu) << c.entree;
         EXPECT_TRUE(timer2());
         EXPECT_TRUE(visible(c.enfoncee));
@@ -306,7 +291,7 @@ TEST_F(Catalogue, BoutonCentralParGenreDAction)
 TEST_F(Catalogue, BoutonCentralSansCategorie)
 {
     action_bouton_central(ctx);
-    EXPECT_EQ(plateforme.journal, QStringList({son("tick2.wav"), ouvrir(""), "montrer bouton_rouge_on"}));
+    EXPECT_EQ(plateforme.journal, QStringList({son("tick2.wav"), ouvrir(""), "vue montrer bouton_rouge_on 1"}));
     EXPECT_TRUE(visible(C::bouton_rouge_on));
     EXPECT_TRUE(timer2());
     retablir_bouton(ctx);
@@ -386,10 +371,10 @@ TEST_F(Catalogue, EntreeDansLaListe)
 TEST_F(Catalogue, AltF4DansLaListe)
 {
     regions.region_fenetre = Region();
-    vue.fenetre_montrer();
+    vue.fenetre_visible = true;
     etat.mode_aide = 1;
     List1_KeyDown(ctx, touche_f4, bit_alt | bit_maj);
-    EXPECT_EQ(plateforme.journal, QStringList({son("sortiea.wav"), son("sortieb.wav")}));
+    EXPECT_EQ(plateforme.journal, QStringList({son("sortiea.wav"), "vue cacher", son("sortieb.wav")}));
     EXPECT_FALSE(vue.fenetre_visible);
     EXPECT_EQ(regions.liberees, QStringList{"region_fenetre"});
 }

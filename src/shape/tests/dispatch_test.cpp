@@ -16,31 +16,6 @@
 namespace dalmor {
 namespace {
 
-// A window that writes its requests into the platform's journal, so that one
-// list shows the order of sounds, launches, boxes and window changes.
-class VueEspion : public VueMemoire {
-public:
-    explicit VueEspion(PlateformeEnregistreuse& p) : fil_(p.journal) {}
-    void montrer(Controle c, bool visible) override
-    {
-        VueMemoire::montrer(c, visible);
-        fil_ << QStringLiteral("vue montrer %1 %2").arg(QLatin1String(definition(c).nom)).arg(visible ? 1 : 0);
-    }
-    void fenetre_minimiser() override
-    {
-        VueMemoire::fenetre_minimiser();
-        fil_ << QStringLiteral("vue minimiser");
-    }
-    void deplacer_fenetre() override
-    {
-        VueMemoire::deplacer_fenetre();
-        fil_ << QStringLiteral("vue deplacer");
-    }
-
-private:
-    QStringList& fil_;
-};
-
 struct Categorie {
     int slot;
     QPoint pixel; // well inside the sector
@@ -69,7 +44,7 @@ protected:
     test::ArbreTemporaire arbre;
     Etat etat;
     PlateformeEnregistreuse plateforme;
-    VueEspion vue{plateforme};
+    VueMemoire vue{&plateforme.journal};
     Regions regions;
     Contexte ctx{etat, vue, plateforme, regions};
 

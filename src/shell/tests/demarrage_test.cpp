@@ -15,26 +15,6 @@ namespace {
 using test::ArbreTemporaire;
 using test::cp1252;
 
-// One journal for both sides, so that the order of sounds, boxes and the
-// window's showing can be read.
-class VueJournal : public VueMemoire {
-public:
-    explicit VueJournal(QStringList& commun) : commun_(commun) {}
-    void fenetre_montrer() override
-    {
-        VueMemoire::fenetre_montrer();
-        commun_ << QStringLiteral("fenetre montree");
-    }
-    void pointeur(int forme) override
-    {
-        VueMemoire::pointeur(forme);
-        commun_ << QStringLiteral("pointeur %1").arg(forme);
-    }
-
-private:
-    QStringList& commun_;
-};
-
 const QByteArray ini_demo = cp1252(QStringLiteral(
     "[Numéro en cours]\r\nnumero=60\r\n"
     "[cyclage en secondes]\r\nduree=5\r\n"
@@ -44,7 +24,7 @@ const QByteArray ini_demo = cp1252(QStringLiteral(
 struct Demarrage : ::testing::Test {
     ArbreTemporaire arbre;
     PlateformeEnregistreuse plateforme;
-    VueJournal vue{plateforme.journal};
+    VueMemoire vue{&plateforme.journal};
     Etat etat;
     Regions regions;
     Contexte ctx{etat, vue, plateforme, regions};
@@ -65,9 +45,9 @@ TEST_F(Demarrage, DemoConfigurationStartsInOrder)
     ASSERT_TRUE(demarrer());
 
     const QString son = arbre.racine() + QStringLiteral("\\zelvo\\interface\\sons\\sortiea.wav");
-    EXPECT_EQ(plateforme.journal,
-              QStringList({"pointeur 11", "son " + son, "fenetre montree", "pointeur 0"}));
-    EXPECT_EQ(vue.journal.first(), QStringLiteral("disposer 15"));
+    const QString banniere = arbre.racine() + QStringLiteral("\\zelvo\\interface\\pub\\a.gif");
+    EXPECT_EQ(plateforme.journal, QStringList({"vue disposer 15", "vue pointeur 11", "son " + son, "vue montrer",
+                                               "vue pointeur 0", "vue banniere " + banniere}));
     EXPECT_TRUE(vue.forme_appliquee);
     EXPECT_EQ(vue.legende(Controle::label_numero), QStringLiteral("60"));
     EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 5000);
@@ -99,7 +79,8 @@ TEST_P(DemarrageInterrompu, EndsBeforeAnyWindowOrSound)
         ini(f.ini);
     plateforme.autre_instance = f.autre_instance;
     EXPECT_FALSE(demarrer());
-    EXPECT_EQ(plateforme.journal, QStringList({"pointeur 11", "pointeur 0", f.message, "fin"}));
+    EXPECT_EQ(plateforme.journal,
+              QStringList({"vue disposer 15", "vue pointeur 11", "vue pointeur 0", f.message, "fin"}));
     EXPECT_FALSE(vue.fenetre_visible);
     EXPECT_FALSE(vue.minuterie_active(Minuterie::Timer1));
 }

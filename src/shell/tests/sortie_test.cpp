@@ -13,36 +13,6 @@
 namespace dalmor {
 namespace {
 
-// A window that writes its requests into the platform's journal, so that one
-// list shows sounds, window changes and the end of the process in order.
-class VueEspion : public VueMemoire {
-public:
-    explicit VueEspion(PlateformeEnregistreuse& p) : fil_(p.journal) {}
-    void montrer(Controle c, bool visible) override
-    {
-        VueMemoire::montrer(c, visible);
-        fil_ << QStringLiteral("vue montrer %1 %2").arg(QLatin1String(definition(c).nom)).arg(visible ? 1 : 0);
-    }
-    void fenetre_cacher() override
-    {
-        VueMemoire::fenetre_cacher();
-        fil_ << QStringLiteral("vue cacher");
-    }
-    void fenetre_minimiser() override
-    {
-        VueMemoire::fenetre_minimiser();
-        fil_ << QStringLiteral("vue minimiser");
-    }
-    void fenetre_fermer() override
-    {
-        VueMemoire::fenetre_fermer();
-        fil_ << QStringLiteral("vue fermer");
-    }
-
-private:
-    QStringList& fil_;
-};
-
 const QString sortiea = QStringLiteral("son /cd\\zelvo\\interface\\sons\\sortiea.wav");
 const QString sortieb = QStringLiteral("son /cd\\zelvo\\interface\\sons\\sortieb.wav");
 
@@ -57,7 +27,7 @@ class Sortie : public ::testing::Test {
 protected:
     Etat etat;
     PlateformeEnregistreuse plateforme; // programme "/cd"
-    VueEspion vue{plateforme};
+    VueMemoire vue{&plateforme.journal};
     Regions regions;
     Contexte ctx{etat, vue, plateforme, regions};
 
