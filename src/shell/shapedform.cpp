@@ -27,13 +27,18 @@
 namespace dalmor {
 
 // A picture box: its picture at the top-left corner, unscaled and cut at the
-// box's edges, over an optional background colour.
+// box's edges, over an optional background colour. The picture is painted
+// when the box is first drawn: most boxes stay hidden for the whole run, and
+// painting all of them would hold up the first frame.
 class BoiteImage : public QWidget {
 public:
     using QWidget::QWidget;
-    void image(const QImage& img)
+    void image(Controle c, qreal dpr)
     {
-        image_ = img;
+        controle_ = c;
+        dpr_ = dpr;
+        image_ = QImage();
+        a_peindre_ = true;
         update();
     }
     void fond(const QColor& c) { fond_ = c; }
@@ -41,6 +46,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (a_peindre_) {
+            image_ = peindre_image(controle_, dpr_);
+            a_peindre_ = false;
+        }
         QPainter p(this);
         if (fond_.isValid())
             p.fillRect(rect(), fond_);
@@ -51,6 +60,9 @@ protected:
 private:
     QImage image_;
     QColor fond_;
+    Controle controle_{};
+    qreal dpr_ = 1;
+    bool a_peindre_ = false;
 };
 
 // The file list. Getting the focus selects nothing: the first arrow key then
@@ -234,6 +246,9 @@ void Shapedform::creer_controles()
         }
         w->setObjectName(QString::fromLatin1(d.nom));
         w->setProperty(propriete_controle, static_cast<int>(d.id));
+        // Placed before it is shown: a widget shown without a size is first
+        // sized to its contents, which loads the font of every label.
+        w->setGeometry(en_pixels(ajuster_controle(d, twips_par_pixel_design), twips_par_pixel_design));
         w->setVisible(d.visible);
         w->setEnabled(d.actif);
         // A disabled control lets presses and moves through to what lies
@@ -277,7 +292,7 @@ void Shapedform::peindre(qreal dpr)
     peau_ = QPixmap::fromImage(peindre_peau(dpr));
     for (const auto& d : table_controles())
         if (d.image_largeur > 0)
-            static_cast<BoiteImage*>(controle(d.id))->image(peindre_image(d.id, dpr));
+            static_cast<BoiteImage*>(controle(d.id))->image(d.id, dpr);
     update();
 }
 
@@ -328,6 +343,10 @@ QString Shapedform::legende(Controle c) const
 
 void Shapedform::liste_vider()
 {
+    // Help mode empties the list on every pointer move; emptying an empty
+    // list would still reset the view and repaint it.
+    if (liste_->count() == 0)
+        return;
     liste_->remplissage = true;
     liste_->clear();
     liste_->remplissage = false;
