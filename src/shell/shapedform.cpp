@@ -2,6 +2,7 @@
 
 #include "aide.h"
 #include "art.h"
+#include "peau_incluse.h"
 #include "banniere.h"
 #include "catalogue.h"
 #include "demarrage.h"
@@ -289,7 +290,8 @@ void Shapedform::creer_controles()
 void Shapedform::peindre(qreal dpr)
 {
     dpr_peinte_ = dpr;
-    peau_ = QPixmap::fromImage(peindre_peau(dpr));
+    const QImage incluse = qFuzzyCompare(dpr, 1.0) ? peau_incluse() : QImage();
+    peau_ = QPixmap::fromImage(incluse.isNull() ? peindre_peau(dpr) : incluse);
     for (const auto& d : table_controles())
         if (d.image_largeur > 0)
             static_cast<BoiteImage*>(controle(d.id))->image(d.id, dpr);

@@ -2,6 +2,7 @@
 // outline, and the pictures lining up with the skin they light up.
 
 #include "art.h"
+#include "peau_incluse.h"
 #include "peinture.h"
 
 #include "forme.h"
@@ -104,6 +105,13 @@ void comparer_a_la_forme(const QImage& img, qreal dpr, int bande)
                 ++hors_bande;
         }
     EXPECT_EQ(hors_bande, 0) << desaccords << " pixels differ along the edge";
+}
+
+TEST(Art, CompiledInSkinIsTheOnePaintedNow)
+{
+    const QImage incluse = peau_incluse();
+    ASSERT_FALSE(incluse.isNull());
+    EXPECT_EQ(incluse, peindre_peau(1.0).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(Art, SkinHasTheWindowsShape)
