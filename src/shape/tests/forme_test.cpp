@@ -2,6 +2,7 @@
 // screen density, and that every control and hot area of the skin lies inside.
 
 #include "forme.h"
+#include "monde.h"
 #include "zones.h"
 
 #include "plateforme_enregistreuse.h"
@@ -15,13 +16,7 @@
 namespace dalmor {
 namespace {
 
-struct Monde {
-    Etat etat;
-    VueMemoire vue;
-    PlateformeEnregistreuse plateforme;
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
-};
+using test::Monde;
 
 // The outline as start-up builds it on a screen of the given density.
 Region outline(double tpp)

@@ -2,6 +2,7 @@
 // 12 twips per pixel, and the exact twips-to-pixel conversions.
 
 #include "zones.h"
+#include "monde.h"
 
 #include "plateforme_enregistreuse.h"
 #include "vue_memoire.h"
@@ -13,13 +14,7 @@
 namespace dalmor {
 namespace {
 
-struct Monde {
-    Etat etat;
-    VueMemoire vue;
-    PlateformeEnregistreuse plateforme;
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
-};
+using test::Monde;
 
 // Names of every hot area that holds the pointer position X, Y (twips), each
 // kind of area tested with its own conversion.
