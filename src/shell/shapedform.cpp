@@ -216,13 +216,17 @@ void Shapedform::creer_controles()
             liste_->setUniformItemSizes(true);
             if (d.police)
                 liste_->setFont(police(*d.police));
+            const Couleur texte = d.couleur.value_or(Couleur{255, 255, 255});
             liste_->setStyleSheet(QStringLiteral(
-                "QListWidget { background: black; color: rgb(192,255,192); outline: none; }"
+                "QListWidget { background: black; color: rgb(%1,%2,%3); outline: none; }"
                 "QListWidget::item { padding: 0px 2px; }"
                 "QListWidget::item:selected { background: rgb(0,96,0); color: white; }"
                 "QScrollBar:vertical { background: rgb(16,32,16); width: 9px; margin: 0; }"
                 "QScrollBar::handle:vertical { background: rgb(64,128,64); min-height: 12px; }"
-                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
+                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
+                                      .arg(texte.r)
+                                      .arg(texte.g)
+                                      .arg(texte.b));
             liste_->viewport()->installEventFilter(this);
             liste_->installEventFilter(this);
             liste_->viewport()->setMouseTracking(true);
@@ -254,6 +258,8 @@ void Shapedform::creer_controles()
         w->setEnabled(d.actif);
         // A disabled control lets presses and moves through to what lies
         // beneath; a shown, enabled one takes them over its whole rectangle.
+        // The banner view and the record labels pass them to the box beneath
+        // (Picture9, the panel), which answers for them.
         if (!d.actif || d.genre == Genre::Animation || d.conteneur == Controle::zone_texte)
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
         else if (d.genre != Genre::Liste) {
@@ -265,7 +271,6 @@ void Shapedform::creer_controles()
         w->setCursor(Qt::ArrowCursor);
         controles_[static_cast<size_t>(d.id)] = w;
     }
-    // Children of zone_texte take no pointer input of their own: the panel answers.
     for (const auto& m : table_minuteries()) {
         auto* t = new QTimer(this);
         t->setInterval(m.intervalle_ms);
