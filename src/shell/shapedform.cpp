@@ -2,7 +2,7 @@
 
 #include "aide.h"
 #include "art.h"
-#include "peau_incluse.h"
+#include "art_inclus.h"
 #include "banniere.h"
 #include "catalogue.h"
 #include "demarrage.h"
@@ -48,7 +48,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         if (a_peindre_) {
-            image_ = peindre_image(controle_, dpr_);
+            const QImage incluse = qFuzzyCompare(dpr_, 1.0) ? image_incluse(controle_) : QImage();
+            image_ = incluse.isNull() ? peindre_image(controle_, dpr_) : incluse;
             a_peindre_ = false;
         }
         QPainter p(this);

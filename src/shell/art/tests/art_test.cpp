@@ -2,7 +2,7 @@
 // outline, and the pictures lining up with the skin they light up.
 
 #include "art.h"
-#include "peau_incluse.h"
+#include "art_inclus.h"
 #include "peinture.h"
 
 #include "forme.h"
@@ -107,11 +107,17 @@ void comparer_a_la_forme(const QImage& img, qreal dpr, int bande)
     EXPECT_EQ(hors_bande, 0) << desaccords << " pixels differ along the edge";
 }
 
-TEST(Art, CompiledInSkinIsTheOnePaintedNow)
+TEST(Art, CompiledInArtworkIsTheOnePaintedNow)
 {
     const QImage incluse = peau_incluse();
     ASSERT_FALSE(incluse.isNull());
     EXPECT_EQ(incluse, peindre_peau(1.0).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    for (const auto& d : table_controles()) {
+        const QImage image = image_incluse(d.id);
+        EXPECT_EQ(image.isNull(), d.image_largeur == 0) << d.nom;
+        if (!image.isNull())
+            EXPECT_EQ(image, peindre_image(d.id, 1.0).convertToFormat(QImage::Format_ARGB32_Premultiplied)) << d.nom;
+    }
 }
 
 TEST(Art, SkinHasTheWindowsShape)
