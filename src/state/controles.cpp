@@ -71,14 +71,6 @@ const std::array<DefinitionControle, nb_controles>& table_controles() { return c
 
 const DefinitionControle& definition(Controle c) { return controles[static_cast<int>(c)]; }
 
-std::optional<Controle> controle_nomme(const QString& nom)
-{
-    for (const auto& d : controles)
-        if (nom == QLatin1String(d.nom))
-            return d.id;
-    return std::nullopt;
-}
-
 Controle image_secteur(int slot)
 {
     static constexpr std::array<Controle, 7> images{C::Picture1, C::Picture2, C::Picture3, C::Picture4,

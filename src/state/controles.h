@@ -83,8 +83,6 @@ struct DefinitionControle {
 
 const std::array<DefinitionControle, nb_controles>& table_controles();
 const DefinitionControle& definition(Controle c);
-// The control of a given name, if any.
-std::optional<Controle> controle_nomme(const QString& nom);
 
 // Sector highlight picture of slot 1..7 (Picture1 .. Picture7).
 Controle image_secteur(int slot);
