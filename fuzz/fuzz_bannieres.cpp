@@ -7,12 +7,12 @@
 
 #include "commun.h"
 
-#include "banniere.h"
-#include "chemins.h"
-#include "ouverture.h"
-#include "plateforme_enregistreuse.h"
-#include "procedures.h"
-#include "vue_memoire.h"
+#include "banners/banniere.h"
+#include "formats/chemins.h"
+#include "platform/ouverture.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/medias.h"
+#include "state/vue_memoire.h"
 
 #include <QByteArrayList>
 #include <QFileInfo>

@@ -8,11 +8,11 @@
 
 #include "commun.h"
 
-#include "catalogue.h"
-#include "fiche.h"
-#include "lecteur.h"
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
+#include "catalogue/catalogue.h"
+#include "formats/fiche.h"
+#include "formats/lecteur.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -4,8 +4,8 @@
 
 #include "commun.h"
 
-#include "profil.h"
-#include "texte.h"
+#include "formats/profil.h"
+#include "formats/texte.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -46,7 +46,7 @@ cmake --build "$build" -j2 --target dalmor_premiere_image plancher_premiere_imag
     dalmor_peau_png dalmor_mesure_lancement dalmor_survol_bench dalmor_catalogue_octets_bench >/dev/null
 
 mesure=$build/src/shell/mesure
-cd_demo=$build/cd
+cd_demo=$build/mesure
 for f in "$cd_demo/dalmor_premiere_image" "$mesure/dalmor_survol_bench" "$mesure/dalmor_catalogue_octets_bench"; do
     [[ -x $f ]] || { echo "not built: $f (is Google Benchmark installed?)" >&2; exit 2; }
 done

@@ -1,7 +1,8 @@
 #pragma once
 // The partner banners: rotation and click-through.
 
-#include "contexte.h"
+#include "formats/bannieres.h"
+#include "state/contexte.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,19 +10,10 @@
 
 namespace dalmor {
 
-// Number of banner slots (liste_pub holds slots 1..20).
-inline constexpr int nb_max_pub = 20;
-
 // The banner folder, "zelvo\interface\pub\" joined to the media root.
 QString dossier_bannieres(const Plateforme& plateforme);
 // The listing pattern: the banner folder followed by *.*.
 QString motif_bannieres(const Plateforme& plateforme);
-
-// The names of the plain files a pattern such as "...\pub\*.*" matches: no
-// folders, no hidden files (names starting with a dot), no pipes, devices or
-// broken links; a link to a file counts as the file. In the order the file
-// system gives them.
-QStringList fichiers_du_motif(const QString& motif);
 
 void lister_fichiers(Contexte& ctx, const QString& motif);
 void tri_rapide(std::array<QString, 21>& tableau, int bas, int haut);

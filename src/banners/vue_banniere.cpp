@@ -1,6 +1,6 @@
-#include "vue_banniere.h"
+#include "banners/vue_banniere.h"
 
-#include "chemins.h"
+#include "formats/chemins.h"
 
 #include <QFile>
 #include <QFileInfo>

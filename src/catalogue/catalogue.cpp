@@ -1,16 +1,14 @@
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
-#include "fiche.h"
-#include "procedures.h"
-#include "sortie.h"
+#include "catalogue/actions.h"
+#include "formats/fiche.h"
+#include "state/medias.h"
+#include "state/sortie.h"
 
-#include "chemins.h"
+#include "formats/chemins.h"
+#include "formats/fichiers.h"
+#include "platform/ouverture.h"
 
-#include <QDir>
-#include "fichiers.h"
-
-#include <QFile>
-#include <QFileInfo>
 #include <limits>
 
 namespace dalmor {
@@ -121,13 +119,13 @@ void List1_KeyDown(Contexte& ctx, int code, int shift)
         sortie_interface(ctx);
         return;
     }
-    if (code == touche_entree && ctx.etat.mode_aide != 1) {
+    if (code == touche_entree && !en_aide(ctx.etat)) {
         son_tick2(ctx);
-        lancer_fichier(ctx, ctx.etat.chemin_lancement);
+        lancer_fichier(ctx.plateforme, ctx.etat.chemin_lancement);
     }
 }
 
-void List1_DblClick(Contexte& ctx) { lancer_fichier(ctx, ctx.etat.chemin_lancement); }
+void List1_DblClick(Contexte& ctx) { lancer_fichier(ctx.plateforme, ctx.etat.chemin_lancement); }
 
 void action_bouton_central(Contexte& ctx)
 {
@@ -135,7 +133,7 @@ void action_bouton_central(Contexte& ctx)
     Vue& vue = ctx.vue;
     if (!etat.categorie_en_cours) {
         son_tick2(ctx);
-        lancer_fichier(ctx, etat.chemin_lancement);
+        lancer_fichier(ctx.plateforme, etat.chemin_lancement);
         vue.montrer(C::bouton_rouge_on, true);
         vue.minuterie_activer(Minuterie::Timer2, true);
         return;
@@ -147,7 +145,7 @@ void action_bouton_central(Contexte& ctx)
     if (a->enfoncee_avant)
         vue.montrer(a->enfoncee, true);
     son_tick2(ctx);
-    lancer_fichier(ctx, etat.chemin_lancement);
+    lancer_fichier(ctx.plateforme, etat.chemin_lancement);
     if (!a->enfoncee_avant)
         vue.montrer(a->enfoncee, true);
     vue.minuterie_activer(Minuterie::Timer2, true);
@@ -176,33 +174,6 @@ void retablir_bouton(Contexte& ctx)
             vue.montrer(a.enfoncee, false);
         vue.montrer(C::bouton_rouge_on, false);
         vue.minuterie_activer(Minuterie::Timer2, false);
-    }
-}
-
-void lancer_fichier(Contexte& ctx, const QString& cible)
-{
-    try {
-        const qsizetype nul = cible.indexOf(QChar(u'\0'));
-        ctx.plateforme.ouvrir(nul < 0 ? cible : cible.left(nul), QDir::homePath());
-    } catch (...) {
-    }
-}
-
-bool fichier_existe(const QString& chemin)
-{
-    try {
-        if (chemin.isEmpty() || chemin.contains(QChar(u'\0')))
-            return false;
-        const QString natif = chemin_natif(chemin);
-        // Only a plain file: opening a pipe would block.
-        if (!est_fichier(natif))
-            return false;
-        QFile fichier(natif);
-        const bool ouvert = fichier.open(QIODevice::ReadOnly);
-        fichier.close();
-        return ouvert;
-    } catch (...) {
-        return false;
     }
 }
 

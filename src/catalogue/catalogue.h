@@ -1,7 +1,7 @@
 #pragma once
 // The category files, the file list, the record display and launching.
 
-#include "contexte.h"
+#include "state/contexte.h"
 
 #include <QString>
 
@@ -21,10 +21,5 @@ void List1_DblClick(Contexte& ctx);
 void action_bouton_central(Contexte& ctx);
 // Tick of Timer2.
 void retablir_bouton(Contexte& ctx);
-
-// Opens a target through the shell, working folder "c:\" (the user's home here).
-void lancer_fichier(Contexte& ctx, const QString& cible);
-// True when the file (backslashes allowed) can be opened for reading.
-bool fichier_existe(const QString& chemin);
 
 } // namespace dalmor

@@ -1,4 +1,4 @@
-#include "entrees_aide.h"
+#include "help/entrees_aide.h"
 
 #include <cassert>
 

@@ -2,7 +2,7 @@
 // The help entries: what help mode writes into the description panel and the
 // category display for each element of the window. One table, no logic.
 
-#include "controles.h"
+#include "state/controles.h"
 
 #include <array>
 #include <optional>

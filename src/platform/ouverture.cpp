@@ -1,6 +1,7 @@
-#include "ouverture.h"
+#include "platform/ouverture.h"
 
-#include "chemins.h"
+#include "formats/chemins.h"
+#include "platform/plateforme.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +46,15 @@ QString dossier_de_travail(const QString& dossier)
             return QDir::cleanPath(info.absoluteFilePath());
     }
     return QDir::homePath();
+}
+
+void lancer_fichier(Plateforme& plateforme, const QString& cible)
+{
+    try {
+        const qsizetype nul = cible.indexOf(QChar(u'\0'));
+        plateforme.ouvrir(nul < 0 ? cible : cible.left(nul), QDir::homePath());
+    } catch (...) {
+    }
 }
 
 } // namespace dalmor

@@ -5,6 +5,10 @@
 #include <QString>
 
 namespace dalmor {
+class Plateforme;
+}
+
+namespace dalmor {
 
 struct Ouverture {
     enum Genre {
@@ -27,5 +31,9 @@ Ouverture choisir_ouverture(const QString& cible);
 // here, else the user's home folder (a Windows drive path such as "c:\" has
 // no meaning on this platform, and home is off the CD, which stays ejectable).
 QString dossier_de_travail(const QString& dossier);
+
+// Opens a target through the desktop, working folder "c:\" (the user's home
+// here). The target ends at its first NUL; a failure is swallowed.
+void lancer_fichier(Plateforme& plateforme, const QString& cible);
 
 } // namespace dalmor

@@ -1,4 +1,4 @@
-#include "plateforme_enregistreuse.h"
+#include "platform/plateforme_enregistreuse.h"
 
 namespace dalmor {
 

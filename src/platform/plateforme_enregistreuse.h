@@ -2,7 +2,7 @@
 // Recording fake of the platform for tests: every effect is appended to
 // `journal` as one line, and the answers of the platform are set by the test.
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,7 +1,7 @@
-#include "plateforme_qt.h"
+#include "platform/plateforme_qt.h"
 
-#include "chemins.h"
-#include "ouverture.h"
+#include "formats/chemins.h"
+#include "platform/ouverture.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

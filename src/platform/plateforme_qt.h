@@ -2,7 +2,7 @@
 // The platform of a real desktop, over Qt: sound, shell open, message boxes,
 // the previous-instance test and the screen.
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -4,8 +4,8 @@
 // the edge was drawn from (for the artwork).
 // Vertices kept at fixed indexes: 0, 1, 6, 7, 8, 14, 15, 37, 38, 94, 95, 197, 243, 244, 248, 251, 252, 253, 254, 255, 256, 259, 260, 261, 277, 278, 327, 328, 381, 411, 417, 418, 419.
 
-#include "forme.h"
-#include "silhouette.h"
+#include "shape/forme.h"
+#include "shape/silhouette.h"
 
 namespace dalmor {
 

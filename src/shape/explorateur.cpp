@@ -1,11 +1,12 @@
 // The violet lens: starts the magazine's CD explorer, or offers to install it
 // from the CD.
 
-#include "dispatch.h"
+#include "shape/explorateur.h"
 
-#include "catalogue.h"
-#include "procedures.h"
-#include "sortie.h"
+#include "formats/fichiers.h"
+#include "platform/ouverture.h"
+#include "state/medias.h"
+#include "state/sortie.h"
 
 #include <QStringList>
 
@@ -44,7 +45,7 @@ bool lancer_explorateur(Contexte& ctx)
                                              Icone::Stop, Boutons::OuiNon);
     if (r == Reponse::Non)
         return true;
-    lancer_fichier(ctx, ctx.plateforme.dossier_programme() + installateur);
+    lancer_fichier(ctx.plateforme, ctx.plateforme.dossier_programme() + installateur);
     return false;
 }
 

@@ -1,5 +1,5 @@
-#include "forme.h"
-#include "arrondi.h"
+#include "shape/forme.h"
+#include "formats/arrondi.h"
 
 #include <algorithm>
 #include <cmath>

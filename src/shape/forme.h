@@ -1,7 +1,7 @@
 #pragma once
 // The window outline: the machine's outer edge minus the two holes of the gear.
 
-#include "contexte.h"
+#include "state/contexte.h"
 
 #include <QPoint>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "zones.h"
-#include "arrondi.h"
+#include "shape/zones.h"
+#include "formats/arrondi.h"
 
 #include <algorithm>
 #include <cmath>

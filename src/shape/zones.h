@@ -2,7 +2,7 @@
 // The hot areas painted on the skin: nine regions and three rectangles, the
 // position conversions and the sector lookup.
 
-#include "contexte.h"
+#include "state/contexte.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -1,11 +1,11 @@
-#include "demarrage.h"
+#include "shell/demarrage.h"
 
-#include "arrondi.h"
-#include "banniere.h"
-#include "forme.h"
-#include "procedures.h"
-#include "profil.h"
-#include "zones.h"
+#include "formats/arrondi.h"
+#include "banners/banniere.h"
+#include "shape/forme.h"
+#include "state/medias.h"
+#include "formats/profil.h"
+#include "shape/zones.h"
 
 #include <cmath>
 
@@ -38,8 +38,8 @@ bool Form_Load(Contexte& ctx, const QLocale& locale)
     vue.fenetre_appliquer_forme(creer_forme(ctx, echelle, echelle, 0, 0));
 
     // 3, 4, 5.
-    vue.pointeur(11);
-    ctx.etat.secteur_touche = 8;
+    vue.pointeur(Pointeur::attente);
+    ctx.etat.secteur_touche = aucun_secteur;
     ctx.etat.chemin_ini = chemin_media(plateforme, QStringLiteral("zelvo\\interface\\interface.ini"));
 
     // 6. Issue number.
@@ -57,7 +57,7 @@ bool Form_Load(Contexte& ctx, const QLocale& locale)
     const QString credit = lire_profil(QStringLiteral("Auteurs"), QStringLiteral("Copyright"), QString(),
                                        ctx.etat.chemin_ini, 0);
     if (credit != QLatin1String(ligne_credit)) {
-        vue.pointeur(0);
+        vue.pointeur(Pointeur::defaut);
         plateforme.message(QStringLiteral("Le fichier interface.ini du CD Zelvo est absent ou a été modifié."),
                            QString(), Icone::Erreur, Boutons::Ok);
         plateforme.terminer_processus();
@@ -66,7 +66,7 @@ bool Form_Load(Contexte& ctx, const QLocale& locale)
 
     // 9. Single instance.
     if (plateforme.instance_precedente()) {
-        vue.pointeur(0);
+        vue.pointeur(Pointeur::defaut);
         plateforme.message(QStringLiteral("Le CD Zelvo a déjà été lancé"),
                            QStringLiteral("L'interface est déjà lancée"), Icone::Avertissement, Boutons::Ok);
         plateforme.terminer_processus();
@@ -84,7 +84,7 @@ bool Form_Load(Contexte& ctx, const QLocale& locale)
     // 11 to 15.
     son_sortie_a(ctx);
     vue.fenetre_montrer();
-    vue.pointeur(0);
+    vue.pointeur(Pointeur::defaut);
     creer_zones(ctx);
     demarrer_rotation(ctx);
     return true;

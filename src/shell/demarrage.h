@@ -3,7 +3,7 @@
 // may end the program, the start sound, showing the window, hot areas and
 // banners.
 
-#include "contexte.h"
+#include "state/contexte.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "disposition.h"
+#include "shell/disposition.h"
 
 #include <cmath>
 

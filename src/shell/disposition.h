@@ -2,7 +2,7 @@
 // Layout of the controls: every control keeps its design pixels on a screen of
 // any density.
 
-#include "controles.h"
+#include "state/controles.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
 // dalmor: the start-up interface of the Zelvo cover CD. Started from the root of
 // the CD (or a copy of its media tree); reads everything from that tree.
 
-#include "plateforme_qt.h"
-#include "shapedform.h"
+#include "platform/plateforme_qt.h"
+#include "shell/shapedform.h"
 
 #include <QApplication>
 

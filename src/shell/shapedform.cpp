@@ -1,16 +1,17 @@
-#include "shapedform.h"
+#include "shell/shapedform.h"
 
-#include "aide.h"
-#include "art.h"
-#include "art_inclus.h"
-#include "banniere.h"
-#include "catalogue.h"
-#include "demarrage.h"
-#include "disposition.h"
-#include "dispatch.h"
-#include "plateforme_qt.h"
-#include "sortie.h"
-#include "vue_banniere.h"
+#include "help/aide.h"
+#include "shell/art/art.h"
+#include "shell/art/art_inclus.h"
+#include "banners/banniere.h"
+#include "catalogue/catalogue.h"
+#include "shell/demarrage.h"
+#include "shell/disposition.h"
+#include "parts/routeur.h"
+#include "shape/explorateur.h"
+#include "platform/plateforme_qt.h"
+#include "state/sortie.h"
+#include "banners/vue_banniere.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -87,36 +88,6 @@ namespace {
 
 // Each control widget carries its Controle id under this property.
 constexpr const char* propriete_controle = "controle";
-
-// What a press-and-release or a pointer move over a control does.
-struct Gestionnaires {
-    Controle controle;
-    void (*clic)(Contexte&);
-    bool survol; // has its own help entry under the pointer
-};
-
-void clic_quitter(Contexte& ctx) { button_quitter_Click(ctx); }
-void clic_minimiser(Contexte& ctx) { button_minimize_Click(ctx); }
-void clic_aide(Contexte& ctx) { button_aide_Click(ctx); }
-void clic_banniere(Contexte& ctx) { ouvrir_url_banniere(ctx); }
-
-constexpr std::array<Gestionnaires, 7> gestionnaires{{
-    {Controle::button_quitter, clic_quitter, false},
-    {Controle::button_minimize, clic_minimiser, false},
-    {Controle::button_aide, clic_aide, true},
-    {Controle::Picture9, clic_banniere, true},
-    {Controle::Label_categorie, nullptr, true},
-    {Controle::label_numero, nullptr, true},
-    {Controle::zone_texte, nullptr, true},
-}};
-
-const Gestionnaires* gestionnaires_de(Controle c)
-{
-    for (const auto& g : gestionnaires)
-        if (g.controle == c)
-            return &g;
-    return nullptr;
-}
 
 QFont police(const Police& p)
 {
@@ -403,10 +374,10 @@ void Shapedform::minuterie_intervalle(Minuterie t, int ms)
 
 int Shapedform::minuterie_intervalle(Minuterie t) const { return intervalles_[static_cast<size_t>(t)]; }
 
-void Shapedform::pointeur(int forme)
+void Shapedform::pointeur(Pointeur forme)
 {
-    forme_pointeur_ = forme;
-    setCursor(curseur(forme));
+    forme_pointeur_ = static_cast<int>(forme);
+    setCursor(curseur(forme_pointeur_));
 }
 
 void Shapedform::fenetre_appliquer_forme(const Region& forme) { setMask(forme.qregion()); }
@@ -506,21 +477,19 @@ void Shapedform::closeEvent(QCloseEvent* e)
 
 void Shapedform::cliquer(Controle c)
 {
-    if (const Gestionnaires* g = gestionnaires_de(c); g && g->clic)
-        executer([&] { g->clic(ctx_); });
+    executer([&] { clic_controle(ctx_, c); });
 }
 
 void Shapedform::survoler(Controle c)
 {
-    if (const Gestionnaires* g = gestionnaires_de(c); g && g->survol)
-        executer([&] { survol_element(ctx_, c); });
+    executer([&] { survol_controle(ctx_, c); });
 }
 
 bool Shapedform::eventFilter(QObject* objet, QEvent* e)
 {
     if (liste_ && (objet == liste_ || objet == liste_->viewport())) {
         if (e->type() == QEvent::MouseMove)
-            executer([&] { survol_element(ctx_, Controle::List1); });
+            executer([&] { survol_controle(ctx_, Controle::List1); });
         if (e->type() == QEvent::KeyPress && objet == liste_) {
             auto* k = static_cast<QKeyEvent*>(e);
             const int code = code_touche(k);

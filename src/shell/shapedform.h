@@ -2,7 +2,7 @@
 // The interface's one window: the skinned, machine-shaped Shapedform with its
 // 34 controls and three timers, wired to the procedures of every subsystem.
 
-#include "contexte.h"
+#include "state/contexte.h"
 
 #include <QImage>
 #include <QPoint>
@@ -48,7 +48,7 @@ public:
     bool minuterie_active(Minuterie t) const override;
     void minuterie_intervalle(Minuterie t, int ms) override;
     int minuterie_intervalle(Minuterie t) const override;
-    void pointeur(int forme) override;
+    void pointeur(Pointeur forme) override;
     void fenetre_appliquer_forme(const Region& forme) override;
     void fenetre_montrer() override;
     void fenetre_cacher() override;

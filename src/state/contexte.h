@@ -2,11 +2,11 @@
 // What every procedure of the interface works on: the shared state, the
 // window, the platform and the window's regions.
 
-#include "etat.h"
-#include "regions.h"
-#include "vue.h"
+#include "state/etat.h"
+#include "state/regions.h"
+#include "state/vue.h"
 
-#include "plateforme.h"
+#include "platform/plateforme.h"
 
 namespace dalmor {
 

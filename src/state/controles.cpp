@@ -1,4 +1,4 @@
-#include "controles.h"
+#include "state/controles.h"
 
 namespace dalmor {
 

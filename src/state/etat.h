@@ -9,9 +9,22 @@
 
 namespace dalmor {
 
+// mode_aide while help mode is on (any other value: off).
+inline constexpr int16_t aide_active = 1;
+// secteur_touche when no sector is under the pointer.
+inline constexpr int16_t aucun_secteur = 8;
+
+// Pointer shapes of the window surface.
+enum class Pointeur : int {
+    defaut = 0,
+    icone = 4,   // after help mode
+    attente = 11,
+    aide = 14,   // arrow with a question mark, in help mode
+};
+
 struct Etat {
-    int16_t mode_aide = 0;       // 1 while help mode is on
-    int16_t secteur_touche = 0;  // 1..7, or 8 for none (start-up sets 8)
+    int16_t mode_aide = 0;       // aide_active while help mode is on
+    int16_t secteur_touche = 0;  // 1..7, or aucun_secteur (start-up sets it)
     QString chemin_ini;
     std::optional<int16_t> categorie_en_cours; // empty until the first choice
     QString chemin_txt;
@@ -27,5 +40,7 @@ struct Etat {
     float largeur_ecran = 0;
     int16_t hauteur_ecran = 0;
 };
+
+inline bool en_aide(const Etat& etat) { return etat.mode_aide == aide_active; }
 
 } // namespace dalmor

@@ -3,7 +3,7 @@
 // nine hot-area regions. A released region is gone (empty optional); each
 // release is noted in `liberees` so that a region is released at most once.
 
-#include "region.h"
+#include "platform/region.h"
 
 #include <QStringList>
 #include <array>

@@ -2,7 +2,8 @@
 // What the interface's procedures may do to the window and its controls. The
 // real window implements it with widgets; tests use VueMemoire.
 
-#include "controles.h"
+#include "state/controles.h"
+#include "state/etat.h"
 
 #include <QString>
 
@@ -34,9 +35,8 @@ public:
     virtual void minuterie_intervalle(Minuterie t, int ms) = 0;
     virtual int minuterie_intervalle(Minuterie t) const = 0;
 
-    // Pointer shape of the window surface: 0 default, 4 icon, 11 wait,
-    // 14 arrow with question mark.
-    virtual void pointeur(int forme) = 0;
+    // Pointer shape of the window surface.
+    virtual void pointeur(Pointeur forme) = 0;
 
     virtual void fenetre_appliquer_forme(const Region& forme) = 0;
     virtual void fenetre_montrer() = 0;

@@ -1,4 +1,4 @@
-#include "vue_memoire.h"
+#include "state/vue_memoire.h"
 
 namespace dalmor {
 
@@ -28,8 +28,9 @@ void VueMemoire::montrer(Controle c, bool visible)
         *fil << QStringLiteral("vue montrer %1 %2").arg(QLatin1String(definition(c).nom)).arg(visible ? 1 : 0);
 }
 
-void VueMemoire::pointeur(int forme)
+void VueMemoire::pointeur(Pointeur p)
 {
+    const int forme = static_cast<int>(p);
     forme_pointeur = forme;
     noter(QStringLiteral("pointeur %1").arg(forme));
 }

@@ -2,7 +2,7 @@
 // An in-memory Vue for tests of the procedures: it holds what the window would
 // show and records the window-level requests in `journal`.
 
-#include "vue.h"
+#include "state/vue.h"
 
 #include <QStringList>
 #include <array>
@@ -46,7 +46,7 @@ public:
     bool minuterie_active(Minuterie t) const override { return actives[idx(t)]; }
     void minuterie_intervalle(Minuterie t, int ms) override { intervalles[idx(t)] = ms; }
     int minuterie_intervalle(Minuterie t) const override { return intervalles[idx(t)]; }
-    void pointeur(int forme) override;
+    void pointeur(Pointeur forme) override;
     void fenetre_appliquer_forme(const Region&) override { forme_appliquee = true; }
     void fenetre_montrer() override;
     void fenetre_cacher() override;

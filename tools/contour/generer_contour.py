@@ -522,8 +522,8 @@ def source(poly):
 // the edge was drawn from (for the artwork).
 // Vertices kept at fixed indexes: %s.
 
-#include "forme.h"
-#include "silhouette.h"
+#include "shape/forme.h"
+#include "shape/silhouette.h"
 
 namespace dalmor {
 

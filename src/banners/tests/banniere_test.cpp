@@ -1,12 +1,12 @@
 // Banner listing, sorting, rotation and click-through, on a media tree in a
 // temporary folder, with the recording platform and the in-memory window.
 
-#include "banniere.h"
+#include "banners/banniere.h"
 
-#include "arbre_temporaire.h"
-#include "plateforme_enregistreuse.h"
-#include "procedures.h"
-#include "vue_memoire.h"
+#include "platform/testing/arbre_temporaire.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/medias.h"
+#include "state/vue_memoire.h"
 
 #include <QDir>
 #include <QFile>

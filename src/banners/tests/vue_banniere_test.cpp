@@ -1,9 +1,9 @@
 // The banner view: animated GIFs play and loop, anything else shows nothing,
 // a new path replaces the old one, presses pass through.
 
-#include "vue_banniere.h"
+#include "banners/vue_banniere.h"
 
-#include "arbre_temporaire.h"
+#include "platform/testing/arbre_temporaire.h"
 #include "gif_test.h"
 
 #include <QImage>

@@ -6,10 +6,10 @@
 //   BM_charger_liste        the list fill, into an in-memory view
 //   BM_afficher_fiche/N     the record of entry N (the lookup re-reads the file)
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,17 @@
 // The catalogue procedures against a media tree in a temporary folder, a
 // recording platform and an in-memory window.
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/actions.h"
+#include "formats/fichiers.h"
+#include "platform/ouverture.h"
 
-#include "arbre_temporaire.h"
-#include "plateforme_enregistreuse.h"
-#include "sortie.h"
-#include "vue_memoire.h"
+#include "platform/testing/arbre_temporaire.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/sortie.h"
+#include "state/vue_memoire.h"
 
 #include <QDir>
-#include "impression.h"
+#include "platform/testing/impression.h"
 
 #include <gtest/gtest.h>
 
@@ -538,9 +541,9 @@ TEST_F(Catalogue, TresGrosFichier)
 
 TEST_F(Catalogue, LancerFichierPasseLaCibleTelleQuelle)
 {
-    lancer_fichier(ctx, "D:\\x y\\prog.exe");
-    lancer_fichier(ctx, "http://exemple.fr/");
-    lancer_fichier(ctx, "");
+    lancer_fichier(ctx.plateforme, "D:\\x y\\prog.exe");
+    lancer_fichier(ctx.plateforme, "http://exemple.fr/");
+    lancer_fichier(ctx.plateforme, "");
     EXPECT_EQ(plateforme.journal,
               QStringList({ouvrir("D:\\x y\\prog.exe"), ouvrir("http://exemple.fr/"), ouvrir("")}));
 }
@@ -556,6 +559,16 @@ TEST_F(Catalogue, FichierExiste)
     EXPECT_FALSE(fichier_existe(r + "\\zelvo\\absent.exe"));
     EXPECT_FALSE(fichier_existe(""));
     EXPECT_FALSE(fichier_existe(r + "\\zelvo\\explorateur\\setup.exe" + QChar(u'\0')));
+}
+
+TEST(CatalogueTables, UneActionParType)
+{
+    for (int t = 1; t <= 4; ++t)
+        ASSERT_NE(action_du_type(t), nullptr);
+    EXPECT_EQ(action_du_type(0), nullptr);
+    EXPECT_EQ(action_du_type(5), nullptr);
+    EXPECT_EQ(action_du_type(1)->enfoncee, Controle::bouton_lancer_on);
+    EXPECT_EQ(action_du_type(2)->pictogramme, Controle::button_Telecharger);
 }
 
 } // namespace

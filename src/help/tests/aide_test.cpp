@@ -1,8 +1,7 @@
-// Entering and leaving help mode, its keys, the element handlers and the
-// help texts.
+// Entering and leaving help mode, its keys and the help texts.
 
 #include "fixture_aide.h"
-#include "sortie.h"
+#include "state/sortie.h"
 
 #include <functional>
 
@@ -208,76 +207,6 @@ TEST_F(FenetreAide, KeysIgnoreTheShiftState)
     aide_touche_fenetre(ctx, touche_f1, 0);
     aide_touche_fenetre(ctx, touche_f4, bit_alt); // Alt+F4 is the window's own test
     EXPECT_EQ(etat.mode_aide, 1);
-}
-
-struct CasElement {
-    C controle;
-    const char* titre;
-};
-
-// The elements with an entry of their own write it only in help mode; the
-// help picture shows itself first.
-TEST_F(FenetreAide, ElementHandlersOnlyInHelpMode)
-{
-    const CasElement cas[] = {
-        {C::button_aide, "Bouton d'Aide"},
-        {C::Label_categorie, "Affichage catégorie"},
-        {C::label_numero, "Numéro en cours"},
-        {C::List1, "Liste des fichiers"},
-        {C::Picture9, "Bannière Partenaire"},
-        {C::zone_texte, "Descriptif fichier"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(definition(c.controle).nom);
-        const auto visibles = vue.visibles;
-        const auto legendes = vue.legendes;
-        survol_element(ctx, c.controle);
-        EXPECT_EQ(vue.visibles, visibles);
-        EXPECT_EQ(vue.legendes, legendes);
-    }
-
-    entrer_aide(ctx, SourceAide::BoutonAide);
-    for (const auto& c : cas) {
-        SCOPED_TRACE(definition(c.controle).nom);
-        vue.montrer(C::button_aide, false);
-        vue.liste = QStringList{QStringLiteral("x")};
-        vue.legende(C::label_prix, QStringLiteral("avant"));
-        survol_element(ctx, c.controle);
-        EXPECT_EQ(texte(C::label_nomdusoft), q(c.titre));
-        EXPECT_EQ(texte(C::label_auteur), QString());
-        EXPECT_EQ(texte(C::label_statut), QString());
-        EXPECT_EQ(texte(C::Label_categorie), QString());
-        EXPECT_EQ(texte(C::label_prix), c.controle == C::button_aide
-                                            ? QStringLiteral("avant")
-                                            : QStringLiteral("Orim/Sabu Septembre 2000"));
-        EXPECT_EQ(visible(C::button_aide), c.controle == C::button_aide);
-        EXPECT_EQ(vue.liste, QStringList{QStringLiteral("x")});
-    }
-    EXPECT_EQ(texte(C::label_descriptif),
-              q("A cet endroit s'affichent les informations relatives au programme sélectionné\n"
-                " Nom complet, auteur, statut légal, prix, langue...."));
-
-    // A control without an entry of its own writes nothing.
-    const auto legendes = vue.legendes;
-    survol_element(ctx, C::label_prix);
-    survol_element(ctx, C::Picture1);
-    EXPECT_EQ(vue.legendes, legendes);
-}
-
-// Leaving with the help button while over it darkens it; the next pass over
-// its box lights it again the ordinary way.
-TEST_F(FenetreAide, HelpButtonRelightsAfterLeaving)
-{
-    survoler(645, 138);
-    button_aide_Click(ctx);
-    survol_element(ctx, C::button_aide);
-    EXPECT_EQ(texte(C::label_nomdusoft), q("Bouton d'Aide"));
-    button_aide_Click(ctx);
-    EXPECT_FALSE(visible(C::button_aide));
-    EXPECT_FALSE(visible(C::zone_texte));
-    survoler(645, 138);
-    EXPECT_TRUE(visible(C::button_aide));
-    EXPECT_EQ(texte(C::label_nomdusoft), QString());
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // A window in memory with its hot areas built, for the hover and help tests.
 
-#include "aide.h"
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
-#include "zones.h"
+#include "help/aide.h"
+#include "parts/routeur.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
+#include "shape/zones.h"
 
 #include <gtest/gtest.h>
 

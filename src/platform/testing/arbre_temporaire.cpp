@@ -1,4 +1,4 @@
-#include "arbre_temporaire.h"
+#include "platform/testing/arbre_temporaire.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // Everything a procedure works on, in memory: the shared state, a recording
 // window, a recording platform and the window's regions.
 
-#include "contexte.h"
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
+#include "state/contexte.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
 
 namespace dalmor::test {
 

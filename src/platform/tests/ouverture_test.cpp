@@ -1,6 +1,6 @@
-#include "ouverture.h"
+#include "platform/ouverture.h"
 
-#include "arbre_temporaire.h"
+#include "platform/testing/arbre_temporaire.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "plateforme_qt.h"
+#include "platform/plateforme_qt.h"
 
-#include "arbre_temporaire.h"
-#include "chemins.h"
+#include "platform/testing/arbre_temporaire.h"
+#include "formats/chemins.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,12 +1,12 @@
 // The window outline: its vertex tables, the region creer_forme builds at any
 // screen density, and that every control and hot area of the skin lies inside.
 
-#include "forme.h"
-#include "monde.h"
-#include "zones.h"
+#include "shape/forme.h"
+#include "platform/testing/monde.h"
+#include "shape/zones.h"
 
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
 

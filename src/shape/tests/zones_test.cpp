@@ -1,11 +1,11 @@
 // Hot areas: which area holds a pointer position, at the design density and at
 // 12 twips per pixel, and the exact twips-to-pixel conversions.
 
-#include "zones.h"
-#include "monde.h"
+#include "shape/zones.h"
+#include "platform/testing/monde.h"
 
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
 

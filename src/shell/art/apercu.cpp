@@ -2,8 +2,8 @@
 // a few views of the skin with pictures shown over it, to look at the art.
 //   dalmor_art_apercu FOLDER [DEVICE_PIXEL_RATIO]
 
-#include "art.h"
-#include "peinture.h"
+#include "shell/art/art.h"
+#include "shell/art/peinture.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "art.h"
+#include "shell/art/art.h"
 
-#include "peinture.h"
+#include "shell/art/peinture.h"
 
 #include <QPainter>
 #include <array>

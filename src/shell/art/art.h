@@ -2,7 +2,7 @@
 // The machine's artwork, painted by code from the same geometry tables the
 // interface uses, at any device pixel ratio.
 
-#include "controles.h"
+#include "state/controles.h"
 
 #include <QImage>
 

@@ -2,8 +2,8 @@
 // writes their raw premultiplied ARGB pixels, in the order art_inclus.h gives,
 // to be compiled into the executable.
 
-#include "art.h"
-#include "art_inclus.h"
+#include "shell/art/art.h"
+#include "shell/art/art_inclus.h"
 
 #include <QFile>
 #include <QGuiApplication>

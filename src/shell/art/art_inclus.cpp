@@ -1,4 +1,4 @@
-#include "art_inclus.h"
+#include "shell/art/art_inclus.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 // drawing code and compiled into the executable: painting it at every start
 // would be most of the time to the first frame.
 
-#include "controles.h"
+#include "state/controles.h"
 
 #include <QImage>
 

@@ -1,13 +1,13 @@
 // The machine, painted part by part from the geometry tables: the outline and
 // the shapes it was drawn from, the control table and the hot areas.
 
-#include "peinture.h"
+#include "shell/art/peinture.h"
 
-#include "materiaux.h"
+#include "shell/art/materiaux.h"
 
-#include "forme.h"
-#include "silhouette.h"
-#include "zones.h"
+#include "shape/forme.h"
+#include "shape/silhouette.h"
+#include "shape/zones.h"
 
 #include <QConicalGradient>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "materiaux.h"
+#include "shell/art/materiaux.h"
 
 #include <QConicalGradient>
 #include <QImage>

@@ -4,7 +4,7 @@
 // the same drawing with its part lit, cut out at the picture's place, so a
 // picture shown over the skin looks like that part of the skin lighting up.
 
-#include "controles.h"
+#include "state/controles.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -7,9 +7,9 @@
 //                            the repaint that follows
 // scripts/mesurer.sh divides each time by BM_lire_octets's.
 
-#include "banc_catalogue.h"
-#include "plateforme_qt.h"
-#include "shapedform.h"
+#include "catalogue/bench/banc_catalogue.h"
+#include "platform/plateforme_qt.h"
+#include "shell/shapedform.h"
 
 #include <QApplication>
 #include <QListWidget>

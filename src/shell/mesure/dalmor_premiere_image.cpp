@@ -9,9 +9,9 @@
 // output. The instance lock carries this process's id, so a measure never
 // meets a running interface nor another measure.
 
-#include "plateforme_qt.h"
+#include "platform/plateforme_qt.h"
 #include "premiere_image.h"
-#include "shapedform.h"
+#include "shell/shapedform.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -6,7 +6,7 @@
 //
 //   dalmor_peau_png FILE.png|FILE.raw
 
-#include "art.h"
+#include "shell/art/art.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -6,11 +6,11 @@
 // sectors and the centre button, so that every event changes the lit sector
 // and the texts; /1 it moves to and fro inside one sector, as most moves do.
 
-#include "plateforme_enregistreuse.h"
-#include "plateforme_qt.h"
-#include "shapedform.h"
-#include "sortie.h"
-#include "zones.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "platform/plateforme_qt.h"
+#include "shell/shapedform.h"
+#include "state/sortie.h"
+#include "shape/zones.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -49,7 +49,7 @@ struct Banc {
         QApplication::processEvents();
         fenetre->Form_KeyDown(touche_f1, 0);
         QApplication::processEvents();
-        if (fenetre->etat().mode_aide != 1)
+        if (!en_aide(fenetre->etat()))
             return;
 
         // One point in each sector, the one the lookup itself finds there.
@@ -66,12 +66,12 @@ struct Banc {
                 for (int dy = -r; dy <= r && trouve.x() < 0; ++dy)
                     for (int dx = -r; dx <= r && trouve.x() < 0; ++dx) {
                         const QPoint p = centre + QPoint(dx, dy);
-                        ctx.etat.secteur_touche = 8;
+                        ctx.etat.secteur_touche = aucun_secteur;
                         chercher_secteur(ctx, p);
                         if (ctx.etat.secteur_touche == slot)
                             trouve = p;
                     }
-            ctx.etat.secteur_touche = 8;
+            ctx.etat.secteur_touche = aucun_secteur;
             if (trouve.x() < 0)
                 return;
             points.push_back(trouve);
@@ -81,7 +81,7 @@ struct Banc {
             const QPoint p = points.front().toPoint() + d;
             chercher_secteur(ctx, p);
             const bool meme = ctx.etat.secteur_touche == 1;
-            ctx.etat.secteur_touche = 8;
+            ctx.etat.secteur_touche = aucun_secteur;
             if (meme) {
                 points_secteur = {points.front(), QPointF(p)};
                 break;

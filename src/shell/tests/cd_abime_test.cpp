@@ -10,13 +10,13 @@
 // the process if a step never returns, so that a hang fails the case instead
 // of stalling the whole run.
 
-#include "shapedform.h"
+#include "shell/shapedform.h"
 
-#include "banniere.h"
-#include "catalogue.h"
-#include "plateforme_enregistreuse.h"
-#include "plateforme_qt.h"
-#include "vue_banniere.h"
+#include "banners/banniere.h"
+#include "catalogue/catalogue.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "platform/plateforme_qt.h"
+#include "banners/vue_banniere.h"
 
 #include <QApplication>
 #include <QDir>

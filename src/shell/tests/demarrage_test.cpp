@@ -1,11 +1,11 @@
 // Start-up: the configuration, the checks that end the program, the screen
 // warning and the order of what is seen and heard.
 
-#include "demarrage.h"
+#include "shell/demarrage.h"
 
-#include "arbre_temporaire.h"
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
+#include "platform/testing/arbre_temporaire.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The real window, offscreen, driven with pointer and key events through the
 // recording platform: what reaches which handler, and what the user sees.
 
-#include "shapedform.h"
+#include "shell/shapedform.h"
 
-#include "arbre_temporaire.h"
-#include "catalogue.h"
-#include "disposition.h"
-#include "plateforme_enregistreuse.h"
+#include "platform/testing/arbre_temporaire.h"
+#include "catalogue/catalogue.h"
+#include "shell/disposition.h"
+#include "platform/plateforme_enregistreuse.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // How long the artwork takes to paint: the skin is painted at every start, and
 // again with every picture when the screen density changes.
 
-#include "art.h"
+#include "shell/art/art.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,14 +1,14 @@
 // The artwork: sizes at every density, the skin's shape against the window
 // outline, and the pictures lining up with the skin they light up.
 
-#include "art.h"
-#include "art_inclus.h"
-#include "peinture.h"
+#include "shell/art/art.h"
+#include "shell/art/art_inclus.h"
+#include "shell/art/peinture.h"
 
-#include "forme.h"
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
-#include "zones.h"
+#include "shape/forme.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
+#include "shape/zones.h"
 
 #include <gtest/gtest.h>
 

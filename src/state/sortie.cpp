@@ -1,6 +1,6 @@
-#include "sortie.h"
+#include "state/sortie.h"
 
-#include "procedures.h"
+#include "state/medias.h"
 
 namespace dalmor {
 
@@ -21,7 +21,7 @@ void reduire_fenetre(Contexte& ctx)
 
 void button_quitter_Click(Contexte& ctx)
 {
-    if (ctx.etat.mode_aide == 1)
+    if (en_aide(ctx.etat))
         return;
     sortie_interface(ctx);
     ctx.plateforme.terminer_processus();
@@ -29,7 +29,7 @@ void button_quitter_Click(Contexte& ctx)
 
 void button_minimize_Click(Contexte& ctx)
 {
-    if (ctx.etat.mode_aide == 1)
+    if (en_aide(ctx.etat))
         return;
     reduire_fenetre(ctx);
 }

@@ -1,6 +1,6 @@
-#include "profil.h"
+#include "formats/profil.h"
 
-#include "arbre_temporaire.h"
+#include "platform/testing/arbre_temporaire.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #pragma once
 // The media tree next to the program and the four sound cues.
 
-#include "contexte.h"
+#include "state/contexte.h"
 
 #include <QString>
 

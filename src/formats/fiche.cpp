@@ -1,13 +1,13 @@
-#include "fiche.h"
+#include "formats/fiche.h"
 
-#include "lecteur.h"
+#include "formats/arrondi.h"
+#include "formats/lecteur.h"
 
 #include <cmath>
 
 namespace dalmor {
 
 namespace {
-using C = Controle;
 
 const std::array<Categorie, 8> categories{{
     {"", -1}, // slot 0: none
@@ -34,11 +34,11 @@ constexpr std::array<GenrePrix, 3> genres_prix{{
     {'$', francs_par_dollar, false},
 }};
 
-constexpr std::array<Action, 4> actions{{
-    {'E', 1, C::button_lancer, C::bouton_lancer_on, true},
-    {'T', 2, C::button_Telecharger, C::button_telecharger_on, false},
-    {'O', 3, C::button_ouvrir, C::bouton_ouvrir_on, false},
-    {0, 4, C::button_installer, C::button_installer_on, false},
+constexpr std::array<CodeAction, 4> actions{{
+    {'E', 1},
+    {'T', 2},
+    {'O', 3},
+    {0, 4},
 }};
 
 constexpr std::array<Langue, 5> langues{{
@@ -99,16 +99,8 @@ QString nom_catalogue(int numero)
 
 std::span<const Statut> table_statuts() { return statuts; }
 std::span<const GenrePrix> table_prix() { return genres_prix; }
-std::span<const Action> table_actions() { return actions; }
+std::span<const CodeAction> table_codes_action() { return actions; }
 std::span<const Langue> table_langues() { return langues; }
-
-const Action* action_du_type(int type_action)
-{
-    for (const Action& a : actions)
-        if (a.type_action == type_action)
-            return &a;
-    return nullptr;
-}
 
 QString legende_prix(const QString& prix)
 {
@@ -156,7 +148,7 @@ CodeAnalyse analyser_code(const QString& code)
     const QString g = lettre_action == bang ? a.mid(1) : a.mid(2);
 
     r.type_action = actions.back().type_action;
-    for (const Action& act : actions)
+    for (const CodeAction& act : actions)
         if (act.lettre != 0 && lettre_action == QLatin1Char(act.lettre))
             r.type_action = act.type_action;
 

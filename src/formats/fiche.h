@@ -2,8 +2,6 @@
 // The record of a catalogue entry: finding it in the file, and what its code
 // item ("S!F100!E!F": status, price, action, language) shows.
 
-#include "arrondi.h"
-#include "controles.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -21,8 +19,7 @@ struct Categorie {
     const char* titre;  // caption of Label_categorie (UTF-8)
     int16_t numero;     // catalogue number: text_0<numero>.txt
 };
-// Indexed by sector slot 1..7 (slot 0 unused); the highlight picture of a
-// slot is image_secteur(slot).
+// Indexed by sector slot 1..7 (slot 0 unused).
 const std::array<Categorie, 8>& table_categories();
 // The row of slot k, or nothing outside 1..7.
 const Categorie* categorie_du_secteur(int k);
@@ -48,17 +45,13 @@ struct GenrePrix {
 };
 std::span<const GenrePrix> table_prix();
 
-struct Action {
+// The action letter of a code item and the type_action it gives.
+struct CodeAction {
     char lettre;            // 0: the row of any other letter
-    int16_t type_action;
-    Controle pictogramme;   // shown while idle
-    Controle enfoncee;      // pressed picture
-    bool enfoncee_avant;    // pressed picture shown before the sound and the launch
+    int16_t type_action;    // 1 run, 2 download, 3 open, 4 install
 };
 // Rows in type order 1..4 (run, download, open, install).
-std::span<const Action> table_actions();
-// The row of a type_action, or nothing for any other value.
-const Action* action_du_type(int type_action);
+std::span<const CodeAction> table_codes_action();
 
 struct Langue {
     char lettre;             // 0: no letter

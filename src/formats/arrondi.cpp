@@ -1,4 +1,4 @@
-#include "arrondi.h"
+#include "formats/arrondi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "chemins.h"
+#include "formats/chemins.h"
 
-#include "arbre_temporaire.h"
+#include "platform/testing/arbre_temporaire.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "profil.h"
+#include "formats/profil.h"
 
-#include "chemins.h"
-#include "texte.h"
+#include "formats/chemins.h"
+#include "formats/texte.h"
 
-#include "fichiers.h"
+#include "formats/fichiers.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -15,4 +15,8 @@ bool est_fichier(const QString& natif);
 // pipe, a device or a file that cannot be read.
 std::optional<QByteArray> lire_fichier(const QString& natif, qint64 max);
 
+// True when the file (backslashes allowed) is a plain file that can be
+// opened for reading.
+bool fichier_existe(const QString& chemin);
+
 } // namespace dalmor

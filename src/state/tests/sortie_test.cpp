@@ -1,10 +1,10 @@
 // Quitting and minimising: sound order, help-mode gates, Alt+F4 and the
 // release of the window's regions.
 
-#include "sortie.h"
+#include "state/sortie.h"
 
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
 

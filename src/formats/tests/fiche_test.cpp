@@ -1,7 +1,8 @@
 // Code items, prices and the record lookup, without a window.
-#include "fiche.h"
+#include "formats/arrondi.h"
+#include "formats/fiche.h"
 
-#include "impression.h"
+#include "platform/testing/impression.h"
 
 #include <gtest/gtest.h>
 
@@ -131,16 +132,6 @@ TEST(CatalogueTables, ChaqueSecteurLitSonCatalogue)
         EXPECT_EQ(nom_catalogue(categorie_du_secteur(k)->numero), fichier) << k;
     EXPECT_EQ(categorie_du_secteur(0), nullptr);
     EXPECT_EQ(categorie_du_secteur(8), nullptr);
-}
-
-TEST(CatalogueTables, UneActionParType)
-{
-    for (int t = 1; t <= 4; ++t)
-        ASSERT_NE(action_du_type(t), nullptr);
-    EXPECT_EQ(action_du_type(0), nullptr);
-    EXPECT_EQ(action_du_type(5), nullptr);
-    EXPECT_EQ(action_du_type(1)->enfoncee, Controle::bouton_lancer_on);
-    EXPECT_EQ(action_du_type(2)->pictogramme, Controle::button_Telecharger);
 }
 
 // --- Record lookup -----------------------------------------------------------

@@ -1,12 +1,13 @@
 // The press on the skin: what each press does, in which order, and whether it
 // ends by dragging the window.
 
-#include "dispatch.h"
-#include "zones.h"
+#include "parts/routeur.h"
+#include "shape/explorateur.h"
+#include "shape/zones.h"
 
-#include "arbre_temporaire.h"
-#include "plateforme_enregistreuse.h"
-#include "vue_memoire.h"
+#include "platform/testing/arbre_temporaire.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
 

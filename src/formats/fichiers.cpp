@@ -1,4 +1,6 @@
-#include "fichiers.h"
+#include "formats/fichiers.h"
+
+#include "formats/chemins.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,24 @@ std::optional<QByteArray> lire_fichier(const QString& natif, qint64 max)
     if (fichier.error() != QFileDevice::NoError)
         return std::nullopt;
     return octets;
+}
+
+bool fichier_existe(const QString& chemin)
+{
+    try {
+        if (chemin.isEmpty() || chemin.contains(QChar(u'\0')))
+            return false;
+        const QString natif = chemin_natif(chemin);
+        // Only a plain file: opening a pipe would block.
+        if (!est_fichier(natif))
+            return false;
+        QFile fichier(natif);
+        const bool ouvert = fichier.open(QIODevice::ReadOnly);
+        fichier.close();
+        return ouvert;
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace dalmor

@@ -1,4 +1,4 @@
-#include "chemins.h"
+#include "formats/chemins.h"
 
 #include <QDir>
 #include <QFileInfo>

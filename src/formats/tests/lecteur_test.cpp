@@ -1,8 +1,8 @@
 // The item reader over catalogue bytes.
-#include "lecteur.h"
+#include "formats/lecteur.h"
 
 #include <QStringList>
-#include "impression.h"
+#include "platform/testing/impression.h"
 
 #include <gtest/gtest.h>
 

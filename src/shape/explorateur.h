@@ -1,12 +1,9 @@
 #pragma once
-// The press on the skin: centre button, explorer lens, sectors, then dragging.
+// The violet lens: starts the magazine's CD explorer, or offers to install it.
 
-#include "contexte.h"
+#include "state/contexte.h"
 
 namespace dalmor {
-
-// Press of any mouse button at X, Y in twips on the window's own surface.
-void Form_MouseDown(Contexte& ctx, float X, float Y);
 
 // The explorer lens. Returns true when the user answered No to the
 // installation question (the press then ends there).

@@ -1,20 +1,10 @@
 #pragma once
 // Leaving the interface and putting it aside.
 
-#include "contexte.h"
+#include "state/contexte.h"
+#include "state/touches.h"
 
 namespace dalmor {
-
-// Key codes and shift bits as the window's key handlers receive them.
-inline constexpr int touche_entree = 13;
-inline constexpr int touche_echap = 27;
-inline constexpr int touche_f1 = 112;
-inline constexpr int touche_f4 = 115;
-inline constexpr int bit_maj = 1;
-inline constexpr int bit_ctrl = 2;
-inline constexpr int bit_alt = 4;
-
-inline bool est_alt_f4(int code, int shift) { return code == touche_f4 && (shift & bit_alt) != 0; }
 
 void sortie_interface(Contexte& ctx);
 void reduire_fenetre(Contexte& ctx);

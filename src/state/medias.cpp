@@ -1,4 +1,4 @@
-#include "procedures.h"
+#include "state/medias.h"
 
 namespace dalmor {
 

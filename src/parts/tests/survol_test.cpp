@@ -1,6 +1,8 @@
-// The pointer pass over the bare window, in and out of help mode.
+// The pointer over the bare window and over the controls with a help entry
+// of their own, in and out of help mode.
 
-#include "fixture_aide.h"
+#include "help/tests/fixture_aide.h"
+#include "parts/routeur.h"
 
 #include <optional>
 
@@ -158,7 +160,7 @@ TEST_F(FenetreAide, QuitBoxReachesPastItsPictureAndLeavesHelpPictureAlone)
 TEST_F(FenetreAide, CombinedEntriesKeepTheHomeDate)
 {
     entrer_aide(ctx, SourceAide::BoutonAide);
-    survol_element(ctx, C::Label_categorie);
+    survol_controle(ctx, C::Label_categorie);
     ASSERT_EQ(texte(C::label_prix), QStringLiteral("Orim/Sabu Septembre 2000"));
     vue.liste = QStringList{QStringLiteral("x")};
 
@@ -175,7 +177,7 @@ TEST_F(FenetreAide, CombinedEntriesKeepTheHomeDate)
     EXPECT_EQ(texte(C::label_nomdusoft), QStringLiteral("Bouton quitter"));
     EXPECT_EQ(texte(C::label_prix), QStringLiteral("septembre 2000"));
 
-    survol_element(ctx, C::List1);
+    survol_controle(ctx, C::List1);
     survoler(645, 105); // straight from the list into the minimise box
     EXPECT_EQ(texte(C::label_nomdusoft), QStringLiteral("Bouton Minimiser"));
     EXPECT_EQ(texte(C::label_prix), QStringLiteral("Orim/Sabu Septembre 2000"));
@@ -225,6 +227,76 @@ TEST_F(FenetreAide, SweepLeavesNoSectorTouchedAndOneSectorLitAtMost)
         }
     }
     EXPECT_EQ(vus, 0b11111110); // each of the seven sectors was lit somewhere
+}
+
+struct CasElement {
+    C controle;
+    const char* titre;
+};
+
+// The elements with an entry of their own write it only in help mode; the
+// help picture shows itself first.
+TEST_F(FenetreAide, ElementHandlersOnlyInHelpMode)
+{
+    const CasElement cas[] = {
+        {C::button_aide, "Bouton d'Aide"},
+        {C::Label_categorie, "Affichage catégorie"},
+        {C::label_numero, "Numéro en cours"},
+        {C::List1, "Liste des fichiers"},
+        {C::Picture9, "Bannière Partenaire"},
+        {C::zone_texte, "Descriptif fichier"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(definition(c.controle).nom);
+        const auto visibles = vue.visibles;
+        const auto legendes = vue.legendes;
+        survol_controle(ctx, c.controle);
+        EXPECT_EQ(vue.visibles, visibles);
+        EXPECT_EQ(vue.legendes, legendes);
+    }
+
+    entrer_aide(ctx, SourceAide::BoutonAide);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(definition(c.controle).nom);
+        vue.montrer(C::button_aide, false);
+        vue.liste = QStringList{QStringLiteral("x")};
+        vue.legende(C::label_prix, QStringLiteral("avant"));
+        survol_controle(ctx, c.controle);
+        EXPECT_EQ(texte(C::label_nomdusoft), q(c.titre));
+        EXPECT_EQ(texte(C::label_auteur), QString());
+        EXPECT_EQ(texte(C::label_statut), QString());
+        EXPECT_EQ(texte(C::Label_categorie), QString());
+        EXPECT_EQ(texte(C::label_prix), c.controle == C::button_aide
+                                            ? QStringLiteral("avant")
+                                            : QStringLiteral("Orim/Sabu Septembre 2000"));
+        EXPECT_EQ(visible(C::button_aide), c.controle == C::button_aide);
+        EXPECT_EQ(vue.liste, QStringList{QStringLiteral("x")});
+    }
+    EXPECT_EQ(texte(C::label_descriptif),
+              q("A cet endroit s'affichent les informations relatives au programme sélectionné\n"
+                " Nom complet, auteur, statut légal, prix, langue...."));
+
+    // A control without an entry of its own writes nothing.
+    const auto legendes = vue.legendes;
+    survol_controle(ctx, C::label_prix);
+    survol_controle(ctx, C::Picture1);
+    EXPECT_EQ(vue.legendes, legendes);
+}
+
+// Leaving with the help button while over it darkens it; the next pass over
+// its box lights it again the ordinary way.
+TEST_F(FenetreAide, HelpButtonRelightsAfterLeaving)
+{
+    survoler(645, 138);
+    button_aide_Click(ctx);
+    survol_controle(ctx, C::button_aide);
+    EXPECT_EQ(texte(C::label_nomdusoft), q("Bouton d'Aide"));
+    button_aide_Click(ctx);
+    EXPECT_FALSE(visible(C::button_aide));
+    EXPECT_FALSE(visible(C::zone_texte));
+    survoler(645, 138);
+    EXPECT_TRUE(visible(C::button_aide));
+    EXPECT_EQ(texte(C::label_nomdusoft), QString());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "lecteur.h"
+#include "formats/lecteur.h"
 
-#include "texte.h"
+#include "formats/texte.h"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "texte.h"
+#include "formats/texte.h"
 
 #include <QStringDecoder>
 

@@ -1,0 +1,86 @@
+#pragma once
+// The machine's parts: every element a user can point at, press or activate,
+// with its area or control, the name a reader is told, its help entry, and
+// what a press, a hover and an activation do. The pointer router (routeur.h),
+// the keyboard and the accessibility layer all work from this one table.
+
+#include "help/entrees_aide.h"
+#include "state/contexte.h"
+#include "state/controles.h"
+
+#include <array>
+#include <optional>
+#include <span>
+
+namespace dalmor {
+
+struct Rectangle;
+
+// In the keyboard's focus order: the wheel's sectors, the centre button, the
+// list, the lens, the banner, help, minimise, quit; then the displays, which
+// take no focus.
+enum class Partie : int {
+    secteur_1, // slot 1 .. 7, as the wheel's hot areas number them
+    secteur_2,
+    secteur_3,
+    secteur_4,
+    secteur_5,
+    secteur_6,
+    secteur_7,
+    bouton_central,
+    liste,
+    explorateur,
+    banniere,
+    aide,
+    minimiser,
+    quitter,
+    categorie,
+    numero,
+    panneau,
+};
+inline constexpr int nb_parties = 17;
+
+// How the pointer finds a part.
+enum class Zone {
+    Secteur,   // one of the wheel's seven regions
+    Region,    // a region of the skin (centre button, lens)
+    Rectangle, // a rectangle of the skin whose picture lights up under the pointer
+    Controle,  // a control that takes its own pointer events
+};
+
+struct DefinitionPartie {
+    Partie id;
+    const char* nom; // what a reader is told it is (UTF-8); sectors: their category's title
+    Zone zone;
+    int secteur;                                       // Zone::Secteur: slot 1..7
+    std::optional<Region> Regions::*region;            // Zone::Region
+    const Rectangle& (*rectangle)();                   // Zone::Rectangle
+    // The control whose pointer events are the part's (Zone::Controle), or
+    // the picture that shows it lit or chosen.
+    std::optional<Controle> controle;
+    std::optional<EntreeAide> entree;
+    bool focalisable;
+    // A press of the pointer on the skin over the part. True when the press
+    // ends there and the window is not dragged.
+    bool (*appui)(Contexte&, const DefinitionPartie&);
+    // Press and release of the left button over its control.
+    void (*clic)(Contexte&);
+    // The pointer over the part's rectangle of the skin.
+    void (*survol_peau)(Contexte&, const DefinitionPartie&);
+    // The pointer over the part's own control.
+    void (*survol)(Contexte&, const DefinitionPartie&);
+    // What the keyboard's Space or Enter, or a reader's action, does: what a
+    // left press on it does.
+    void (*activer)(Contexte&, const DefinitionPartie&);
+};
+
+std::span<const DefinitionPartie, nb_parties> table_parties();
+const DefinitionPartie& definition(Partie p);
+// The part whose control this is, if any.
+const DefinitionPartie* partie_du_controle(Controle c);
+// The part of sector slot 1..7.
+Partie partie_secteur(int slot);
+// The name a reader is told: a sector is named by its category's title.
+QString nom_partie(const DefinitionPartie& d);
+
+} // namespace dalmor

@@ -1,0 +1,23 @@
+#pragma once
+// Takes the pointer's and the keyboard's events to the machine's parts.
+
+#include "parts/parties.h"
+
+namespace dalmor {
+
+// Press of any mouse button at X, Y in twips on the window's own surface:
+// the centre button, the explorer lens, the sectors, then the window is dragged.
+void Form_MouseDown(Contexte& ctx, float X, float Y);
+
+// Pointer move at X, Y in twips over the window's own surface.
+void survol_fenetre(Contexte& ctx, float X, float Y);
+
+// Press and release of the left button over a control; pointer move over a
+// control. Controls that are no part do nothing.
+void clic_controle(Contexte& ctx, Controle c);
+void survol_controle(Contexte& ctx, Controle c);
+
+// What a left press on the part does, for the keyboard and the readers.
+void activer(Contexte& ctx, Partie p);
+
+} // namespace dalmor
