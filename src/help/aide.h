@@ -1,8 +1,8 @@
 #pragma once
 // Hover feedback and the help mode.
 
-#include "state/contexte.h"
 #include "help/entrees_aide.h"
+#include "state/contexte.h"
 
 #include <QString>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "shell/demarrage.h"
 
-#include "formats/arrondi.h"
 #include "banners/banniere.h"
-#include "shape/forme.h"
-#include "state/medias.h"
+#include "formats/arrondi.h"
 #include "formats/profil.h"
+#include "shape/forme.h"
 #include "shape/zones.h"
+#include "state/medias.h"
 
 #include <cmath>
 

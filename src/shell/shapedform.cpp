@@ -1,17 +1,19 @@
 #include "shell/shapedform.h"
 
+#include "banners/banniere.h"
+#include "banners/vue_banniere.h"
+#include "catalogue/catalogue.h"
 #include "help/aide.h"
+#include "parts/routeur.h"
+#include "platform/plateforme_qt.h"
+#include "shape/explorateur.h"
 #include "shell/art/art.h"
 #include "shell/art/art_inclus.h"
-#include "banners/banniere.h"
-#include "catalogue/catalogue.h"
+#include "shell/clavier.h"
 #include "shell/demarrage.h"
 #include "shell/disposition.h"
-#include "parts/routeur.h"
-#include "shape/explorateur.h"
-#include "platform/plateforme_qt.h"
+#include "shell/fabrique.h"
 #include "state/sortie.h"
-#include "banners/vue_banniere.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -28,105 +30,6 @@
 
 namespace dalmor {
 
-// A picture box: its picture at the top-left corner, unscaled and cut at the
-// box's edges, over an optional background colour. The picture is painted
-// when the box is first drawn: most boxes stay hidden for the whole run, and
-// painting all of them would hold up the first frame.
-class BoiteImage : public QWidget {
-public:
-    using QWidget::QWidget;
-    void image(Controle c, qreal dpr)
-    {
-        controle_ = c;
-        dpr_ = dpr;
-        image_ = QImage();
-        a_peindre_ = true;
-        update();
-    }
-    void fond(const QColor& c) { fond_ = c; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (a_peindre_) {
-            const QImage incluse = qFuzzyCompare(dpr_, 1.0) ? image_incluse(controle_) : QImage();
-            image_ = incluse.isNull() ? peindre_image(controle_, dpr_) : incluse;
-            a_peindre_ = false;
-        }
-        QPainter p(this);
-        if (fond_.isValid())
-            p.fillRect(rect(), fond_);
-        if (!image_.isNull())
-            p.drawImage(QPoint(0, 0), image_);
-    }
-
-private:
-    QImage image_;
-    QColor fond_;
-    Controle controle_{};
-    qreal dpr_ = 1;
-    bool a_peindre_ = false;
-};
-
-// The file list. Getting the focus selects nothing: the first arrow key then
-// selects the first entry, as the user expects.
-class ListeFichiers : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-    bool remplissage = false;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override
-    {
-        QListWidget::focusInEvent(e);
-        if (selectedItems().isEmpty() && selectionModel())
-            selectionModel()->clearCurrentIndex();
-    }
-};
-
-namespace {
-
-// Each control widget carries its Controle id under this property.
-constexpr const char* propriete_controle = "controle";
-
-QFont police(const Police& p)
-{
-    QFont f(QString::fromLatin1(p.famille));
-    f.setPointSizeF(p.points);
-    f.setBold(p.gras);
-    f.setItalic(p.italique);
-    return f;
-}
-
-} // namespace
-
-int code_touche(const QKeyEvent* e)
-{
-    const int k = e->key();
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return touche_f1 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return touche_entree;
-    case Qt::Key_Escape: return touche_echap;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: break;
-    }
-    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
-        return k;
-    return 0;
-}
-
-int bits_maj(const QKeyEvent* e)
-{
-    const Qt::KeyboardModifiers m = e->modifiers();
-    return (m & Qt::ShiftModifier ? bit_maj : 0) | (m & Qt::ControlModifier ? bit_ctrl : 0)
-           | (m & Qt::AltModifier ? bit_alt : 0);
-}
-
 Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ctx_{etat_, *this, plateforme, regions_, std::move(reglages)}
@@ -139,7 +42,7 @@ Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* paren
     // The skin never takes the keyboard from the list; with no focused child
     // the window itself still gets the keys.
     setFocusPolicy(Qt::NoFocus);
-    creer_controles();
+    brancher(creer_controles(this, this));
     disposer(twips_par_pixel_design);
     peindre(devicePixelRatioF());
 }
@@ -148,101 +51,22 @@ Shapedform::~Shapedform() = default;
 
 QListWidget* Shapedform::liste() const { return liste_; }
 
-void Shapedform::creer_controles()
+void Shapedform::brancher(ControlesFenetre controles)
 {
-    for (const DefinitionControle& d : table_controles()) {
-        QWidget* parent = d.conteneur ? controle(*d.conteneur) : this;
-        QWidget* w = nullptr;
-        switch (d.genre) {
-        case Genre::Image: {
-            auto* b = new BoiteImage(parent);
-            if (d.id == Controle::Picture8 && d.couleur)
-                b->fond(QColor(d.couleur->r, d.couleur->g, d.couleur->b));
-            if (d.id == Controle::Picture9)
-                b->fond(palette().color(QPalette::Button));
-            w = b;
-            break;
-        }
-        case Genre::Etiquette: {
-            auto* l = new QLabel(parent);
-            l->setText(QString::fromUtf8(d.legende));
-            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            l->setWordWrap(true);
-            l->setAttribute(Qt::WA_TranslucentBackground);
-            l->setTextFormat(Qt::PlainText);
-            if (d.police)
-                l->setFont(police(*d.police));
-            if (d.couleur) {
-                QPalette pal = l->palette();
-                pal.setColor(QPalette::WindowText, QColor(d.couleur->r, d.couleur->g, d.couleur->b));
-                l->setPalette(pal);
-            }
-            w = l;
-            break;
-        }
-        case Genre::Liste: {
-            liste_ = new ListeFichiers(parent);
-            liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-            liste_->setFrameShape(QFrame::NoFrame);
-            liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            liste_->setUniformItemSizes(true);
-            if (d.police)
-                liste_->setFont(police(*d.police));
-            const Couleur texte = d.couleur.value_or(Couleur{255, 255, 255});
-            liste_->setStyleSheet(QStringLiteral(
-                "QListWidget { background: black; color: rgb(%1,%2,%3); outline: none; }"
-                "QListWidget::item { padding: 0px 2px; }"
-                "QListWidget::item:selected { background: rgb(0,96,0); color: white; }"
-                "QScrollBar:vertical { background: rgb(16,32,16); width: 9px; margin: 0; }"
-                "QScrollBar::handle:vertical { background: rgb(64,128,64); min-height: 12px; }"
-                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
-                                      .arg(texte.r)
-                                      .arg(texte.g)
-                                      .arg(texte.b));
-            liste_->viewport()->installEventFilter(this);
-            liste_->installEventFilter(this);
-            liste_->viewport()->setMouseTracking(true);
-            connect(liste_, &QListWidget::itemSelectionChanged, this, [this] {
-                if (liste_->remplissage)
-                    return;
-                const auto choisis = liste_->selectedItems();
-                if (choisis.isEmpty())
-                    return;
-                const int rang = liste_->row(choisis.first());
-                executer([&] { List1_Click(ctx_, rang); });
-            });
-            connect(liste_, &QListWidget::itemDoubleClicked, this,
-                    [this](QListWidgetItem*) { executer([&] { List1_DblClick(ctx_); }); });
-            w = liste_;
-            break;
-        }
-        case Genre::Animation:
-            banniere_ = new VueBanniere(parent);
-            w = banniere_;
-            break;
-        }
-        w->setObjectName(QString::fromLatin1(d.nom));
-        w->setProperty(propriete_controle, static_cast<int>(d.id));
-        // Placed before it is shown: a widget shown without a size is first
-        // sized to its contents, which loads the font of every label.
-        w->setGeometry(en_pixels(ajuster_controle(d, twips_par_pixel_design), twips_par_pixel_design));
-        w->setVisible(d.visible);
-        w->setEnabled(d.actif);
-        // A disabled control lets presses and moves through to what lies
-        // beneath; a shown, enabled one takes them over its whole rectangle.
-        // The banner view and the record labels pass them to the box beneath
-        // (Picture9, the panel), which answers for them.
-        if (!d.actif || d.genre == Genre::Animation || d.conteneur == Controle::zone_texte)
-            w->setAttribute(Qt::WA_TransparentForMouseEvents);
-        else if (d.genre != Genre::Liste) {
-            w->setMouseTracking(true);
-            w->installEventFilter(this);
-        }
-        if (d.infobulle)
-            w->setToolTip(QString::fromUtf8(d.infobulle));
-        w->setCursor(Qt::ArrowCursor);
-        controles_[static_cast<size_t>(d.id)] = w;
-    }
+    controles_ = controles.widgets;
+    liste_ = controles.liste;
+    banniere_ = controles.banniere;
+    connect(liste_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (liste_->remplissage)
+            return;
+        const auto choisis = liste_->selectedItems();
+        if (choisis.isEmpty())
+            return;
+        const int rang = liste_->row(choisis.first());
+        executer([&] { List1_Click(ctx_, rang); });
+    });
+    connect(liste_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem*) { executer([&] { List1_DblClick(ctx_); }); });
     for (const auto& m : table_minuteries()) {
         auto* t = new QTimer(this);
         t->setInterval(m.intervalle_ms);
@@ -263,6 +87,7 @@ void Shapedform::creer_controles()
     }
     liste_->setFocus();
 }
+
 
 void Shapedform::peindre(qreal dpr)
 {
@@ -506,10 +331,9 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
         return false;
     }
     auto* w = qobject_cast<QWidget*>(objet);
-    const QVariant propriete = objet->property(propriete_controle);
-    if (!w || !propriete.isValid())
+    const std::optional<Controle> id = controle_du_widget(objet);
+    if (!w || !id)
         return false;
-    const auto id = std::optional<Controle>(static_cast<Controle>(propriete.toInt()));
     switch (e->type()) {
     case QEvent::MouseMove:
         survoler(*id);

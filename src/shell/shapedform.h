@@ -18,6 +18,7 @@ namespace dalmor {
 
 class ListeFichiers;
 class VueBanniere;
+struct ControlesFenetre;
 
 class Shapedform : public QWidget, public Vue {
 public:
@@ -70,7 +71,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    void creer_controles();
+    // Takes the controls built from the table and wires their events and the timers.
+    void brancher(ControlesFenetre controles);
     void peindre(qreal dpr);
     void cliquer(Controle c);
     void survoler(Controle c);
@@ -92,9 +94,5 @@ private:
     bool deplacement_manuel_ = false;
     QPoint prise_; // pointer position within the window when the move began
 };
-
-// Key code and shift bits of a key event, as the interface's key handlers take them.
-int code_touche(const QKeyEvent* e);
-int bits_maj(const QKeyEvent* e);
 
 } // namespace dalmor

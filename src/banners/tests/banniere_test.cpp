@@ -3,8 +3,8 @@
 
 #include "banners/banniere.h"
 
-#include "platform/testing/arbre_temporaire.h"
 #include "platform/plateforme_enregistreuse.h"
+#include "platform/testing/arbre_temporaire.h"
 #include "state/medias.h"
 #include "state/vue_memoire.h"
 

@@ -3,8 +3,8 @@
 
 #include "banners/vue_banniere.h"
 
-#include "platform/testing/arbre_temporaire.h"
 #include "gif_test.h"
+#include "platform/testing/arbre_temporaire.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
 // The catalogue procedures against a media tree in a temporary folder, a
 // recording platform and an in-memory window.
-#include "catalogue/catalogue.h"
 #include "catalogue/actions.h"
+#include "catalogue/catalogue.h"
 #include "formats/fichiers.h"
 #include "platform/ouverture.h"
 
-#include "platform/testing/arbre_temporaire.h"
 #include "platform/plateforme_enregistreuse.h"
+#include "platform/testing/arbre_temporaire.h"
 #include "state/sortie.h"
 #include "state/vue_memoire.h"
 

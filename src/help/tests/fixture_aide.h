@@ -4,8 +4,8 @@
 #include "help/aide.h"
 #include "parts/routeur.h"
 #include "platform/plateforme_enregistreuse.h"
-#include "state/vue_memoire.h"
 #include "shape/zones.h"
+#include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
 

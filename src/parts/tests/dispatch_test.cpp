@@ -5,8 +5,8 @@
 #include "shape/explorateur.h"
 #include "shape/zones.h"
 
-#include "platform/testing/arbre_temporaire.h"
 #include "platform/plateforme_enregistreuse.h"
+#include "platform/testing/arbre_temporaire.h"
 #include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // Everything a procedure works on, in memory: the shared state, a recording
 // window, a recording platform and the window's regions.
 
-#include "state/contexte.h"
 #include "platform/plateforme_enregistreuse.h"
+#include "state/contexte.h"
 #include "state/vue_memoire.h"
 
 namespace dalmor::test {

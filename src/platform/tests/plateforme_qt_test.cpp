@@ -1,7 +1,7 @@
 #include "platform/plateforme_qt.h"
 
-#include "platform/testing/arbre_temporaire.h"
 #include "formats/chemins.h"
+#include "platform/testing/arbre_temporaire.h"
 
 #include <QApplication>
 #include <QDesktopServices>

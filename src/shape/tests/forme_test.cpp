@@ -1,8 +1,8 @@
 // The window outline: its vertex tables, the region creer_forme builds at any
 // screen density, and that every control and hot area of the skin lies inside.
 
-#include "shape/forme.h"
 #include "platform/testing/monde.h"
+#include "shape/forme.h"
 #include "shape/zones.h"
 
 #include "platform/plateforme_enregistreuse.h"

@@ -1,8 +1,8 @@
 // Hot areas: which area holds a pointer position, at the design density and at
 // 12 twips per pixel, and the exact twips-to-pixel conversions.
 
-#include "shape/zones.h"
 #include "platform/testing/monde.h"
+#include "shape/zones.h"
 
 #include "platform/plateforme_enregistreuse.h"
 #include "state/vue_memoire.h"

@@ -8,9 +8,9 @@
 
 #include "platform/plateforme_enregistreuse.h"
 #include "platform/plateforme_qt.h"
+#include "shape/zones.h"
 #include "shell/shapedform.h"
 #include "state/sortie.h"
-#include "shape/zones.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -13,10 +13,10 @@
 #include "shell/shapedform.h"
 
 #include "banners/banniere.h"
+#include "banners/vue_banniere.h"
 #include "catalogue/catalogue.h"
 #include "platform/plateforme_enregistreuse.h"
 #include "platform/plateforme_qt.h"
-#include "banners/vue_banniere.h"
 
 #include <QApplication>
 #include <QDir>

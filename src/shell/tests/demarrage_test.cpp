@@ -3,8 +3,8 @@
 
 #include "shell/demarrage.h"
 
-#include "platform/testing/arbre_temporaire.h"
 #include "platform/plateforme_enregistreuse.h"
+#include "platform/testing/arbre_temporaire.h"
 #include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 
 #include "shell/shapedform.h"
 
-#include "platform/testing/arbre_temporaire.h"
 #include "catalogue/catalogue.h"
-#include "shell/disposition.h"
 #include "platform/plateforme_enregistreuse.h"
+#include "platform/testing/arbre_temporaire.h"
+#include "shell/disposition.h"
 
 #include <QDir>
 #include <QLabel>

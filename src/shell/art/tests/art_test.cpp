@@ -5,10 +5,10 @@
 #include "shell/art/art_inclus.h"
 #include "shell/art/peinture.h"
 
-#include "shape/forme.h"
 #include "platform/plateforme_enregistreuse.h"
-#include "state/vue_memoire.h"
+#include "shape/forme.h"
 #include "shape/zones.h"
+#include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
 
