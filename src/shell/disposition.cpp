@@ -1,6 +1,6 @@
 #include "shell/disposition.h"
 
-#include <cmath>
+#include "formats/arrondi.h"
 
 namespace dalmor {
 
@@ -12,7 +12,7 @@ GeometrieTwips ajuster_controle(const DefinitionControle& d, double tpp)
 
 QRect en_pixels(const GeometrieTwips& g, double tpp)
 {
-    const auto px = [tpp](double twips) { return static_cast<int>(std::lround(twips / tpp)); };
+    const auto px = [tpp](double twips) { return entier_pair(twips / tpp); };
     const int gauche = px(g.gauche);
     const int haut = px(g.haut);
     return QRect(gauche, haut, px(g.gauche + g.largeur) - gauche, px(g.haut + g.hauteur) - haut);

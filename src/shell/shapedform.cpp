@@ -105,7 +105,10 @@ template <typename F> void Shapedform::executer(F&& f)
     try {
         f();
     } catch (...) {
-        // A handler that fails leaves the window as it is; nothing is reported.
+        // A handler that fails leaves the window as it is and the user is told
+        // nothing; the procedures catch what they expect themselves, so in a
+        // debug build anything that gets this far is a fault to look at.
+        Q_ASSERT_X(false, "Shapedform", "an event handler let an exception escape");
     }
 }
 

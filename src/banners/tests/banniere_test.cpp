@@ -1,6 +1,7 @@
 // Banner listing, sorting, rotation and click-through, on a media tree in a
 // temporary folder, with the recording platform and the in-memory window.
 
+#include "state/testing/monde.h"
 #include "banners/banniere.h"
 
 #include "platform/plateforme_enregistreuse.h"
@@ -20,14 +21,9 @@ namespace {
 using test::ArbreTemporaire;
 using test::cp1252;
 
-class Bannieres : public ::testing::Test {
+class Bannieres : public ::testing::Test, protected test::Monde {
 protected:
     ArbreTemporaire arbre;
-    Etat etat;
-    VueMemoire vue;
-    PlateformeEnregistreuse plateforme;
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
     QString pub;
 
     Bannieres()

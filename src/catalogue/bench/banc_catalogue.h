@@ -6,6 +6,7 @@
 //   BM_charger_liste        the list fill, into an in-memory view
 //   BM_afficher_fiche/N     the record of entry N (the lookup re-reads the file)
 
+#include "state/testing/monde.h"
 #include "catalogue/catalogue.h"
 
 #include "platform/plateforme_enregistreuse.h"
@@ -35,14 +36,9 @@ inline QByteArray catalogue_de_mesure()
 }
 
 // A media tree in a temporary folder whose "Internet" catalogue is the one above.
-struct BancCatalogue {
+struct BancCatalogue : test::Monde {
     QTemporaryDir dossier;
     QString fichier;
-    Etat etat;
-    VueMemoire vue;
-    PlateformeEnregistreuse plateforme;
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
 
     BancCatalogue()
     {

@@ -1,5 +1,6 @@
 // The catalogue procedures against a media tree in a temporary folder, a
 // recording platform and an in-memory window.
+#include "state/testing/monde.h"
 #include "catalogue/actions.h"
 #include "catalogue/catalogue.h"
 #include "formats/fichiers.h"
@@ -47,16 +48,11 @@ const QString exemple = QStringLiteral(
     "D:\\setup\\inst.exe\r\n"
     "Un installeur\r\n");
 
-class Catalogue : public ::testing::Test {
+class Catalogue : public ::testing::Test, protected test::Monde {
 protected:
     ArbreTemporaire arbre;
-    Etat etat;
-    PlateformeEnregistreuse plateforme;
-    VueMemoire vue{&plateforme.journal};
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
 
-    Catalogue() { plateforme.programme = arbre.racine(); }
+    Catalogue() : Monde(test::Journal::commun) { plateforme.programme = arbre.racine(); }
 
     void ecrire_catalogue(int numero, const QByteArray& contenu)
     {

@@ -2,6 +2,7 @@
 // A window in memory with its hot areas built, for the hover and help tests.
 
 #include "help/aide.h"
+#include "state/testing/monde.h"
 #include "parts/routeur.h"
 #include "platform/plateforme_enregistreuse.h"
 #include "shape/zones.h"
@@ -11,17 +12,11 @@
 
 namespace dalmor::test {
 
-class FenetreAide : public ::testing::Test {
+class FenetreAide : public ::testing::Test, protected Monde {
 protected:
-    Etat etat;
-    VueMemoire vue;
-    PlateformeEnregistreuse plateforme;
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
-
     void SetUp() override
     {
-        etat.secteur_touche = 8; // as start-up leaves it
+        etat.secteur_touche = aucun_secteur; // as start-up leaves it
         creer_zones(ctx);
     }
 

@@ -1,6 +1,7 @@
 // The press on the skin: what each press does, in which order, and whether it
 // ends by dragging the window.
 
+#include "state/testing/monde.h"
 #include "parts/routeur.h"
 #include "shape/explorateur.h"
 #include "shape/zones.h"
@@ -40,14 +41,10 @@ constexpr QPoint lentille{729, 249};
 constexpr QPoint peau_nue{120, 450};
 constexpr QPoint eperon_mag{570, 530};
 
-class Pression : public ::testing::Test {
+class Pression : public ::testing::Test, protected test::Monde {
 protected:
+    Pression() : Monde(test::Journal::commun) {}
     test::ArbreTemporaire arbre;
-    Etat etat;
-    PlateformeEnregistreuse plateforme;
-    VueMemoire vue{&plateforme.journal};
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
 
     void SetUp() override
     {
@@ -273,11 +270,8 @@ TEST_F(Pression, BeforeTheHotAreasExistEveryPressIsAMove)
 
 TEST(Timer3, EachTickHidesThePressedLensAndStopsTheTimer)
 {
-    Etat etat;
-    VueMemoire vue; // design state: the pressed lens shown, Timer3 running
-    PlateformeEnregistreuse plateforme;
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
+    test::Monde m; // design state: the pressed lens shown, Timer3 running
+    auto& [etat, plateforme, vue, regions, ctx] = m;
     ASSERT_TRUE(vue.est_visible(Controle::button_explore_on));
     ASSERT_TRUE(vue.minuterie_active(Minuterie::Timer3));
     for (int tick = 0; tick < 2; ++tick) {

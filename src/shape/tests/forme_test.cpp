@@ -1,7 +1,7 @@
 // The window outline: its vertex tables, the region creer_forme builds at any
 // screen density, and that every control and hot area of the skin lies inside.
 
-#include "platform/testing/monde.h"
+#include "state/testing/monde.h"
 #include "shape/forme.h"
 #include "shape/zones.h"
 

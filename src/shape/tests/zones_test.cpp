@@ -1,7 +1,7 @@
 // Hot areas: which area holds a pointer position, at the design density and at
 // 12 twips per pixel, and the exact twips-to-pixel conversions.
 
-#include "platform/testing/monde.h"
+#include "state/testing/monde.h"
 #include "shape/zones.h"
 
 #include "platform/plateforme_enregistreuse.h"

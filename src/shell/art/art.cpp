@@ -1,5 +1,6 @@
 #include "shell/art/art.h"
 
+#include "formats/arrondi.h"
 #include "shell/art/peinture.h"
 
 #include <QPainter>
@@ -109,8 +110,8 @@ QRect place_image(Controle c)
 {
     const DefinitionControle& d = definition(c);
     // The window lays controls out on the nearest whole pixel.
-    const int x = int(std::lround(d.gauche / double(twips_par_pixel_design)));
-    const int y = int(std::lround(d.haut / double(twips_par_pixel_design)));
+    const int x = entier_pair(d.gauche / double(twips_par_pixel_design));
+    const int y = entier_pair(d.haut / double(twips_par_pixel_design));
     return QRect(x, y, d.image_largeur, d.image_hauteur);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/art/materiaux.h"
 
+#include "formats/arrondi.h"
+
 #include <QConicalGradient>
 #include <QImage>
 #include <QLinearGradient>
@@ -21,13 +23,13 @@ namespace {
 // tile's edges.
 QImage fabriquer_texture(qreal dpr)
 {
-    const int w = int(std::lround(256 * dpr));
-    const int h = int(std::lround(64 * dpr));
+    const int w = entier_pair(256 * dpr);
+    const int h = entier_pair(64 * dpr);
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     std::minstd_rand alea(2000);
     std::uniform_real_distribution<float> u(-1.f, 1.f);
     std::vector<float> bruit(static_cast<size_t>(w)), lisse(static_cast<size_t>(w));
-    const int fenetre = std::max(2, int(std::lround(20 * dpr)));
+    const int fenetre = std::max(2, entier_pair(20 * dpr));
     for (int y = 0; y < h; ++y) {
         const float ligne = u(alea) * 0.5f;
         for (float& b : bruit)
@@ -55,7 +57,7 @@ const QImage& texture(qreal dpr)
     static QMutex garde;
     static std::map<int, QImage> faites;
     QMutexLocker verrou(&garde);
-    const int cle = int(std::lround(dpr * 100));
+    const int cle = entier_pair(dpr * 100);
     auto it = faites.find(cle);
     if (it == faites.end())
         it = faites.emplace(cle, fabriquer_texture(dpr)).first;

@@ -1,6 +1,7 @@
 // Start-up: the configuration, the checks that end the program, the screen
 // warning and the order of what is seen and heard.
 
+#include "state/testing/monde.h"
 #include "shell/demarrage.h"
 
 #include "platform/plateforme_enregistreuse.h"
@@ -21,15 +22,10 @@ const QByteArray ini_demo = cp1252(QStringLiteral(
     "[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n"
     "[URL des bannières]\r\n1=https://www.example.org/\r\n"));
 
-struct Demarrage : ::testing::Test {
+struct Demarrage : ::testing::Test, test::Monde {
     ArbreTemporaire arbre;
-    PlateformeEnregistreuse plateforme;
-    VueMemoire vue{&plateforme.journal};
-    Etat etat;
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
 
-    Demarrage()
+    Demarrage() : Monde(test::Journal::commun)
     {
         plateforme.programme = arbre.racine();
         plateforme.ecran = QSizeF(1024 * 15.0, 768 * 15.0);

@@ -6,7 +6,6 @@
 #include "catalogue/catalogue.h"
 #include "platform/plateforme_enregistreuse.h"
 #include "platform/testing/arbre_temporaire.h"
-#include "shell/disposition.h"
 
 #include <QDir>
 #include <QLabel>
@@ -98,14 +97,21 @@ TEST_F(Fenetre, StartsInItsDesignState)
 
 TEST_F(Fenetre, EveryControlKeepsItsPixelsAtAnyDensity)
 {
+    // Design twips over 15, edges on the nearest pixel: fractional positions
+    // (Picture9, Gif89a1, the record labels) and a negative one (Gif89a1).
+    const std::pair<Controle, QRect> cas[] = {
+        {Controle::List1, QRect(493, 112, 125, 134)},
+        {Controle::button_explore_on, QRect(697, 217, 65, 64)},
+        {Controle::Picture9, QRect(2, 2, 488, 52)},
+        {Controle::Gif89a1, QRect(-3, -2, 473, 53)},
+        {Controle::label_nomdusoft, QRect(3, 2, 192, 20)},
+        {Controle::label_descriptif, QRect(10, 61, 180, 165)},
+    };
     for (double tpp : {15.0, 12.0, 20.0}) {
         f->disposer(tpp);
-        for (const auto& d : table_controles()) {
-            const QRect attendu = en_pixels(ajuster_controle(d, 15), 15);
-            EXPECT_EQ(f->controle(d.id)->geometry(), attendu) << d.nom << " at " << tpp;
-        }
+        for (const auto& [c, attendu] : cas)
+            EXPECT_EQ(f->controle(c)->geometry(), attendu) << definition(c).nom << " at " << tpp;
     }
-    EXPECT_EQ(f->controle(Controle::List1)->geometry(), QRect(QPoint(493, 112), QPoint(617, 245)));
     EXPECT_DOUBLE_EQ(f->controle(Controle::label_descriptif)->font().pointSizeF(), 8.0);
 }
 

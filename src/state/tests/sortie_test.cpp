@@ -1,6 +1,7 @@
 // Quitting and minimising: sound order, help-mode gates, Alt+F4 and the
 // release of the window's regions.
 
+#include "state/testing/monde.h"
 #include "state/sortie.h"
 
 #include "platform/plateforme_enregistreuse.h"
@@ -23,13 +24,9 @@ const QStringList toutes_les_regions{
     QStringLiteral("zone_explorateur"),
 };
 
-class Sortie : public ::testing::Test {
+class Sortie : public ::testing::Test, protected test::Monde {
 protected:
-    Etat etat;
-    PlateformeEnregistreuse plateforme; // programme "/cd"
-    VueMemoire vue{&plateforme.journal};
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
+    Sortie() : Monde(test::Journal::commun) {}
 
     void SetUp() override
     {

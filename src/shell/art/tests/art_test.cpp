@@ -5,7 +5,7 @@
 #include "shell/art/art_inclus.h"
 #include "shell/art/peinture.h"
 
-#include "platform/plateforme_enregistreuse.h"
+#include "state/testing/monde.h"
 #include "shape/forme.h"
 #include "shape/zones.h"
 #include "state/vue_memoire.h"
@@ -21,12 +21,8 @@ namespace {
 
 Region fenetre()
 {
-    Etat etat;
-    VueMemoire vue;
-    PlateformeEnregistreuse plateforme;
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
-    return creer_forme(ctx, 1.0f, 1.0f, 0, 0);
+    test::Monde m;
+    return creer_forme(m.ctx, 1.0f, 1.0f, 0, 0);
 }
 
 const QImage& peau(qreal dpr)
