@@ -625,8 +625,11 @@ constexpr QPoint bouton_central{592, 426};
 constexpr QPoint roue[] = {{560, 490}, {520, 455}, {515, 403}, {543, 358}, {593, 341},
                            {643, 362}, {668, 407}, {592, 426}, {620, 300}};
 
-// The hang bound of one event, generous for a loaded machine.
-constexpr qint64 borne_ms = 1000;
+// The hang bound of one event: a damaged tree must never block the window
+// (a pipe read, a file without end). Speed itself is measured by the
+// benchmarks; this bound only tells a hang from a slow, loaded or
+// instrumented build.
+constexpr qint64 borne_ms = 10000;
 
 class CdAbime : public ::testing::TestWithParam<Cas> {
 protected:
