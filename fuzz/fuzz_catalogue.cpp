@@ -8,6 +8,7 @@
 
 #include "commun.h"
 
+#include "catalogue/actions.h"
 #include "catalogue/catalogue.h"
 #include "formats/fiche.h"
 #include "formats/lecteur.h"
