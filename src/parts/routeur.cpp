@@ -129,14 +129,20 @@ void survol_clavier(Contexte& ctx, Partie p)
     switch (d.zone) {
     case Zone::Rectangle:
         d.survol_peau(ctx, d);
-        // The lit help picture writes its entry itself once under the pointer.
+        cacher_secteurs(ctx);
+        // The lit help picture then writes its entry itself, once under the pointer.
         if (d.survol)
             d.survol(ctx, d);
-        cacher_secteurs(ctx);
         break;
     case Zone::Region:
+        // In the pointer pass's order: the home entry, the part's own, then
+        // no sector lit.
+        survol_peau_nue(ctx);
+        ctx.vue.montrer(Controle::button_aide, true);
+        afficher_aide(ctx, *d.entree);
+        cacher_secteurs(ctx);
+        break;
     case Zone::Secteur:
-        // As the pointer pass: the home entry first, then the part's own.
         survol_peau_nue(ctx);
         for (int i = 1; i <= 7; ++i)
             ctx.vue.montrer(image_secteur(i), i == d.secteur);
