@@ -50,6 +50,9 @@ def setUpModule():
          "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0, "the accessibility bus")
     import pyatspi as module
     pyatspi = module
+    # The registry is started on demand; an application that comes up before
+    # it is never listed.
+    attendre(lambda: pyatspi.Registry.getDesktop(0).getRole() == pyatspi.ROLE_DESKTOP_FRAME, "the registry")
 
 
 def tearDownModule():
@@ -104,11 +107,21 @@ class Session:
         self.journal = open(os.path.join(self.dossier, "sortie.txt"), "w")
         self.proc = subprocess.Popen([os.path.join(self.dossier, "dalmor")], cwd=self.dossier, env=env,
                                      stdout=self.journal, stderr=subprocess.STDOUT)
-        self.app = attendre(self._application, "the window in the readers' tree")
-        self.fenetre = attendre(lambda: self.app.childCount and self.app.getChildAtIndex(0), "the window")
+        try:
+            self.app = attendre(self._application, "the window in the readers' tree")
+            self.fenetre = attendre(lambda: self.app.childCount and self.app.getChildAtIndex(0), "the window")
+        except BaseException:
+            self.journal.flush()
+            with open(self.journal.name, errors="replace") as j:
+                sys.stderr.write("dalmor's output:\n" + j.read())
+            self.fermer()
+            raise
 
     def _application(self):
         bureau = pyatspi.Registry.getDesktop(0)
+        # The list of applications is cached from the first reading; nothing
+        # here runs the loop that would bring it up to date.
+        bureau.clear_cache()
         for i in range(bureau.childCount):
             a = bureau.getChildAtIndex(i)
             if a is not None and a.get_process_id() == self.proc.pid:
