@@ -26,6 +26,23 @@ DELAI = 20  # seconds; every wait is for a condition, ended by this deadline
 
 pyatspi = None  # imported once the accessibility bus is up
 lanceur = None
+evenements = []  # (type, source name, detail1) of the events a reader listens to
+ECOUTES = ("object:state-changed:focused", "object:property-change:accessible-name")
+
+
+def pomper():
+    """Delivers the events received so far to the listener."""
+    from gi.repository import GLib
+    contexte = GLib.MainContext.default()
+    while contexte.iteration(False):
+        pass
+
+
+def ecouter(e):
+    try:
+        evenements.append((e.type, e.source.name, e.detail1))
+    except Exception:  # a source gone meanwhile
+        pass
 
 
 def attendre(condition, quoi, delai=DELAI):
@@ -33,6 +50,8 @@ def attendre(condition, quoi, delai=DELAI):
     erreur = None
     while time.monotonic() < fin:
         try:
+            if pyatspi:
+                pomper()
             resultat = condition()
             if resultat:
                 return resultat
@@ -53,9 +72,14 @@ def setUpModule():
     # The registry is started on demand; an application that comes up before
     # it is never listed.
     attendre(lambda: pyatspi.Registry.getDesktop(0).getRole() == pyatspi.ROLE_DESKTOP_FRAME, "the registry")
+    # Listening before any window starts: an application asks the registry at
+    # start-up which events anyone listens to.
+    pyatspi.Registry.registerEventListener(ecouter, *ECOUTES)
 
 
 def tearDownModule():
+    if pyatspi:
+        pyatspi.Registry.deregisterEventListener(ecouter, *ECOUTES)
     if lanceur:
         lanceur.terminate()
         lanceur.wait(10)
@@ -287,8 +311,14 @@ class Clavier(unittest.TestCase):
         s.attendre_focus("Liste des fichiers")
         s.touches("shift+Tab", "shift+Tab")
         s.attendre_focus("Création Multimédia")
+        # A reader is told of each move of the focus between painted parts,
+        # as it is of a control's.
+        evenements.clear()
         s.touches("Left", "Left")
         s.attendre_focus("Internet")
+        attendre(lambda: ("object:state-changed:focused", "Internet", 1) in evenements,
+                 f"the reader told of the focus on Internet; told: {evenements}")
+        self.assertIn(("object:state-changed:focused", "Hardware", 1), evenements)
         s.capture("focus_secteur")
         s.touches("space")
         attendre(lambda: s.liste().childCount == 2, "the list filled")
@@ -296,9 +326,17 @@ class Clavier(unittest.TestCase):
         self.assertEqual(s.liste().name, "Internet")
         self.assertTrue(etat(s.liste(), pyatspi.STATE_FOCUSED))
 
-        s.touches("Down", "Down")
+        s.touches("Down")
+        attendre(lambda: s.panneau() and lignes(s.panneau())[0] == "Témoin A", "entry 0's record")
+        evenements.clear()
+        s.touches("Down")
         attendre(lambda: etat(s.liste().getChildAtIndex(1), pyatspi.STATE_SELECTED), "entry 1 selected")
         attendre(lambda: s.panneau() and lignes(s.panneau())[0] == "Témoin B", "entry 1's record")
+        # The panel's new text and the centre button's new verb are told.
+        attendre(lambda: any(t == "object:property-change:accessible-name" and n.startswith("Témoin B\n")
+                             for t, n, _ in evenements), f"the record's change told; told: {evenements}")
+        attendre(lambda: ("object:property-change:accessible-name", "Ouvrir", 0) in evenements,
+                 f"the centre button's new name told; told: {evenements}")
         self.assertEqual(lignes(s.panneau()), ["Témoin B", "Testeurs", "Écrit le fichier témoin B", "Shareware",
                                                "100 francs  /   15 euros"])
         s.attendre_partie("Ouvrir")
