@@ -295,7 +295,11 @@ class Lecteur(unittest.TestCase):
         attendre(lambda: not etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode off")
         attendre(lambda: s.panneau() is None, "the record panel hidden and out of the tree")
 
-        appuyer(s.partie("Quitter"))
+        try:
+            appuyer(s.partie("Quitter"))
+        except Exception as e:
+            # The program may end before its answer to the reader has left.
+            self.assertIn("disconnected", str(e))
         attendre(s.terminee, "the program ended by the quit action")
 
 
