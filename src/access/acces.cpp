@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -154,15 +155,37 @@ bool aucune(const QAccessible::State& c)
 // The window: its children are the machine's parts in focus order, then the
 // displays that show something. Its other widgets (pictures, labels) are the
 // parts' looks, not parts of their own.
+class InterfaceFenetre;
+
+// The window interfaces alive, by window.
+QHash<const QWidget*, InterfaceFenetre*>& fenetres()
+{
+    static QHash<const QWidget*, InterfaceFenetre*> f;
+    return f;
+}
+
 class InterfaceFenetre : public QAccessibleWidget {
 public:
-    InterfaceFenetre(QWidget* w, FenetreAccessible* f) : QAccessibleWidget(w, QAccessible::Window), f_(f) {}
+    InterfaceFenetre(QWidget* w, FenetreAccessible* f) : QAccessibleWidget(w, QAccessible::Window), f_(f)
+    {
+        fenetres().insert(w, this);
+    }
 
     ~InterfaceFenetre() override
     {
-        for (QAccessible::Id id : ids_)
-            if (id)
+        detacher();
+        fenetres().remove(fenetre_);
+    }
+
+    // The window's state is going: no part is read from it any more.
+    void detacher()
+    {
+        f_ = nullptr;
+        for (QAccessible::Id& id : ids_)
+            if (id) {
                 QAccessible::deleteAccessibleInterface(id);
+                id = 0;
+            }
     }
 
     QAccessible::State state() const override
@@ -203,6 +226,8 @@ public:
 
     QAccessibleInterface* focusChild() const override
     {
+        if (!f_)
+            return nullptr;
         const std::optional<Partie> p = f_->partie_focalisee();
         return p ? interface_partie(*p) : nullptr;
     }
@@ -212,7 +237,7 @@ public:
     void rafraichir()
     {
         en_attente = false;
-        if (!widget())
+        if (!widget() || !f_)
             return;
         const Contexte& ctx = f_->contexte_lu();
         nommer_liste();
@@ -244,6 +269,8 @@ public:
 
     void signaler_focus()
     {
+        if (!f_)
+            return;
         const std::optional<Partie> p = f_->partie_focalisee();
         if (!p || *p == Partie::liste || !widget() || !widget()->hasFocus())
             return;
@@ -257,7 +284,7 @@ private:
     std::vector<Partie> enfants() const
     {
         std::vector<Partie> e;
-        if (!widget())
+        if (!widget() || !f_)
             return e;
         const Contexte& ctx = f_->contexte_lu();
         for (const DefinitionPartie& d : table_parties())
@@ -269,7 +296,7 @@ private:
     // The list is a control: its name and description are set on it.
     void nommer_liste() const
     {
-        QWidget* liste = f_->widget_liste();
+        QWidget* liste = f_ ? f_->widget_liste() : nullptr;
         if (!liste)
             return;
         const QString nom = nom_lu(f_->contexte_lu(), Partie::liste);
@@ -282,6 +309,8 @@ private:
 
     QAccessibleInterface* interface_partie(Partie p) const
     {
+        if (!f_)
+            return nullptr;
         if (p == Partie::liste) {
             nommer_liste();
             QWidget* liste = f_->widget_liste();
@@ -294,6 +323,7 @@ private:
         return QAccessible::accessibleInterface(ids_[k]);
     }
 
+    const QWidget* fenetre_ = widget();
     FenetreAccessible* f_;
     mutable std::array<QAccessible::Id, nb_parties> ids_{};
     std::array<Vu, nb_parties> vu_{};
@@ -344,6 +374,12 @@ void acces_changement(QWidget* fenetre)
         if (InterfaceFenetre* i = interface_fenetre(w))
             i->rafraichir();
     });
+}
+
+void acces_fin(QWidget* fenetre)
+{
+    if (InterfaceFenetre* i = fenetres().value(fenetre))
+        i->detacher();
 }
 
 void acces_focus(QWidget* fenetre)

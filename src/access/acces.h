@@ -21,4 +21,8 @@ void acces_changement(QWidget* fenetre);
 // part has it now.
 void acces_focus(QWidget* fenetre);
 
+// The window is going: its parts leave the readers' tree before the state
+// they are read from. Called first thing in the window's destructor.
+void acces_fin(QWidget* fenetre);
+
 } // namespace dalmor

@@ -50,7 +50,7 @@ Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* paren
     setFocusPolicy(Qt::NoFocus);
     brancher(creer_controles(this, this));
     marque_ = new MarqueFocus(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    suivi_focus_ = connect(qApp, &QApplication::focusChanged, this, [this] {
         maj_marque();
         acces_focus(this);
     });
@@ -58,7 +58,12 @@ Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* paren
     peindre(devicePixelRatioF());
 }
 
-Shapedform::~Shapedform() = default;
+Shapedform::~Shapedform()
+{
+    // The controls go after this window's state, and their focus with them.
+    disconnect(suivi_focus_);
+    acces_fin(this);
+}
 
 QListWidget* Shapedform::liste() const { return liste_; }
 

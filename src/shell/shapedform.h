@@ -115,6 +115,7 @@ private:
     // The focus mark shows once the keyboard moved the focus, until the next press of the pointer.
     bool marque_visible_ = false;
     MarqueFocus* marque_ = nullptr;
+    QMetaObject::Connection suivi_focus_;
 };
 
 } // namespace dalmor
