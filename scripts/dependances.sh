@@ -10,6 +10,7 @@ paquets=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-xserver-utils imagemagick xdg-utils python3
   strace xdotool
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
 )
 

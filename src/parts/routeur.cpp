@@ -121,6 +121,40 @@ void survol_controle(Contexte& ctx, Controle c)
         d->survol(ctx, *d);
 }
 
+void survol_clavier(Contexte& ctx, Partie p)
+{
+    if (!en_aide(ctx.etat))
+        return;
+    const DefinitionPartie& d = definition(p);
+    switch (d.zone) {
+    case Zone::Rectangle:
+        d.survol_peau(ctx, d);
+        cacher_secteurs(ctx);
+        // The lit help picture then writes its entry itself, once under the pointer.
+        if (d.survol)
+            d.survol(ctx, d);
+        break;
+    case Zone::Region:
+        // In the pointer pass's order: the home entry, the part's own, then
+        // no sector lit.
+        survol_peau_nue(ctx);
+        ctx.vue.montrer(Controle::button_aide, true);
+        afficher_aide(ctx, *d.entree);
+        cacher_secteurs(ctx);
+        break;
+    case Zone::Secteur:
+        survol_peau_nue(ctx);
+        for (int i = 1; i <= 7; ++i)
+            ctx.vue.montrer(image_secteur(i), i == d.secteur);
+        afficher_aide(ctx, *d.entree);
+        break;
+    case Zone::Controle:
+        if (d.survol)
+            d.survol(ctx, d);
+        break;
+    }
+}
+
 void activer(Contexte& ctx, Partie p)
 {
     const DefinitionPartie& d = definition(p);

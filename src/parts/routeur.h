@@ -17,6 +17,10 @@ void survol_fenetre(Contexte& ctx, float X, float Y);
 void clic_controle(Contexte& ctx, Controle c);
 void survol_controle(Contexte& ctx, Controle c);
 
+// The keyboard's focus came to the part: in help mode, what the pointer over
+// it shows (its help entry, its lit picture); outside help mode, nothing.
+void survol_clavier(Contexte& ctx, Partie p);
+
 // What a left press on the part does, for the keyboard and the readers.
 void activer(Contexte& ctx, Partie p);
 

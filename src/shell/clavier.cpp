@@ -15,6 +15,11 @@ int code_touche(const QKeyEvent* e)
     case Qt::Key_Return:
     case Qt::Key_Enter: return touche_entree;
     case Qt::Key_Escape: return touche_echap;
+    case Qt::Key_Space: return touche_espace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return touche_tab;
+    case Qt::Key_Home: return touche_debut;
+    case Qt::Key_End: return touche_fin;
     case Qt::Key_Left: return touche_gauche;
     case Qt::Key_Up: return touche_haut;
     case Qt::Key_Right: return touche_droite;

@@ -1,5 +1,9 @@
 #include "shell/shapedform.h"
 
+#include "access/acces.h"
+#include "parts/focus.h"
+#include "shell/marque_focus.h"
+
 #include "banners/banniere.h"
 #include "banners/vue_banniere.h"
 #include "catalogue/catalogue.h"
@@ -15,6 +19,7 @@
 #include "shell/fabrique.h"
 #include "state/sortie.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
 #include <QCoreApplication>
@@ -34,6 +39,7 @@ Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* paren
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ctx_{etat_, *this, plateforme, regions_, std::move(reglages)}
 {
+    installer_acces();
     setWindowTitle(QStringLiteral("Dalmor"));
     setWindowIcon(QIcon(QPixmap::fromImage(peindre_icone())));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -43,11 +49,21 @@ Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* paren
     // the window itself still gets the keys.
     setFocusPolicy(Qt::NoFocus);
     brancher(creer_controles(this, this));
+    marque_ = new MarqueFocus(this);
+    suivi_focus_ = connect(qApp, &QApplication::focusChanged, this, [this] {
+        maj_marque();
+        acces_focus(this);
+    });
     disposer(twips_par_pixel_design);
     peindre(devicePixelRatioF());
 }
 
-Shapedform::~Shapedform() = default;
+Shapedform::~Shapedform()
+{
+    // The controls go after this window's state, and their focus with them.
+    disconnect(suivi_focus_);
+    acces_fin(this);
+}
 
 QListWidget* Shapedform::liste() const { return liste_; }
 
@@ -131,7 +147,11 @@ void Shapedform::disposer(double tpp)
     descriptif->setFont(f);
 }
 
-void Shapedform::montrer(Controle c, bool visible) { controle(c)->setVisible(visible); }
+void Shapedform::montrer(Controle c, bool visible)
+{
+    controle(c)->setVisible(visible);
+    acces_changement(this);
+}
 
 bool Shapedform::est_visible(Controle c) const { return !controle(c)->isHidden(); }
 
@@ -139,6 +159,7 @@ void Shapedform::legende(Controle c, const QString& texte)
 {
     if (auto* l = qobject_cast<QLabel*>(controle(c)))
         l->setText(texte);
+    acces_changement(this);
 }
 
 QString Shapedform::legende(Controle c) const
@@ -238,7 +259,11 @@ void Shapedform::deplacer_fenetre()
     deplacement_manuel_ = true;
 }
 
-void Shapedform::banniere(const QString& chemin) { banniere_->afficher(chemin); }
+void Shapedform::banniere(const QString& chemin)
+{
+    banniere_->afficher(chemin);
+    acces_changement(this);
+}
 
 // ---- events ----
 
@@ -254,6 +279,7 @@ void Shapedform::mousePressEvent(QMouseEvent* e)
     const double tpp = ctx_.plateforme.twips_par_pixel();
     prise_ = e->position().toPoint();
     deplacement_manuel_ = false;
+    cacher_marque();
     executer([&] {
         Form_MouseDown(ctx_, static_cast<float>(e->position().x() * tpp),
                        static_cast<float>(e->position().y() * tpp));
@@ -292,8 +318,18 @@ void Shapedform::keyPressEvent(QKeyEvent* e)
     const int code = code_touche(e);
     const int shift = bits_maj(e);
     Form_KeyDown(code, shift);
-    if (est_alt_f4(code, shift))
+    if (est_alt_f4(code, shift)) {
         close();
+        return;
+    }
+    // A part of the skin with the focus answers its own keys.
+    const std::optional<Partie> p = partie_focalisee();
+    if (!p || *p == Partie::liste)
+        return;
+    ReponseTouche r;
+    executer([&] { r = touche_partie(ctx_, *p, code, shift); });
+    if (r.focus)
+        focaliser(*r.focus);
 }
 
 void Shapedform::closeEvent(QCloseEvent* e)
@@ -315,6 +351,8 @@ void Shapedform::survoler(Controle c)
 
 bool Shapedform::eventFilter(QObject* objet, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonPress)
+        cacher_marque();
     if (liste_ && (objet == liste_ || objet == liste_->viewport())) {
         if (e->type() == QEvent::MouseMove)
             executer([&] { survol_controle(ctx_, Controle::List1); });
@@ -353,6 +391,63 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
     default:
         return false;
     }
+}
+
+// ---- keyboard focus and readers ----
+
+QWidget* Shapedform::widget_liste() const { return liste_; }
+
+std::optional<Partie> Shapedform::partie_focalisee() const
+{
+    const QWidget* f = focusWidget();
+    if (f && f == liste_)
+        return Partie::liste;
+    if (f == this && focus_peau_)
+        return focus_peau_;
+    return std::nullopt;
+}
+
+std::optional<Partie> Shapedform::partie_marquee() const { return marque_->partie(); }
+
+bool Shapedform::focusNextPrevChild(bool suivant)
+{
+    focaliser(partie_suivante(partie_focalisee().value_or(Partie::liste), suivant));
+    return true;
+}
+
+void Shapedform::focaliser(Partie p)
+{
+    marque_visible_ = true;
+    if (p == Partie::liste) {
+        liste_->setFocus(Qt::TabFocusReason);
+    } else {
+        focus_peau_ = p;
+        // Between two parts of the skin the window keeps the focus: no
+        // change for the toolkit, so the readers are told here.
+        if (focusWidget() == this)
+            acces_focus(this);
+        else
+            setFocus(Qt::TabFocusReason);
+    }
+    maj_marque();
+    executer([&] { survol_clavier(ctx_, p); });
+}
+
+void Shapedform::activer_partie(Partie p)
+{
+    QTimer::singleShot(0, this, [this, p] { executer([&] { activer(ctx_, p); }); });
+}
+
+void Shapedform::focaliser_partie(Partie p) { focaliser(p); }
+
+void Shapedform::maj_marque() { marque_->marquer(marque_visible_ ? partie_focalisee() : std::nullopt); }
+
+void Shapedform::cacher_marque()
+{
+    if (!marque_visible_)
+        return;
+    marque_visible_ = false;
+    maj_marque();
 }
 
 } // namespace dalmor

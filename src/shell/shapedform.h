@@ -2,6 +2,7 @@
 // The interface's one window: the skinned, machine-shaped Shapedform with its
 // 34 controls and three timers, wired to the procedures of every subsystem.
 
+#include "access/fenetre_accessible.h"
 #include "state/contexte.h"
 
 #include <QImage>
@@ -17,10 +18,11 @@ class QTimer;
 namespace dalmor {
 
 class ListeFichiers;
+class MarqueFocus;
 class VueBanniere;
 struct ControlesFenetre;
 
-class Shapedform : public QWidget, public Vue {
+class Shapedform : public QWidget, public Vue, public FenetreAccessible {
 public:
     explicit Shapedform(Plateforme& plateforme, Reglages reglages = {}, QWidget* parent = nullptr);
     ~Shapedform() override;
@@ -61,6 +63,15 @@ public:
     // The window's key handler (key preview): key code and shift bits.
     void Form_KeyDown(int code, int shift);
 
+    // FenetreAccessible
+    const Contexte& contexte_lu() const override { return ctx_; }
+    QWidget* widget_liste() const override;
+    std::optional<Partie> partie_focalisee() const override;
+    void activer_partie(Partie p) override;
+    void focaliser_partie(Partie p) override;
+    // The part the focus mark is drawn round, if any.
+    std::optional<Partie> partie_marquee() const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -69,6 +80,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
+    // Tab and Shift+Tab, from the window or any of its controls.
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     // Takes the controls built from the table and wires their events and the timers.
@@ -78,6 +91,10 @@ private:
     void survoler(Controle c);
     // Runs a handler of the interface; nothing escapes an event handler.
     template <typename F> void executer(F&& f);
+    // The keyboard moves the focus to the part; the mark shows.
+    void focaliser(Partie p);
+    void maj_marque();
+    void cacher_marque();
 
     Etat etat_;
     Regions regions_;
@@ -93,6 +110,12 @@ private:
     // Following the pointer ourselves where the window system has no move request.
     bool deplacement_manuel_ = false;
     QPoint prise_; // pointer position within the window when the move began
+    // The painted part that has the focus while the window itself has it.
+    std::optional<Partie> focus_peau_;
+    // The focus mark shows once the keyboard moved the focus, until the next press of the pointer.
+    bool marque_visible_ = false;
+    MarqueFocus* marque_ = nullptr;
+    QMetaObject::Connection suivi_focus_;
 };
 
 } // namespace dalmor

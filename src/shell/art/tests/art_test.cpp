@@ -1,8 +1,10 @@
 // The artwork: sizes at every density, the skin's shape against the window
-// outline, and the pictures lining up with the skin they light up.
+// outline, the pictures lining up with the skin they light up, and the
+// keyboard's focus mark.
 
 #include "shell/art/art.h"
 #include "shell/art/art_inclus.h"
+#include "shell/art/focus.h"
 #include "shell/art/peinture.h"
 
 #include "state/testing/monde.h"
@@ -285,6 +287,51 @@ TEST(Art, SectorLetteringReadsClockwiseFromTheUpperLeft)
     const int places[] = {4, 5, 6, 7, 1, 2, 3};
     for (int i = 0; i < 7; ++i)
         EXPECT_STREQ(art::lettrage_secteur(places[i]), attendu[i]);
+}
+
+} // namespace
+} // namespace dalmor
+
+namespace dalmor {
+namespace {
+
+// The focus mark: round every part that takes the focus, on the window, as
+// sharp at twice the density, and nowhere else.
+TEST(MarqueFocus, RingsEveryFocusablePartOnTheWindowAtEveryDensity)
+{
+    const Region f = fenetre();
+    for (int i = 0; i < nb_parties; ++i) {
+        const auto partie = static_cast<Partie>(i);
+        const QPainterPath contour = art::contour_focus(partie);
+        const bool focalisable = i <= static_cast<int>(Partie::quitter);
+        ASSERT_EQ(contour.isEmpty(), !focalisable) << i;
+        if (!focalisable)
+            continue;
+        // Its middle lies on the window's own surface.
+        const QPointF milieu = contour.boundingRect().center();
+        EXPECT_TRUE(f.contient(int(milieu.x()), int(milieu.y()))) << i;
+        const QRect pres = contour.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
+        int peints[2] = {0, 0};
+        for (int k : {0, 1}) {
+            const qreal dpr = k + 1.0;
+            QImage img(QSize(800, 600) * dpr, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            art::peindre_focus(p, partie);
+            p.end();
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qAlpha(img.pixel(x, y)) != 0) {
+                        ++peints[k];
+                        if (!pres.contains(int(x / dpr), int(y / dpr)))
+                            ADD_FAILURE() << "part " << i << " paints at " << x << "," << y << " x" << dpr;
+                    }
+        }
+        EXPECT_GT(peints[0], 40) << i;
+        // Painted at the density, not scaled: four times the pixels, give or take the edges.
+        EXPECT_NEAR(double(peints[1]) / peints[0], 4.0, 0.8) << i;
+    }
 }
 
 } // namespace

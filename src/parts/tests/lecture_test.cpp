@@ -1,0 +1,176 @@
+// What a screen reader is told of each part: names that follow what the
+// window shows, states, and where each part lies.
+
+#include "parts/lecture.h"
+
+#include "catalogue/actions.h"
+#include "help/aide.h"
+#include "state/testing/monde.h"
+#include "shape/zones.h"
+
+#include "platform/testing/impression.h"
+
+#include <gtest/gtest.h>
+
+namespace dalmor {
+namespace {
+
+using P = Partie;
+using C = Controle;
+
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+TEST(NomLu, SectorsAreTheirCategoriesAndFixedPartsTheirTableNames)
+{
+    test::Monde m;
+    const char* attendus[] = {"Zelvo / Magazine", "Les Indispensables", "Outils", "Vie pratique", "Internet",
+                              "Hardware", "Création Multimédia", "Bouton central", "Liste des fichiers",
+                              "Explorateur du CD", "Bannière partenaire", "Aide", "Réduire", "Quitter"};
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(nom_lu(m.ctx, static_cast<Partie>(i)), q(attendus[i])) << i;
+}
+
+TEST(NomLu, CentreButtonSaysWhatItDoesForTheRecordShown)
+{
+    test::Monde m;
+    m.etat.type_action = 1; // a record kind, but no category chosen yet: the plain button
+    EXPECT_EQ(nom_lu(m.ctx, P::bouton_central), q("Bouton central"));
+    m.etat.categorie_en_cours = 0; // "Vie pratique" is catalogue number 0, a chosen category
+    const char* verbes[] = {"Lancer", "Télécharger", "Ouvrir", "Installer"};
+    for (int16_t t = 1; t <= 4; ++t) {
+        m.etat.type_action = t;
+        EXPECT_EQ(nom_lu(m.ctx, P::bouton_central), q(verbes[t - 1]));
+    }
+    m.etat.type_action = 0; // the category's file held no record
+    EXPECT_EQ(nom_lu(m.ctx, P::bouton_central), q("Bouton central"));
+}
+
+TEST(NomLu, ListAndDisplaysReadWhatTheWindowShows)
+{
+    test::Monde m;
+    m.vue.legende(C::label_numero, QStringLiteral("60"));
+    EXPECT_EQ(nom_lu(m.ctx, P::numero), q("Numéro 60"));
+    EXPECT_EQ(nom_lu(m.ctx, P::liste), q("Liste des fichiers"));
+    EXPECT_FALSE(etat_lu(m.ctx, P::categorie).expose);
+    m.vue.legende(C::Label_categorie, QStringLiteral("Internet"));
+    EXPECT_EQ(nom_lu(m.ctx, P::liste), q("Internet"));
+    EXPECT_EQ(nom_lu(m.ctx, P::categorie), q("Internet"));
+    EXPECT_TRUE(etat_lu(m.ctx, P::categorie).expose);
+    m.vue.legende(C::label_numero, QString());
+    EXPECT_FALSE(etat_lu(m.ctx, P::numero).expose);
+}
+
+TEST(NomLu, BannerSaysWhichOfHowManyIsOnShow)
+{
+    test::Monde m;
+    // The rotation has moved index_pub on to the next banner.
+    struct Cas {
+        int16_t nb, index;
+        const char* nom;
+    } cas[] = {
+        {4, 3, "Bannière partenaire 2 sur 4"},
+        {4, 5, "Bannière partenaire 4 sur 4"},
+        {4, 2, "Bannière partenaire 1 sur 4"},
+        {4, 1, "Bannière partenaire"}, // none shown yet
+        {0, 0, "Bannière partenaire"},
+        {2, 9, "Bannière partenaire"},
+    };
+    for (const Cas& c : cas) {
+        m.etat.nb_pub = c.nb;
+        m.etat.index_pub = c.index;
+        EXPECT_EQ(nom_lu(m.ctx, P::banniere), q(c.nom)) << c.nb << " " << c.index;
+    }
+}
+
+TEST(NomLu, RecordPanelIsOneTextWithItsCaptionsTopToBottom)
+{
+    test::Monde m;
+    m.vue.legende(C::label_nomdusoft, QStringLiteral("Budget"));
+    m.vue.legende(C::label_auteur, QStringLiteral("Editions"));
+    m.vue.legende(C::label_statut, QStringLiteral("Shareware"));
+    m.vue.legende(C::label_prix, QStringLiteral(" 100 francs  /   15 euros"));
+    m.vue.legende(C::label_descriptif, QStringLiteral("Tenez vos comptes."));
+    EXPECT_EQ(nom_lu(m.ctx, P::panneau),
+              QStringLiteral("Budget\nEditions\nTenez vos comptes.\nShareware\n100 francs  /   15 euros"));
+    // Hidden, the panel is not in the reader's tree whatever its labels hold.
+    EXPECT_FALSE(etat_lu(m.ctx, P::panneau).expose);
+    m.vue.montrer(C::zone_texte, true);
+    EXPECT_TRUE(etat_lu(m.ctx, P::panneau).expose);
+    // Blank captions are left out; a panel with none is out of the tree too.
+    m.vue.legende(C::label_auteur, QStringLiteral("  "));
+    EXPECT_EQ(nom_lu(m.ctx, P::panneau).count(u'\n'), 3);
+    for (C c : {C::label_nomdusoft, C::label_auteur, C::label_statut, C::label_prix, C::label_descriptif})
+        m.vue.legende(c, QString());
+    EXPECT_FALSE(etat_lu(m.ctx, P::panneau).expose);
+}
+
+TEST(EtatLu, PressedLitCheckedAndChosenFollowThePictures)
+{
+    test::Monde m;
+    EXPECT_FALSE(etat_lu(m.ctx, P::bouton_central).enfonce);
+    for (C c : {C::bouton_rouge_on, C::bouton_lancer_on, C::bouton_ouvrir_on, C::button_installer_on,
+                C::button_telecharger_on}) {
+        m.vue.montrer(c, true);
+        EXPECT_TRUE(etat_lu(m.ctx, P::bouton_central).enfonce) << int(c);
+        m.vue.montrer(c, false);
+    }
+    m.vue.montrer(C::button_explore_on, true);
+    EXPECT_TRUE(etat_lu(m.ctx, P::explorateur).enfonce);
+    m.vue.montrer(C::button_quitter, true);
+    m.vue.montrer(C::button_minimize, false); // lit in the layout's design state
+    EXPECT_TRUE(etat_lu(m.ctx, P::quitter).allume);
+    EXPECT_FALSE(etat_lu(m.ctx, P::minimiser).allume);
+
+    // Internet is slot 5, catalogue number 2: chosen while its picture is lit.
+    m.etat.categorie_en_cours = 2;
+    EXPECT_FALSE(etat_lu(m.ctx, P::secteur_5).choisi);
+    m.vue.montrer(C::Picture5, true);
+    EXPECT_TRUE(etat_lu(m.ctx, P::secteur_5).choisi);
+    EXPECT_FALSE(etat_lu(m.ctx, P::secteur_4).choisi);
+    // Help mode lights sectors under the pointer without choosing them.
+    m.etat.mode_aide = aide_active;
+    EXPECT_FALSE(etat_lu(m.ctx, P::secteur_5).choisi);
+    EXPECT_TRUE(etat_lu(m.ctx, P::aide).coche);
+    m.etat.mode_aide = 0;
+    EXPECT_FALSE(etat_lu(m.ctx, P::aide).coche);
+    for (Partie p : {P::secteur_1, P::bouton_central, P::liste, P::banniere, P::quitter})
+        EXPECT_TRUE(etat_lu(m.ctx, p).expose) << int(p); // the parts that act are always there
+}
+
+TEST(BoitePartie, EachBoxHoldsThePartAndLiesOnTheWindow)
+{
+    test::Monde m;
+    creer_zones(m.ctx);
+    struct Cas {
+        Partie partie;
+        QPoint dedans;
+    } cas[] = {
+        {P::secteur_1, {560, 490}}, {P::secteur_5, {593, 341}}, {P::secteur_7, {668, 407}},
+        {P::bouton_central, {592, 426}}, {P::explorateur, {729, 249}}, {P::quitter, {665, 181}},
+        {P::aide, {635, 128}}, {P::liste, {550, 150}}, {P::banniere, {200, 550}}, {P::numero, {555, 30}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_TRUE(boite_partie(c.partie).contains(c.dedans)) << int(c.partie);
+    for (const DefinitionPartie& d : table_parties()) {
+        const QRect b = boite_partie(d.id);
+        EXPECT_FALSE(b.isEmpty()) << int(d.id);
+        EXPECT_TRUE(QRect(0, 0, 800, 600).contains(b)) << int(d.id);
+    }
+    // A sector's box holds its whole hot area.
+    for (int slot = 1; slot <= 7; ++slot)
+        EXPECT_TRUE(boite_partie(partie_secteur(slot)).contains(m.regions.secteurs[size_t(slot)]->qregion().boundingRect()))
+            << slot;
+}
+
+TEST(DescriptionLue, EveryPartWithAHelpEntryIsDescribedOnOneLine)
+{
+    for (const DefinitionPartie& d : table_parties()) {
+        const QString t = description_lue(d.id);
+        EXPECT_FALSE(t.isEmpty()) << int(d.id);
+        EXPECT_FALSE(t.contains(u'\n')) << int(d.id);
+    }
+    EXPECT_TRUE(description_lue(P::quitter).startsWith(q("Ce bouton commande la fermeture")));
+}
+
+} // namespace
+} // namespace dalmor

@@ -1,0 +1,256 @@
+// The real window, offscreen, by keyboard alone and as a screen reader reads
+// it in the process: the focus walk and its mark, the keys on the focused
+// part, the accessible tree with its names, states and actions.
+
+#include "shell/shapedform.h"
+
+#include "parts/focus.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "platform/testing/arbre_temporaire.h"
+#include "platform/testing/impression.h"
+#include "shell/art/focus.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dalmor {
+namespace {
+
+using P = Partie;
+using test::cp1252;
+
+struct Clavier : ::testing::Test {
+    test::ArbreTemporaire arbre;
+    PlateformeEnregistreuse plateforme;
+    std::unique_ptr<Shapedform> f;
+
+    Clavier()
+    {
+        arbre.ecrire("zelvo/interface/interface.ini",
+                     "[Num\xe9ro en cours]\r\nnumero=60\r\n[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n");
+        // Vie pratique (HOME, slot 4): two entries.
+        arbre.ecrire("zelvo/interface/txt/text_00.txt",
+                     cp1252(QStringLiteral("@Budget Facile\r\nEditions Exemple\r\nS!F100!E!F\r\nD:\\prog\\budget.sh\r\n"
+                                           "\"Tenez vos comptes.\"\r\n"
+                                           "@Recettes\r\nCuisine SA\r\nF!!O!E\r\nD:\\docs\\recettes\r\nDes recettes\r\n")));
+        plateforme.programme = arbre.racine();
+        plateforme.ecran = QSizeF(1280 * 15.0, 1024 * 15.0);
+        f = std::make_unique<Shapedform>(plateforme);
+        EXPECT_TRUE(f->Form_Load());
+        plateforme.journal.clear(); // the start-up sound
+    }
+    ~Clavier() override { f->hide(); }
+
+    // A key as the user types it: to whatever has the window's focus.
+    void touche(Qt::Key k, Qt::KeyboardModifiers m = {})
+    {
+        QWidget* cible = f->focusWidget() ? f->focusWidget() : f.get();
+        QTest::keyClick(cible, k, m);
+        QCoreApplication::processEvents();
+    }
+    QString texte(Controle c) { return static_cast<QLabel*>(f->controle(c))->text(); }
+    QImage image() { return f->grab().toImage(); }
+};
+
+TEST_F(Clavier, TabGoesRoundTheMachineAndTheMarkFollows)
+{
+    EXPECT_EQ(f->partie_focalisee(), P::liste);
+    EXPECT_EQ(f->partie_marquee(), std::nullopt); // nothing shows until the keyboard moves the focus
+    const std::vector<Partie> apres_liste{P::explorateur, P::banniere,  P::aide,      P::minimiser, P::quitter,
+                                          P::secteur_1,   P::secteur_2, P::secteur_3, P::secteur_4, P::secteur_5,
+                                          P::secteur_6,   P::secteur_7, P::bouton_central, P::liste};
+    for (Partie attendue : apres_liste) {
+        touche(Qt::Key_Tab);
+        EXPECT_EQ(f->partie_focalisee(), attendue);
+        EXPECT_EQ(f->partie_marquee(), attendue);
+    }
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(f->partie_focalisee(), P::bouton_central);
+    touche(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(f->partie_focalisee(), P::secteur_7);
+    touche(Qt::Key_Right);
+    EXPECT_EQ(f->partie_focalisee(), P::secteur_1);
+    // Tabbing through changes nothing else.
+    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(f->liste()->count() == 0);
+}
+
+TEST_F(Clavier, TheMarkIsDrawnRoundThePartOnlyAndAPointerPressPutsItOut)
+{
+    const QImage sans = image();
+    touche(Qt::Key_Tab); // the lens
+    const QImage avec = image();
+    ASSERT_EQ(sans.size(), avec.size());
+    const QRect pres = art::contour_focus(P::explorateur).boundingRect().toAlignedRect().adjusted(-5, -5, 5, 5);
+    int changes = 0;
+    for (int y = 0; y < sans.height(); ++y)
+        for (int x = 0; x < sans.width(); ++x)
+            if (sans.pixel(x, y) != avec.pixel(x, y)) {
+                ++changes;
+                EXPECT_TRUE(pres.contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(changes, 100);
+    // A mouse user never sees it: a press on the bare skin puts it out,
+    // the focus stays where it was.
+    QTest::mouseClick(f.get(), Qt::LeftButton, {}, QPoint(120, 450));
+    EXPECT_EQ(f->partie_marquee(), std::nullopt);
+    EXPECT_EQ(f->partie_focalisee(), P::explorateur);
+    EXPECT_EQ(image(), sans);
+    touche(Qt::Key_Tab);
+    EXPECT_EQ(f->partie_marquee(), P::banniere);
+}
+
+TEST_F(Clavier, ChooseACategoryAnEntryAndLaunchItByKeyboard)
+{
+    touche(Qt::Key_Backtab, Qt::ShiftModifier); // the centre button
+    touche(Qt::Key_Backtab, Qt::ShiftModifier); // sector 7
+    touche(Qt::Key_Left);
+    touche(Qt::Key_Left);
+    touche(Qt::Key_Left);
+    ASSERT_EQ(f->partie_focalisee(), P::secteur_4);
+    touche(Qt::Key_Space);
+    EXPECT_EQ(texte(Controle::Label_categorie), QStringLiteral("Vie pratique"));
+    ASSERT_EQ(f->liste()->count(), 2);
+    EXPECT_EQ(plateforme.lignes("son").size(), 1);
+    // The list takes the focus, and the mark with it.
+    EXPECT_EQ(f->partie_focalisee(), P::liste);
+    EXPECT_EQ(f->partie_marquee(), P::liste);
+    touche(Qt::Key_Down);
+    touche(Qt::Key_Down);
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
+    plateforme.journal.clear();
+    touche(Qt::Key_Return);
+    ASSERT_EQ(plateforme.lignes("ouvrir").size(), 1);
+    EXPECT_TRUE(plateforme.lignes("ouvrir")[0].contains(QLatin1String("docs\\recettes")));
+    // Back on the centre button, Enter presses it: sound, launch, pressed picture.
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(f->partie_focalisee(), P::bouton_central);
+    plateforme.journal.clear();
+    touche(Qt::Key_Return);
+    EXPECT_EQ(plateforme.lignes("son").size(), 1);
+    EXPECT_EQ(plateforme.lignes("ouvrir").size(), 1);
+    EXPECT_TRUE(f->controle(Controle::bouton_ouvrir_on)->isVisible());
+}
+
+TEST_F(Clavier, HelpModeShowsTheFocusedPartsEntry)
+{
+    touche(Qt::Key_F1);
+    ASSERT_EQ(f->etat().mode_aide, 1);
+    touche(Qt::Key_Tab); // the lens
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bouton Explorateur"));
+    touche(Qt::Key_Tab);
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bannière Partenaire"));
+    touche(Qt::Key_Tab);
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bouton d'Aide"));
+    touche(Qt::Key_Tab);
+    touche(Qt::Key_Tab);
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bouton quitter"));
+    EXPECT_TRUE(f->controle(Controle::button_quitter)->isVisible());
+    // Presses are suspended in help mode: Enter on quit does not quit.
+    touche(Qt::Key_Return);
+    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    touche(Qt::Key_Tab); // sector 1: lit and explained
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Rubrique magazine"));
+    EXPECT_TRUE(f->controle(Controle::Picture1)->isVisible());
+    touche(Qt::Key_Escape);
+    EXPECT_EQ(f->etat().mode_aide, 0);
+}
+
+// ---- the tree a reader gets, in the process
+
+QAccessibleInterface* enfant(QAccessibleInterface* w, const QString& nom)
+{
+    for (int i = 0; i < w->childCount(); ++i)
+        if (w->child(i)->text(QAccessible::Name) == nom)
+            return w->child(i);
+    return nullptr;
+}
+
+QStringList noms(QAccessibleInterface* w)
+{
+    QStringList n;
+    for (int i = 0; i < w->childCount(); ++i)
+        n << w->child(i)->text(QAccessible::Name);
+    return n;
+}
+
+TEST_F(Clavier, EveryPartIsInTheTreeNamedWithItsRoleStateAndAction)
+{
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->role(), QAccessible::Window);
+    EXPECT_EQ(noms(w), (QStringList{"Zelvo / Magazine", "Les Indispensables", "Outils", "Vie pratique", "Internet",
+                                    "Hardware", "Création Multimédia", "Bouton central", "Liste des fichiers",
+                                    "Explorateur du CD", "Bannière partenaire", "Aide", "Réduire", "Quitter",
+                                    "Numéro 60"}));
+    for (int i = 0; i < w->childCount(); ++i) {
+        QAccessibleInterface* c = w->child(i);
+        EXPECT_EQ(c->parent(), w);
+        EXPECT_EQ(w->indexOfChild(c), i);
+        EXPECT_FALSE(c->state().invisible) << i;
+        EXPECT_TRUE(w->rect().contains(c->rect())) << i;
+        if (c->role() == QAccessible::Button) {
+            ASSERT_TRUE(c->actionInterface()) << i;
+            EXPECT_EQ(c->actionInterface()->actionNames().value(0), QStringLiteral("Appuyer"));
+            EXPECT_FALSE(c->text(QAccessible::Description).isEmpty());
+        }
+    }
+    EXPECT_EQ(enfant(w, "Liste des fichiers")->role(), QAccessible::List);
+    EXPECT_EQ(enfant(w, "Numéro 60")->role(), QAccessible::StaticText);
+
+    // The focus moves to a painted part: the reader finds it focused.
+    touche(Qt::Key_Tab);
+    QAccessibleInterface* lentille = enfant(w, "Explorateur du CD");
+    EXPECT_EQ(w->focusChild(), lentille);
+}
+
+TEST_F(Clavier, ActionsDoWhatPressesDoAndTheTreeFollows)
+{
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
+    enfant(w, "Vie pratique")->actionInterface()->doAction(QStringLiteral("Appuyer"));
+    QTRY_COMPARE(f->liste()->count(), 2);
+    // The list is named by its category; the display and the centre button's verb appear.
+    QAccessibleInterface* liste = enfant(w, "Vie pratique");
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->role(), QAccessible::Button); // the sector comes first
+    EXPECT_EQ(noms(w).count("Vie pratique"), 3);
+    EXPECT_TRUE(enfant(w, "Vie pratique")->state().selected);
+    QAccessibleInterface* centre = enfant(w, "Lancer");
+    ASSERT_TRUE(centre);
+    plateforme.journal.clear();
+    centre->actionInterface()->doAction(QStringLiteral("Appuyer"));
+    QTRY_COMPARE(plateforme.lignes("ouvrir").size(), 1);
+    EXPECT_TRUE(plateforme.lignes("ouvrir")[0].contains(QLatin1String("prog\\budget.sh")));
+    EXPECT_TRUE(centre->state().pressed);
+
+    // The record panel joins the tree as one text once shown, and leaves it hidden.
+    EXPECT_FALSE(noms(w).join(u'|').contains(QLatin1String("Budget Facile")));
+    f->liste()->setCurrentRow(1);
+    QTRY_VERIFY(noms(w).contains(QStringLiteral("Recettes\nCuisine SA\nDes recettes\nFreeware")));
+    EXPECT_TRUE(enfant(w, "Ouvrir"));
+    enfant(w, "Aide")->actionInterface()->doAction(QStringLiteral("Appuyer"));
+    QTRY_VERIFY(enfant(w, "Aide")->state().checked);
+    enfant(w, "Aide")->actionInterface()->doAction(QStringLiteral("Appuyer"));
+    QTRY_VERIFY(!enfant(w, "Aide")->state().checked);
+    for (const QString& n : noms(w))
+        EXPECT_FALSE(n.contains(u'\n')) << n.toStdString(); // the help button hid the panel
+
+    // The design captions of the hidden labels are nowhere.
+    for (const QString& n : noms(w))
+        EXPECT_FALSE(n.contains(QLatin1String("Nom du fichier")) || n.contains(QLatin1String("225")));
+
+    plateforme.journal.clear();
+    enfant(w, "Quitter")->actionInterface()->doAction(QStringLiteral("Appuyer"));
+    QTRY_VERIFY(plateforme.journal.contains(QStringLiteral("fin")));
+}
+
+} // namespace
+} // namespace dalmor
