@@ -8,7 +8,7 @@ paquets=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth x11-xserver-utils imagemagick xdg-utils python3
+  xvfb xauth x11-xserver-utils imagemagick xdg-utils python3 python3-pil
   strace xdotool
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev

@@ -4,24 +4,25 @@ Each banner is 466 x 52 pixels, fits the strip of the window, loops forever
 and has few, slow frames so that playing it costs almost nothing.
 """
 
-from gif89 import Canvas, encoder_gif, largeur_texte
+from dessin import (bandes, cadre, disque, ellipse, gif, largeur_texte, ligne,
+                    rect, texte, texte_centre, toile)
 
 L, H = 466, 52
 X_TEXTE = 96  # left edge of the text, right of the logo
 
 
 def _deux_lignes(c, haut, bas, c_haut, c_bas, ombre=None, x=X_TEXTE):
-    c.texte(x, 8, haut, c_haut, 3, ombre)
-    c.texte(x, 35, bas, c_bas, 2)
+    texte(c, x, 8, haut, c_haut, 3, ombre)
+    texte(c, x, 35, bas, c_bas, 2)
 
 
-def _etiquette(c, texte, fond, encre, bord):
+def _etiquette(c, prix, fond, encre, bord):
     """A price tag at the right end of the strip."""
-    w = largeur_texte(texte, 2) + 14
+    w = largeur_texte(prix, 2) + 14
     x = L - w - 8
-    c.rect(x, 12, w, 28, fond)
-    c.cadre(x, 12, w, 28, bord)
-    c.texte(x + 7, 19, texte, encre, 2)
+    rect(c, x, 12, w, 28, fond)
+    cadre(c, x, 12, w, 28, bord)
+    texte(c, x + 7, 19, prix, encre, 2)
 
 
 # ---------------------------------------------------------------------------
@@ -33,17 +34,17 @@ def hebergeur():
            (255, 214, 40), (255, 128, 0), (190, 205, 230), (6, 12, 40)]
     NUIT, BLEU, CIEL, BLANC, JAUNE, ORANGE, GRIS, OMBRE = range(8)
 
-    fond = Canvas(L, H, NUIT)
-    fond.rect(0, 0, L, 2, CIEL)
-    fond.rect(0, H - 2, L, 2, CIEL)
-    fond.rect(0, 2, 88, H - 4, BLEU)
+    fond = toile(L, H, pal, NUIT)
+    rect(fond, 0, 0, L, 2, CIEL)
+    rect(fond, 0, H - 2, L, 2, CIEL)
+    rect(fond, 0, 2, 88, H - 4, BLEU)
     # the cloud logo
     for cx, cy, r in ((28, 30, 11), (46, 22, 15), (64, 30, 11)):
-        fond.disque(cx, cy + 2, r, GRIS)
-        fond.disque(cx, cy, r, BLANC)
-    fond.rect(28, 30, 37, 12, BLANC)
-    fond.rect(28, 40, 37, 3, GRIS)
-    fond.texte(30, 27, "WEB", BLEU, 2)
+        disque(fond, cx, cy + 2, r, GRIS)
+        disque(fond, cx, cy, r, BLANC)
+    rect(fond, 28, 30, 37, 12, BLANC)
+    rect(fond, 28, 40, 37, 3, GRIS)
+    texte(fond, 30, 27, "WEB", BLEU, 2)
 
     images = []
     c = fond.copy()
@@ -60,13 +61,13 @@ def hebergeur():
     images.append((c, 1200))
     for clignote in (False, True, False, True):
         c = fond.copy()
-        c.texte(X_TEXTE, 16, "NUAGÉO", BLANC, 3, OMBRE)
+        texte(c, X_TEXTE, 16, "NUAGÉO", BLANC, 3, OMBRE)
         bouton, encre = (JAUNE, NUIT) if clignote else (ORANGE, BLANC)
-        c.rect(262, 10, 190, 32, bouton)
-        c.cadre(262, 10, 190, 32, BLANC)
-        c.texte_centre(357, 19, "CLIQUEZ ICI !", encre, 2)
+        rect(c, 262, 10, 190, 32, bouton)
+        cadre(c, 262, 10, 190, 32, BLANC)
+        texte_centre(c, 357, 19, "CLIQUEZ ICI !", encre, 2)
         images.append((c, 400))
-    return pal, images
+    return images
 
 
 # ---------------------------------------------------------------------------
@@ -80,36 +81,36 @@ def jeux():
     VIOLET, RAYURE, MAGENTA, BLANC, JAUNE, CYAN, NOIR, GRIS, ROUGE, VERT, \
         SOMBRE = range(11)
 
-    fond = Canvas(L, H, VIOLET)
+    fond = toile(L, H, pal, VIOLET)
     for x0 in range(-H, L, 18):
-        fond.ligne(x0, H - 1, x0 + H - 1, 0, RAYURE, 3)
-    fond.rect(0, 0, L, 2, MAGENTA)
-    fond.rect(0, H - 2, L, 2, MAGENTA)
+        ligne(fond, x0, H - 1, x0 + H - 1, 0, RAYURE, 3)
+    rect(fond, 0, 0, L, 2, MAGENTA)
+    rect(fond, 0, H - 2, L, 2, MAGENTA)
 
     def manette(c, allume):
-        c.disque(22, 28, 13, GRIS)
-        c.disque(66, 28, 13, GRIS)
-        c.rect(22, 17, 44, 24, GRIS)
-        c.rect(14, 26, 14, 4, NOIR)       # the direction cross
-        c.rect(19, 21, 4, 14, NOIR)
-        c.disque(62, 31, 3, ROUGE if allume == 0 else SOMBRE)
-        c.disque(71, 25, 3, VERT if allume == 1 else SOMBRE)
-        c.rect(38, 27, 5, 2, NOIR)
-        c.rect(46, 27, 5, 2, NOIR)
+        disque(c, 22, 28, 13, GRIS)
+        disque(c, 66, 28, 13, GRIS)
+        rect(c, 22, 17, 44, 24, GRIS)
+        rect(c, 14, 26, 14, 4, NOIR)       # the direction cross
+        rect(c, 19, 21, 4, 14, NOIR)
+        disque(c, 62, 31, 3, ROUGE if allume == 0 else SOMBRE)
+        disque(c, 71, 25, 3, VERT if allume == 1 else SOMBRE)
+        rect(c, 38, 27, 5, 2, NOIR)
+        rect(c, 46, 27, 5, 2, NOIR)
 
     images = []
     # the name slides in from the right, then settles
     for n, x in enumerate((380, 250, 150, X_TEXTE)):
         c = fond.copy()
         manette(c, n % 2)
-        c.texte(x, 12, "LUDIMAX", JAUNE, 4, MAGENTA)
+        texte(c, x, 12, "LUDIMAX", JAUNE, 4, MAGENTA)
         if x == X_TEXTE:
-            c.texte(X_TEXTE + 190, 20, "JEUX VIDÉO", CYAN, 2)
+            texte(c, X_TEXTE + 190, 20, "JEUX VIDÉO", CYAN, 2)
         images.append((c, 1500 if x == X_TEXTE else 120))
     c = fond.copy()
     manette(c, 0)
-    c.texte(X_TEXTE, 10, "LES HITS DE LA RENTRÉE", BLANC, 2)
-    c.texte(X_TEXTE, 31, "PC - CONSOLES - ACCESSOIRES", CYAN, 2)
+    texte(c, X_TEXTE, 10, "LES HITS DE LA RENTRÉE", BLANC, 2)
+    texte(c, X_TEXTE, 31, "PC - CONSOLES - ACCESSOIRES", CYAN, 2)
     images.append((c, 1300))
     c = fond.copy()
     manette(c, 1)
@@ -118,12 +119,12 @@ def jeux():
     for n in range(4):
         c = fond.copy()
         manette(c, n % 2)
-        c.texte(X_TEXTE, 12, "-20%", JAUNE if n % 2 == 0 else BLANC, 4,
+        texte(c, X_TEXTE, 12, "-20%", JAUNE if n % 2 == 0 else BLANC, 4,
                 MAGENTA)
-        c.texte(X_TEXTE + 112, 13, "SUR LES", BLANC, 2)
-        c.texte(X_TEXTE + 112, 31, "NOUVEAUTÉS", BLANC, 2)
+        texte(c, X_TEXTE + 112, 13, "SUR LES", BLANC, 2)
+        texte(c, X_TEXTE + 112, 31, "NOUVEAUTÉS", BLANC, 2)
         images.append((c, 500))
-    return pal, images
+    return images
 
 
 # ---------------------------------------------------------------------------
@@ -136,24 +137,24 @@ def materiel():
            (0, 0, 0)]
     NOIR, PISTE, VERT, BLANC, JAUNE, PUCE, BROCHE, ROUGE, ENCRE = range(9)
 
-    fond = Canvas(L, H, NOIR)
+    fond = toile(L, H, pal, NOIR)
     # printed-circuit traces
     for y, x0, x1 in ((6, 0, 140), (46, 60, 300), (14, 330, L), (44, 380, L)):
-        fond.rect(x0, y, x1 - x0, 1, PISTE)
-        fond.disque(x1 - 1 if x1 < L else x0, y, 2, PISTE)
-    fond.rect(0, 0, L, 2, VERT)
-    fond.rect(0, H - 2, L, 2, VERT)
+        rect(fond, x0, y, x1 - x0, 1, PISTE)
+        disque(fond, x1 - 1 if x1 < L else x0, y, 2, PISTE)
+    rect(fond, 0, 0, L, 2, VERT)
+    rect(fond, 0, H - 2, L, 2, VERT)
 
     def puce(c, led):
-        c.rect(22, 10, 34, 32, PUCE)
+        rect(c, 22, 10, 34, 32, PUCE)
         for i in range(5):
-            c.rect(25 + i * 6, 6, 3, 4, BROCHE)
-            c.rect(25 + i * 6, 42, 3, 4, BROCHE)
-            c.rect(18, 13 + i * 6, 4, 3, BROCHE)
-            c.rect(56, 13 + i * 6, 4, 3, BROCHE)
-        c.texte(28, 19, "8", VERT, 2)
-        c.texte(42, 19, "O", VERT, 2)
-        c.disque(72, 26, 3, ROUGE if led else PISTE)
+            rect(c, 25 + i * 6, 6, 3, 4, BROCHE)
+            rect(c, 25 + i * 6, 42, 3, 4, BROCHE)
+            rect(c, 18, 13 + i * 6, 4, 3, BROCHE)
+            rect(c, 56, 13 + i * 6, 4, 3, BROCHE)
+        texte(c, 28, 19, "8", VERT, 2)
+        texte(c, 42, 19, "O", VERT, 2)
+        disque(c, 72, 26, 3, ROUGE if led else PISTE)
 
     images = []
     c = fond.copy()
@@ -175,7 +176,7 @@ def materiel():
         _deux_lignes(c, "PRIX CHOC !", "DANS NOS 40 MAGASINS",
                      ROUGE if n % 2 == 0 else JAUNE, BLANC, PISTE)
         images.append((c, 450))
-    return pal, images
+    return images
 
 
 # ---------------------------------------------------------------------------
@@ -189,16 +190,16 @@ def voyages():
     CIEL, AZUR, MER, BLANC, SOLEIL, ORANGE, SABLE, MARINE, ROUGE, \
         PROFOND = range(10)
 
-    fond = Canvas(L, H, CIEL)
-    fond.bandes(0, 0, L, H, [AZUR, CIEL, PROFOND])
-    fond.rect(0, 38, 88, 14, MER)
+    fond = toile(L, H, pal, CIEL)
+    bandes(fond, 0, 0, L, H, [AZUR, CIEL, PROFOND])
+    rect(fond, 0, 38, 88, 14, MER)
     for x in range(4, 88, 14):
-        fond.rect(x, 43, 6, 1, BLANC)
-        fond.rect(x + 7, 47, 6, 1, BLANC)
-    fond.ellipse(70, 40, 16, 4, SABLE)
+        rect(fond, x, 43, 6, 1, BLANC)
+        rect(fond, x + 7, 47, 6, 1, BLANC)
+    ellipse(fond, 70, 40, 16, 4, SABLE)
 
     def soleil(c, etat):
-        c.disque(34, 22, 10, SOLEIL)
+        disque(c, 34, 22, 10, SOLEIL)
         rayons = ((0, -17, 0, -13), (12, -12, 9, -9), (17, 0, 13, 0),
                   (12, 12, 9, 9), (0, 17, 0, 13), (-12, 12, -9, 9),
                   (-17, 0, -13, 0), (-12, -12, -9, -9))
@@ -208,7 +209,7 @@ def voyages():
                       (-16, -6, -12, -5), (-6, -16, -5, -12))
         for x0, y0, x1, y1 in rayons:
             if 22 + y0 < 37 and 22 + y1 < 37:
-                c.ligne(34 + x0, 22 + y0, 34 + x1, 22 + y1, ORANGE, 2)
+                ligne(c, 34 + x0, 22 + y0, 34 + x1, 22 + y1, ORANGE, 2)
 
     images = []
     c = fond.copy()
@@ -230,7 +231,7 @@ def voyages():
         _deux_lignes(c, "RÉSERVEZ EN LIGNE", "24 H SUR 24, 7 JOURS SUR 7",
                      SOLEIL if n == 1 else BLANC, SABLE, MARINE)
         images.append((c, 700))
-    return pal, images
+    return images
 
 
 # File names sort in display order (ordinal comparison); the keys of the
@@ -244,5 +245,4 @@ BANNIERES = [
 
 
 def fabriquer(nom_fonction):
-    pal, images = nom_fonction()
-    return encoder_gif(pal, images)
+    return gif(nom_fonction())

@@ -3,8 +3,9 @@
 
     python3 tools/media/make_media.py [--dest DIR]
 
-Standard library only. The output is the same, byte for byte, at every run:
-the folder DIR/zelvo is deleted and written again.
+Python 3 with Pillow (Debian's python3-pil) for the pictures. The output is
+the same, byte for byte, at every run: the folder DIR/zelvo is deleted and
+written again.
 """
 
 import sys
@@ -16,11 +17,16 @@ import html
 import os
 import shutil
 
+try:
+    import PIL  # noqa: F401
+except ImportError:
+    raise SystemExit("Pillow manque : apt-get install python3-pil")
+
 import bannieres
 import documents
 import sons
 from contenu import CATEGORIES, Commentaire
-from gif89 import Canvas, encoder_gif, largeur_texte
+from dessin import bandes, cadre, disque, gif, ligne, point, rect, texte, texte_centre, toile
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 DEST_DEFAUT = os.path.normpath(os.path.join(ICI, '..', '..', 'media'))
@@ -231,86 +237,86 @@ def _fond_ecran_bleu():
     pal = [(8, 20, 60), (14, 34, 90), (22, 50, 120), (32, 68, 150),
            (46, 90, 180), (64, 116, 205), (255, 255, 255), (128, 255, 128),
            (0, 8, 30)]
-    c = Canvas(800, 600)
-    c.bandes(0, 0, 800, 600, [0, 1, 2, 3, 4, 5])
-    c.texte_centre(400, 220, "ZELVO", 6, 20, ombre=8)
-    c.texte_centre(400, 420, "LE CD DU MOIS", 7, 5)
-    return pal, c
+    c = toile(800, 600, pal)
+    bandes(c, 0, 0, 800, 600, [0, 1, 2, 3, 4, 5])
+    texte_centre(c, 400, 220, "ZELVO", 6, 20, ombre=8)
+    texte_centre(c, 400, 420, "LE CD DU MOIS", 7, 5)
+    return c
 
 
 def _fond_ecran_vert():
     pal = [(10, 40, 20), (20, 80, 40), (40, 130, 60), (80, 190, 100),
            (140, 230, 150), (220, 40, 40), (255, 255, 255), (0, 0, 0)]
-    c = Canvas(800, 600, 0)
+    c = toile(800, 600, pal, 0)
     for i, r in enumerate(range(280, 40, -40)):
-        c.disque(400, 300, r, 1 + i % 4)
-    c.disque(400, 300, 48, 5)
-    c.texte_centre(400, 286, "ZELVO", 6, 4, ombre=7)
-    return pal, c
+        disque(c, 400, 300, r, 1 + i % 4)
+    disque(c, 400, 300, 48, 5)
+    texte_centre(c, 400, 286, "ZELVO", 6, 4, ombre=7)
+    return c
 
 
 def _fond_ecran_nuit():
     pal = [(4, 6, 24), (10, 16, 48), (255, 255, 255), (180, 190, 230),
            (255, 240, 170), (128, 255, 128), (30, 40, 90)]
-    c = Canvas(800, 600)
-    c.bandes(0, 0, 800, 600, [0, 0, 1, 1, 6])
+    c = toile(800, 600, pal)
+    bandes(c, 0, 0, 800, 600, [0, 0, 1, 1, 6])
     x = 2000
     for _ in range(260):  # deterministic stars
         x = (1103515245 * x + 12345) & 0x7FFFFFFF
         sx, sy = x % 800, (x // 800) % 420
-        c.point(sx, sy, 2 if x % 3 else 3)
-    c.disque(640, 120, 46, 4)
-    c.disque(662, 104, 40, 0)
-    c.texte_centre(400, 470, "ZELVO", 5, 10)
-    return pal, c
+        point(c, sx, sy, 2 if x % 3 else 3)
+    disque(c, 640, 120, 46, 4)
+    disque(c, 662, 104, 40, 0)
+    texte_centre(c, 400, 470, "ZELVO", 5, 10)
+    return c
 
 
 def _icone(dessin):
     pal = [(0, 128, 128), (0, 0, 0), (255, 255, 255), (192, 192, 192),
            (0, 0, 170), (255, 220, 0), (200, 40, 40), (40, 160, 60)]
-    c = Canvas(32, 32, 0)
+    c = toile(32, 32, pal, 0)
     dessin(c)
-    return encoder_gif(pal, [(c, 0)])
+    return gif([(c, 0)])
 
 
 def _disquette(c):
-    c.rect(4, 4, 24, 24, 4)
-    c.rect(9, 4, 14, 9, 3)
-    c.rect(18, 5, 3, 7, 4)
-    c.rect(8, 17, 16, 11, 2)
-    c.rect(10, 20, 12, 1, 1)
-    c.rect(10, 23, 10, 1, 1)
+    rect(c, 4, 4, 24, 24, 4)
+    rect(c, 9, 4, 14, 9, 3)
+    rect(c, 18, 5, 3, 7, 4)
+    rect(c, 8, 17, 16, 11, 2)
+    rect(c, 10, 20, 12, 1, 1)
+    rect(c, 10, 23, 10, 1, 1)
 
 
 def _dossier_jaune(c):
-    c.rect(3, 8, 11, 4, 5)
-    c.rect(3, 11, 26, 16, 5)
-    c.cadre(3, 11, 26, 16, 1)
-    c.rect(4, 12, 24, 2, 2)
+    rect(c, 3, 8, 11, 4, 5)
+    rect(c, 3, 11, 26, 16, 5)
+    cadre(c, 3, 11, 26, 16, 1)
+    rect(c, 4, 12, 24, 2, 2)
 
 
 def _cd(c):
-    c.disque(16, 16, 13, 3)
-    c.disque(16, 16, 12, 2)
-    c.disque(16, 16, 9, 3)
-    c.disque(16, 16, 4, 0)
-    c.ligne(9, 10, 13, 7, 4)
+    disque(c, 16, 16, 13, 3)
+    disque(c, 16, 16, 12, 2)
+    disque(c, 16, 16, 9, 3)
+    disque(c, 16, 16, 4, 0)
+    ligne(c, 9, 10, 13, 7, 4)
 
 
 def _ecran(c):
-    c.rect(4, 4, 24, 19, 3)
-    c.rect(6, 6, 20, 15, 7)
-    c.rect(13, 23, 6, 3, 3)
-    c.rect(9, 26, 14, 2, 3)
-    c.texte(8, 11, "OK", 2)
+    rect(c, 4, 4, 24, 19, 3)
+    rect(c, 6, 6, 20, 15, 7)
+    rect(c, 13, 23, 6, 3, 3)
+    rect(c, 9, 26, 14, 2, 3)
+    texte(c, 8, 11, "OK", 2)
 
 
 def images(arbre):
     for nom, f in (("zelvo_bleu.gif", _fond_ecran_bleu),
                    ("zelvo_vert.gif", _fond_ecran_vert),
                    ("zelvo_nuit.gif", _fond_ecran_nuit)):
-        pal, c = f()
-        arbre.ecrire("zelvo/images/fonds ecran/" + nom, encoder_gif(pal, [(c, 0)]))
+        c = f()
+        arbre.ecrire("zelvo/images/fonds ecran/" + nom, gif([(c, 0)]))
     for nom, f in (("cd.gif", _cd), ("disquette.gif", _disquette),
                    ("dossier.gif", _dossier_jaune), ("ecran.gif", _ecran)):
         arbre.ecrire("zelvo/images/icones/" + nom, _icone(f))
