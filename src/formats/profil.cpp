@@ -45,10 +45,14 @@ class Lignes {
 public:
     explicit Lignes(QStringView texte) : reste_(texte) {}
 
+    // 1-based number of the line last returned.
+    int numero() const { return numero_; }
+
     bool suivante(QStringView& ligne)
     {
         if (fini_)
             return false;
+        ++numero_;
         qsizetype fin = 0;
         while (fin < reste_.size() && reste_[fin] != u'\n' && reste_[fin] != u'\r')
             ++fin;
@@ -69,6 +73,7 @@ public:
 private:
     QStringView reste_;
     bool fini_ = false;
+    int numero_ = 0;
 };
 
 // One pair of matching quotes around the value is taken off, as the
@@ -83,14 +88,16 @@ QStringView sans_guillemets(QStringView valeur)
     return valeur;
 }
 
-// The value when the key is found in the first section of that name.
-// Lines without '=' and comment lines (';') are skipped; the first of two
-// equal keys wins.
-std::optional<QString> chercher(QStringView texte, QStringView section, QStringView cle)
+// Walks the key=value lines of the first section of that name, calling
+// `visiter(key, value, line number)` until it returns true. Lines without '='
+// and comment lines (';') are skipped. Returns the line of the section's
+// header, or 0 when the file has no such section.
+template <typename Visiteur>
+int parcourir_section(QStringView texte, QStringView section, Visiteur&& visiter)
 {
     Lignes lignes(texte);
     QStringView ligne;
-    bool dans_section = false;
+    int entete = 0;
     while (lignes.suivante(ligne)) {
         const QStringView l = ligne.trimmed();
         if (l.isEmpty() || l.front() == u';')
@@ -99,20 +106,36 @@ std::optional<QString> chercher(QStringView texte, QStringView section, QStringV
             const qsizetype fin = l.indexOf(u']');
             if (fin < 0)
                 continue; // not a section header; the current section goes on
-            if (dans_section)
-                return std::nullopt; // only the first section of that name counts
-            dans_section = meme_nom(l.sliced(1, fin - 1).trimmed(), section);
+            if (entete)
+                return entete; // only the first section of that name counts
+            if (meme_nom(l.sliced(1, fin - 1).trimmed(), section))
+                entete = lignes.numero();
             continue;
         }
-        if (!dans_section)
+        if (!entete)
             continue;
         const qsizetype egal = l.indexOf(u'=');
         if (egal < 0)
             continue;
-        if (meme_nom(l.first(egal).trimmed(), cle))
-            return sans_guillemets(l.sliced(egal + 1).trimmed()).toString();
+        if (visiter(l.first(egal).trimmed(), sans_guillemets(l.sliced(egal + 1).trimmed()),
+                    lignes.numero()))
+            return entete;
     }
-    return std::nullopt;
+    return entete;
+}
+
+// The value and its line when the key is found in the first section of that
+// name; the first of two equal keys wins.
+std::optional<std::pair<QString, int>> chercher(QStringView texte, QStringView section, QStringView cle)
+{
+    std::optional<std::pair<QString, int>> trouve;
+    parcourir_section(texte, section, [&](QStringView k, QStringView valeur, int ligne) {
+        if (!meme_nom(k, cle))
+            return false;
+        trouve.emplace(valeur.toString(), ligne);
+        return true;
+    });
+    return trouve;
 }
 
 QString couper(QString valeur, int taille_tampon)
@@ -133,10 +156,33 @@ QString lire_profil(const QString& section, const QString& cle, const QString& d
                     const QString& chemin, int taille_tampon)
 {
     const std::optional<QString> texte = texte_du_fichier(chemin);
-    std::optional<QString> valeur;
+    std::optional<std::pair<QString, int>> valeur;
     if (texte)
         valeur = chercher(*texte, section, cle);
-    return couper(valeur ? *valeur : defaut, taille_tampon);
+    return couper(valeur ? valeur->first : defaut, taille_tampon);
+}
+
+std::optional<int> ligne_profil(const QString& section, const QString& cle, const QString& chemin)
+{
+    const std::optional<QString> texte = texte_du_fichier(chemin);
+    if (!texte)
+        return std::nullopt;
+    if (const auto valeur = chercher(*texte, section, cle))
+        return valeur->second;
+    return std::nullopt;
+}
+
+SectionProfil section_profil(const QString& section, const QString& chemin)
+{
+    SectionProfil s;
+    const std::optional<QString> texte = texte_du_fichier(chemin);
+    if (!texte)
+        return s;
+    s.ligne = parcourir_section(*texte, section, [&](QStringView cle, QStringView, int ligne) {
+        s.cles.push_back({cle.toString(), ligne});
+        return false;
+    });
+    return s;
 }
 
 } // namespace dalmor

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace dalmor {
 
 // Size of the buffer the interface reads most values into: 49 characters and
@@ -16,5 +19,23 @@ inline constexpr int tampon_profil = 50;
 // value whole. Windows-1252 text, or UTF-8 when the file starts with its BOM.
 QString lire_profil(const QString& section, const QString& cle, const QString& defaut,
                     const QString& chemin, int taille_tampon = tampon_profil);
+
+// For the disc makers' checks: where the reader finds things, as 1-based
+// line numbers of the file.
+
+// The line of the key=value line whose value lire_profil returns, or nothing
+// when it would return the default.
+std::optional<int> ligne_profil(const QString& section, const QString& cle, const QString& chemin);
+
+struct CleProfil {
+    QString cle; // as written
+    int ligne;
+};
+struct SectionProfil {
+    int ligne = 0;              // of the header; 0 when the file has no such section
+    std::vector<CleProfil> cles; // every key=value line of it, in file order
+};
+// The section lire_profil reads (the first of that name).
+SectionProfil section_profil(const QString& section, const QString& chemin);
 
 } // namespace dalmor

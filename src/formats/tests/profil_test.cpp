@@ -171,3 +171,36 @@ TEST(Profil, TubeNommeNeBloquePas)
 }
 
 } // namespace
+
+namespace {
+
+// The lines the disc makers' checker points at are those the reader uses:
+// the first section of its name, the first of two equal keys; CR LF, LF and
+// lone CR all end a line.
+TEST(Profil, LignesDesClesEtDesSections)
+{
+    using dalmor::ligne_profil;
+    using dalmor::section_profil;
+    ArbreTemporaire arbre;
+    const QString chemin = arbre.ecrire(
+        "interface.ini", cp1252("; en-tête\r\n[Auteurs]\r\nCopyright=x\r\n\r\n[URL des bannières]\n"
+                                "1=a\r2=b\r\n; commentaire\r\nsans égal\r\n1=doublon\r\n"
+                                "[url des BANNIÈRES]\r\n3=c\r\n"));
+    EXPECT_EQ(ligne_profil("auteurs", "COPYRIGHT", chemin), 3);
+    EXPECT_EQ(ligne_profil("URL des bannières", "1", chemin), 6);
+    EXPECT_EQ(ligne_profil("URL des bannières", "2", chemin), 7);
+    EXPECT_EQ(ligne_profil("URL des bannières", "3", chemin), std::nullopt);
+    EXPECT_EQ(ligne_profil("Absente", "1", chemin), std::nullopt);
+
+    const dalmor::SectionProfil s = section_profil("URL des bannières", chemin);
+    EXPECT_EQ(s.ligne, 5);
+    ASSERT_EQ(s.cles.size(), 3u);
+    EXPECT_EQ(s.cles[0].cle, "1");
+    EXPECT_EQ(s.cles[1].ligne, 7);
+    EXPECT_EQ(s.cles[2].cle, "1");
+    EXPECT_EQ(s.cles[2].ligne, 10);
+    EXPECT_EQ(section_profil("Absente", chemin).ligne, 0);
+    EXPECT_EQ(section_profil("A", arbre.racine() + "/absent.ini").ligne, 0);
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+#include "atelier/planche.h"
+
+#include "atelier/catalogue_lu.h"
+#include "atelier/vitrine.h"
+
+#include "formats/chemins.h"
+#include "catalogue/actions.h"
+#include "formats/fiche.h"
+#include "formats/fichiers.h"
+#include "state/medias.h"
+#include "formats/profil.h"
+#include "shell/shapedform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace dalmor::atelier {
+
+namespace {
+
+using C = Controle;
+
+// 300 dots per inch, three dots per pixel of the window: a pixel is a quarter
+// of a millimetre, close to its size on a screen, and stays a sharp square.
+constexpr int resolution = 300;
+constexpr int echelle = 3;
+// Skin kept around the controls of a picture, in window pixels.
+constexpr int marge_peau = 6;
+constexpr int colonnes = 2;
+constexpr int rangees = 3;
+constexpr qint64 taille_catalogue_max = 256 * 1024 * 1024;
+
+// Where a control lies in the window, as the window placed it.
+QRect place(Shapedform& f, Controle c)
+{
+    const QWidget* w = f.controle(c);
+    return QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
+}
+
+QRect reunion(Shapedform& f, std::initializer_list<Controle> controles, int marge)
+{
+    QRect r;
+    for (Controle c : controles)
+        r |= place(f, c);
+    return r.adjusted(-marge, -marge, marge, marge);
+}
+
+// One picture of the sheet: what the window shows, and what it is.
+struct Vignette {
+    QString titre;
+    QString lieu;
+    QImage image;
+    QImage bouton; // the centre button, beside a record
+    QString note;  // when there is nothing to show
+};
+
+class Pages {
+public:
+    Pages(QPdfWriter& pdf, QString titre) : pdf_(pdf), titre_(std::move(titre)) {}
+
+    bool ouvrir()
+    {
+        if (!peintre_.begin(&pdf_))
+            return false;
+        // The window's pixels as they are: no JPEG in the PDF.
+        peintre_.setRenderHint(QPainter::LosslessImageRendering);
+        return true;
+    }
+    void fermer() { peintre_.end(); }
+    int pages() const { return page_; }
+
+    // Starts a new page for a section of the sheet.
+    void section(const QString& nom)
+    {
+        section_ = nom;
+        case_ = colonnes * rangees; // the next picture opens a page
+    }
+
+    void placer(const Vignette& v)
+    {
+        if (case_ >= colonnes * rangees)
+            nouvelle_page();
+        const QRect page = pdf_.pageLayout().paintRectPixels(resolution);
+        const int haut_cases = page.height() - entete_;
+        const int l = page.width() / colonnes;
+        const int h = haut_cases / rangees;
+        const QRect cellule(QPoint((case_ % colonnes) * l, entete_ + (case_ / colonnes) * h), QSize(l, h));
+        dessiner(cellule.adjusted(20, 20, -20, -20), v);
+        ++case_;
+    }
+
+private:
+    void nouvelle_page()
+    {
+        if (page_ > 0)
+            pdf_.newPage();
+        ++page_;
+        case_ = 0;
+        const QRect page = pdf_.pageLayout().paintRectPixels(resolution);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(10);
+        f.setBold(true);
+        peintre_.setFont(f);
+        peintre_.setPen(Qt::black);
+        const QRect bande(0, 0, page.width(), entete_ - 40);
+        peintre_.drawText(bande, Qt::AlignLeft | Qt::AlignVCenter, titre_ + QStringLiteral(" — ") + section_);
+        f.setBold(false);
+        peintre_.setFont(f);
+        peintre_.drawText(bande, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("page %1").arg(page_));
+        peintre_.drawLine(0, entete_ - 30, page.width(), entete_ - 30);
+    }
+
+    void dessiner(const QRect& cellule, const Vignette& v)
+    {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(8);
+        f.setBold(true);
+        peintre_.setFont(f);
+        const int ligne = QFontMetrics(f, &pdf_).height();
+        peintre_.drawText(QRect(cellule.left(), cellule.top(), cellule.width(), ligne),
+                          Qt::AlignLeft | Qt::AlignVCenter, v.titre);
+        f.setBold(false);
+        peintre_.setFont(f);
+        peintre_.drawText(QRect(cellule.left(), cellule.top() + ligne, cellule.width(), ligne),
+                          Qt::AlignLeft | Qt::AlignVCenter, v.lieu);
+        int y = cellule.top() + 2 * ligne + 15;
+        if (!v.note.isEmpty()) {
+            peintre_.drawText(QRect(cellule.left(), y, cellule.width(), cellule.bottom() - y),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, v.note);
+            y += 2 * ligne;
+        }
+        int x = cellule.left();
+        for (const QImage* image : {&v.image, &v.bouton}) {
+            if (image->isNull())
+                continue;
+            // Each window pixel becomes a square of dots, never blurred.
+            const QImage grande = image->convertToFormat(QImage::Format_RGB32)
+                                      .scaled(image->size() * echelle, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            peintre_.drawImage(QPoint(x, y), grande);
+            peintre_.setPen(QPen(Qt::gray, 2));
+            peintre_.drawRect(QRect(QPoint(x, y), grande.size()).adjusted(-1, -1, 0, 0));
+            peintre_.setPen(Qt::black);
+            x += grande.width() + 30;
+        }
+    }
+
+    QPdfWriter& pdf_;
+    QPainter peintre_;
+    QString titre_;
+    QString section_;
+    int page_ = 0;
+    int case_ = colonnes * rangees;
+    const int entete_ = 150; // dots
+};
+
+class Progression {
+public:
+    explicit Progression(FILE* f) : f_(f), terminal_(f && ::isatty(::fileno(f))) {}
+    // A line that a terminal overwrites with the next one.
+    void etape(const QString& texte)
+    {
+        if (!f_ || !terminal_)
+            return;
+        ecrire(QStringLiteral("\r") + texte + QStringLiteral("\x1b[K"));
+    }
+    // A line that stays.
+    void ligne(const QString& texte)
+    {
+        if (!f_)
+            return;
+        ecrire((terminal_ ? QStringLiteral("\r") : QString()) + texte + (terminal_ ? QStringLiteral("\x1b[K\n") : QStringLiteral("\n")));
+    }
+
+private:
+    void ecrire(const QString& t)
+    {
+        const QByteArray o = t.toUtf8();
+        std::fwrite(o.constData(), 1, static_cast<size_t>(o.size()), f_);
+        std::fflush(f_);
+    }
+    FILE* f_;
+    bool terminal_;
+};
+
+} // namespace
+
+bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progression)
+{
+    Progression prog(progression);
+    Vitrine vitrine(dossier);
+    Shapedform& fenetre = vitrine.fenetre();
+    Contexte& ctx = vitrine.contexte();
+    const QString racine = QDir::cleanPath(QFileInfo(dossier).absoluteFilePath());
+    const auto affiche = [&](const QString& chemin) {
+        return QDir(racine).relativeFilePath(QDir::cleanPath(chemin_natif(chemin)));
+    };
+
+    // What the pictures cut out of the window.
+    const QRect zone_fiche = reunion(fenetre, {C::zone_texte, C::french_flag_picture, C::english_flag_picture}, marge_peau);
+    QRect zone_bouton;
+    for (const Action& a : table_actions())
+        zone_bouton |= place(fenetre, a.pictogramme) | place(fenetre, a.enfoncee);
+    zone_bouton = zone_bouton.adjusted(-marge_peau, -marge_peau, marge_peau, marge_peau);
+    const QRect zone_liste = reunion(fenetre, {C::Label_categorie, C::List1}, marge_peau);
+    // The flags lie just below the panel: a help entry leaves them as the
+    // last record set them, and they are no part of it.
+    const QRect zone_aide = reunion(fenetre, {C::zone_texte}, 3);
+
+    const QString ini = chemin_media(ctx.plateforme, QStringLiteral("zelvo\\interface\\interface.ini"));
+    const QString numero = lire_profil(QStringLiteral("Numéro en cours"), QStringLiteral("numero"), QString(), ini);
+
+    QPdfWriter pdf(sortie);
+    pdf.setResolution(resolution);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    const QString titre = numero.isEmpty() ? QStringLiteral("CD Zelvo") : QStringLiteral("CD Zelvo n° %1").arg(numero);
+    pdf.setTitle(QStringLiteral("Planche de contrôle — %1").arg(titre));
+    pdf.setCreator(QStringLiteral("dalmor-atelier"));
+    Pages pages(pdf, titre);
+    if (!pages.ouvrir()) {
+        prog.ligne(QStringLiteral("planche : impossible d'écrire %1").arg(sortie));
+        return false;
+    }
+
+    const auto& categories = table_categories();
+    const int nb_categories = static_cast<int>(categories.size()) - 1;
+    int fiches = 0;
+    for (int secteur = 1; secteur <= nb_categories; ++secteur) {
+        const Categorie& cat = categories[static_cast<size_t>(secteur)];
+        const QString rubrique = QString::fromUtf8(cat.titre);
+        const QString chemin = chemin_media(ctx.plateforme, QStringLiteral("zelvo\\interface\\txt\\")) + nom_catalogue(cat.numero);
+        const QString fichier = affiche(chemin);
+        pages.section(QStringLiteral("%1 (%2)").arg(rubrique, fichier));
+
+        vitrine.choisir_categorie(secteur);
+        const QStringList noms = vitrine.entrees();
+        std::optional<QByteArray> octets = lire_fichier(chemin_natif(chemin), taille_catalogue_max);
+        const CatalogueLu lu(octets.value_or(QByteArray()));
+
+        // The list, one picture per screenful.
+        const int par_ecran = vitrine.lignes_visibles_liste();
+        for (int debut = 0; debut == 0 || debut < noms.size(); debut += par_ecran) {
+            vitrine.faire_defiler_liste(debut);
+            Vignette v;
+            v.titre = noms.size() <= par_ecran
+                          ? QStringLiteral("Liste : %1 (%2 entrée%3)").arg(rubrique).arg(noms.size()).arg(noms.size() > 1 ? QStringLiteral("s") : QString())
+                          : QStringLiteral("Liste : %1, entrées %2 à %3 sur %4")
+                                .arg(rubrique)
+                                .arg(debut + 1)
+                                .arg(std::min<int>(debut + par_ecran, noms.size()))
+                                .arg(noms.size());
+            v.lieu = fichier;
+            v.image = vitrine.image(zone_liste);
+            if (!octets)
+                v.note = QStringLiteral("Catalogue absent : la liste reste vide.");
+            else if (noms.isEmpty())
+                v.note = QStringLiteral("Aucune entrée : la liste reste vide.");
+            pages.placer(v);
+        }
+        vitrine.faire_defiler_liste(0);
+
+        for (int i = 0; i < noms.size(); ++i) {
+            prog.etape(QStringLiteral("planche : %1, fiche %2 sur %3").arg(rubrique).arg(i + 1).arg(noms.size()));
+            vitrine.choisir_entree(i);
+            Vignette v;
+            v.titre = QStringLiteral("n° %1 — %2").arg(i + 1).arg(noms[i]);
+            const int ligne = i < static_cast<int>(lu.entrees().size()) ? lu.ligne(lu.entrees()[static_cast<size_t>(i)]) : 0;
+            v.lieu = ligne > 0 ? QStringLiteral("%1:%2").arg(fichier).arg(ligne) : fichier;
+            v.image = vitrine.image(zone_fiche);
+            v.bouton = vitrine.image(zone_bouton);
+            pages.placer(v);
+            ++fiches;
+        }
+        prog.ligne(QStringLiteral("planche : %1 (%2), %3 fiche%4").arg(rubrique, fichier).arg(noms.size()).arg(noms.size() > 1 ? QStringLiteral("s") : QString()));
+    }
+
+    pages.section(QStringLiteral("aide"));
+    for (const DefinitionAide& a : table_aide()) {
+        vitrine.montrer_aide(a.id);
+        Vignette v;
+        v.titre = QStringLiteral("Aide : %1").arg(fenetre.legende(C::label_nomdusoft));
+        v.lieu = QString::fromLatin1(a.nom);
+        v.image = vitrine.image(zone_aide);
+        pages.placer(v);
+    }
+    pages.fermer();
+    prog.ligne(QStringLiteral("planche : %1 fiches et %2 textes d'aide, %3 pages écrites dans %4")
+                   .arg(fiches)
+                   .arg(table_aide().size())
+                   .arg(pages.pages())
+                   .arg(sortie));
+    return true;
+}
+
+} // namespace dalmor::atelier

@@ -1,0 +1,34 @@
+#pragma once
+// The platform of the disc makers' tools: the interface's procedures run
+// against a media tree, and nothing leaves the process (no sound, no launch,
+// no message box). The tree is read as the CD it will become.
+
+#include "platform/plateforme.h"
+
+#include <QString>
+
+namespace dalmor::atelier {
+
+class PlateformeMuette : public Plateforme {
+public:
+    // `dossier` is the root that holds zelvo/, as it will be the CD's root.
+    explicit PlateformeMuette(const QString& dossier);
+
+    QString dossier_programme() const override { return programme_; }
+    // The tree's root itself: on the CD it is the drive's root.
+    QString racine_lecteur() const override { return lecteur_; }
+    void jouer_son(const QString&) override {}
+    void ouvrir(const QString&, const QString&) override {}
+    Reponse message(const QString&, const QString&, Icone, Boutons) override { return Reponse::Ok; }
+    bool instance_precedente() override { return false; }
+    // The design screen: 96 dots per inch.
+    double twips_par_pixel() const override { return 15.0; }
+    QSizeF ecran_twips() const override { return {1024 * 15.0, 768 * 15.0}; }
+    void terminer_processus() override {}
+
+private:
+    QString programme_;
+    QString lecteur_;
+};
+
+} // namespace dalmor::atelier

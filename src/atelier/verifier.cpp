@@ -1,0 +1,966 @@
+#include "atelier/verifier.h"
+
+#include "atelier/catalogue_lu.h"
+#include "atelier/plateforme_muette.h"
+
+#include "banners/banniere.h"
+#include "catalogue/actions.h"
+#include "formats/chemins.h"
+#include "shell/demarrage.h"
+#include "shell/disposition.h"
+#include "formats/fiche.h"
+#include "formats/fichiers.h"
+#include "formats/lecteur.h"
+#include "platform/ouverture.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "state/medias.h"
+#include "formats/profil.h"
+#include "formats/texte.h"
+#include "state/vue_memoire.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QtEndian>
+
+#include <algorithm>
+#include <map>
+
+namespace dalmor::atelier {
+
+namespace {
+
+using C = Controle;
+
+// The interface reads at most this much of a catalogue file.
+constexpr qint64 taille_catalogue_max = 256 * 1024 * 1024;
+constexpr qint64 taille_profil_max = 16 * 1024 * 1024;
+
+const QString section_numero = QStringLiteral("Numéro en cours");
+const QString section_duree = QStringLiteral("cyclage en secondes");
+const QString section_auteurs = QStringLiteral("Auteurs");
+
+// What each sound accompanies, and how long it may last before the next cue
+// or the end of the program usually cuts it: a tick is cut by the next one
+// when the user runs through the list with the arrow keys, the start sound by
+// the user's first click.
+struct Son {
+    void (*jouer)(Contexte&);
+    const char* quand;
+    double secondes_max;
+};
+const Son sons[] = {
+    {son_sortie_a, "au démarrage, coupé par le premier clic", 3.0},
+    {son_sortie_b, "quand la fenêtre est réduite ou fermée", 2.0},
+    {son_tick, "à chaque entrée choisie dans la liste, coupé par le suivant", 0.3},
+    {son_tick2, "au lancement d'un programme", 1.0},
+};
+
+// A banner animating faster than this (or with more pixels a second) costs
+// processor time for a change nobody sees.
+constexpr int delai_banniere_min_ms = 50;
+constexpr qint64 pixels_par_seconde_max = 1'000'000;
+
+// Joliet keeps 64 UTF-16 units of a name and has no room for these.
+constexpr int joliet_longueur_max = 64;
+const QString joliet_interdits = QStringLiteral("*/:;?\\");
+
+// Extensions of files the desktop starts as programs.
+const QStringList extensions_programmes = {QStringLiteral("exe"), QStringLiteral("sh"), QStringLiteral("bin"),
+                                           QStringLiteral("run"), QStringLiteral("appimage")};
+
+QString guillemets(const QString& s) { return QStringLiteral("« %1 »").arg(s); }
+
+// A text as a French list: "a, b et c".
+QString enumeration(const QStringList& l)
+{
+    if (l.size() <= 1)
+        return l.value(0);
+    return l.first(l.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + l.last();
+}
+
+QString secondes(double s) { return QLocale(QLocale::French).toString(s, 'f', s < 10 ? 1 : 0) + QStringLiteral(" s"); }
+
+// UTF-8 text that a Windows-1252 reader misreads: valid UTF-8 holding at least
+// one character beyond ASCII. The byte offset of the first such character.
+std::optional<qsizetype> utf8_mal_lu(QByteArrayView octets)
+{
+    const auto hors_ascii = std::find_if(octets.begin(), octets.end(), [](char c) { return uchar(c) >= 0x80; });
+    if (hors_ascii == octets.end())
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texte = utf8.decode(octets);
+    if (utf8.hasError())
+        return std::nullopt;
+    return hors_ascii - octets.begin();
+}
+
+// The line holding byte `pos`, decoded as the interface does (Windows-1252).
+QString ligne_lue(QByteArrayView octets, qsizetype pos)
+{
+    qsizetype debut = pos, fin = pos;
+    while (debut > 0 && octets[debut - 1] != '\n' && octets[debut - 1] != '\r')
+        --debut;
+    while (fin < octets.size() && octets[fin] != '\n' && octets[fin] != '\r')
+        ++fin;
+    QString l = depuis_cp1252(octets.sliced(debut, fin - debut)).trimmed();
+    if (l.size() > 60)
+        l = l.left(59) + QStringLiteral("…");
+    return l;
+}
+
+bool est_programme(const QFileInfo& info)
+{
+    if (extensions_programmes.contains(info.suffix().toLower()))
+        return true;
+    QFile f(info.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray tete = f.read(4);
+    return tete.startsWith("#!") || tete == "\x7f" "ELF";
+}
+
+// The native path's first component (from `debut`) that does not exist,
+// letter case ignored, as a path relative to `racine`; empty when all exist.
+QString premier_manquant(const QString& natif, const QString& racine)
+{
+    const QString propre = QDir::cleanPath(natif);
+    QString relatif = QDir(racine).relativeFilePath(propre);
+    if (relatif.startsWith(QStringLiteral("..")))
+        return {};
+    const QStringList parties = relatif.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString chemin = racine;
+    for (qsizetype i = 0; i < parties.size(); ++i) {
+        chemin += QLatin1Char('/') + parties[i];
+        if (!QFileInfo::exists(chemin_natif(chemin)))
+            return parties.first(i + 1).join(QLatin1Char('\\'));
+    }
+    return {};
+}
+
+// The four items of a record, by name.
+const char* const noms_articles[] = {"auteur", "code", "chemin", "descriptif"};
+
+class Verification {
+public:
+    Verification(const QString& dossier, Sondes& sondes)
+        : dossier_(QDir::cleanPath(QFileInfo(dossier).absoluteFilePath()))
+        , plateforme_(dossier_)
+        , sondes_(sondes)
+    {
+    }
+
+    std::vector<Constat> executer()
+    {
+        if (!QFileInfo(chemin_natif(dossier_ + QStringLiteral("/zelvo"))).isDir()) {
+            erreur(QStringLiteral("zelvo"), 0,
+                   QStringLiteral("pas de dossier zelvo : le dossier vérifié doit être la racine du CD, "
+                                  "qui contient zelvo/ ; l'interface n'y trouverait rien"));
+            return constats_;
+        }
+        interface_ini();
+        catalogues();
+        bannieres();
+        sons_();
+        explorateur();
+        noms();
+        trier(constats_);
+        return constats_;
+    }
+
+private:
+    // --- findings ---------------------------------------------------------
+
+    void ajouter(const QString& chemin, int ligne, Gravite g, const QString& message)
+    {
+        constats_.push_back({chemin, ligne, g, message});
+    }
+    void erreur(const QString& chemin, int ligne, const QString& m) { ajouter(chemin, ligne, Gravite::Erreur, m); }
+    void avertir(const QString& chemin, int ligne, const QString& m)
+    {
+        ajouter(chemin, ligne, Gravite::Avertissement, m);
+    }
+
+    // The full path the interface builds for a media path, and the native file it reaches.
+    QString media(const QString& relatif) const { return chemin_media(plateforme_, relatif); }
+
+    // How a path shows in a finding: relative to the tree, as found on the
+    // disc when it exists (letter case of the disc), else as the interface writes it.
+    QString affiche(const QString& chemin) const
+    {
+        const QString natif = QDir::cleanPath(chemin_natif(chemin));
+        const QString rel = QDir(dossier_).relativeFilePath(natif);
+        return rel;
+    }
+
+    // --- interface.ini ----------------------------------------------------
+
+    void interface_ini()
+    {
+        ini_ = media(QStringLiteral("zelvo\\interface\\interface.ini"));
+        const QString nom = affiche(ini_);
+        const std::optional<QByteArray> octets = lire_fichier(chemin_natif(ini_), taille_profil_max);
+        if (!octets) {
+            erreur(nom, 0,
+                   QStringLiteral("fichier absent : l'interface refusera de démarrer (ligne de crédit "
+                                  "introuvable), et le numéro et les liens des bannières manqueront"));
+            return;
+        }
+
+        if (!octets->startsWith("\xEF\xBB\xBF")) {
+            if (const auto pos = utf8_mal_lu(*octets))
+                erreur(nom, NumerosDeLigne(*octets).ligne(*pos),
+                       QStringLiteral("fichier en UTF-8 sans marque (BOM) : l'interface le lit en Windows-1252 et "
+                                      "voit %1 ; les sections « Numéro en cours » et « URL des bannières » ne "
+                                      "seront pas trouvées (numéro vide, bannières sans lien). Enregistrez-le en "
+                                      "Windows-1252, ou en UTF-8 avec BOM")
+                           .arg(guillemets(ligne_lue(*octets, *pos))));
+        }
+
+        // The credit line.
+        const QString credit = lire_profil(section_auteurs, QStringLiteral("Copyright"), QString(), ini_, 0);
+        const QString attendu = QString::fromUtf8(ligne_credit);
+        if (credit != attendu) {
+            const auto ligne = ligne_profil(section_auteurs, QStringLiteral("Copyright"), ini_);
+            if (ligne)
+                erreur(nom, *ligne,
+                       QStringLiteral("ligne de crédit %1 au lieu de %2 : l'interface refusera de démarrer")
+                           .arg(guillemets(credit), guillemets(attendu)));
+            else
+                erreur(nom, section_profil(section_auteurs, ini_).ligne,
+                       QStringLiteral("pas de ligne de crédit « Copyright=%1 » dans la section [Auteurs] : "
+                                      "l'interface refusera de démarrer")
+                           .arg(attendu));
+        }
+
+        // The issue number.
+        const QString numero_entier = lire_profil(section_numero, QStringLiteral("numero"), QString(), ini_, 0);
+        const QString numero = lire_profil(section_numero, QStringLiteral("numero"), QString(), ini_);
+        if (const auto ligne = ligne_profil(section_numero, QStringLiteral("numero"), ini_)) {
+            if (numero_entier.isEmpty())
+                erreur(nom, *ligne, QStringLiteral("numéro vide : l'afficheur du numéro restera vide"));
+            else if (numero_entier.size() > numero.size())
+                avertir(nom, *ligne, coupe_49(numero_entier, numero, QStringLiteral("l'afficheur montrera")));
+            if (!numero.isEmpty())
+                if (const auto d = sondes_.numero(numero))
+                    avertir(nom, *ligne,
+                            QStringLiteral("le numéro %1 déborde de son afficheur : on n'en verra que %2")
+                                .arg(guillemets(numero), guillemets(d->visible)));
+        } else {
+            erreur(nom, section_profil(section_numero, ini_).ligne,
+                   QStringLiteral("pas de numéro (« numero= » dans la section [Numéro en cours]) : "
+                                  "l'afficheur du numéro restera vide"));
+        }
+
+        // The banner period.
+        const QString duree_entiere = lire_profil(section_duree, QStringLiteral("duree"), QString(), ini_, 0);
+        const QString duree = lire_profil(section_duree, QStringLiteral("duree"), QString(), ini_);
+        if (const auto ligne = ligne_profil(section_duree, QStringLiteral("duree"), ini_)) {
+            if (duree_entiere.size() > duree.size())
+                avertir(nom, *ligne, coupe_49(duree_entiere, duree, QStringLiteral("l'interface lira")));
+            const auto fr = intervalle_bannieres(duree, QLocale(QLocale::French, QLocale::France));
+            const auto en = intervalle_bannieres(duree, QLocale::c());
+            if (!fr && !en)
+                avertir(nom, *ligne,
+                        QStringLiteral("période %1 illisible ou hors de 0 à 65,535 secondes : l'interface "
+                                       "la remplacera par 10 s")
+                            .arg(guillemets(duree)));
+            else if (fr != en)
+                avertir(nom, *ligne,
+                        QStringLiteral("la période %1 dépend de la langue du système : %2 en français, %3 "
+                                       "en anglais ; écrivez un nombre entier de secondes")
+                            .arg(guillemets(duree), periode(fr), periode(en)));
+            else if (*fr == 0)
+                avertir(nom, *ligne,
+                        QStringLiteral("période 0 : les bannières ne tourneront jamais, la première reste affichée"));
+        } else {
+            avertir(nom, section_profil(section_duree, ini_).ligne,
+                    QStringLiteral("pas de période (« duree= » dans la section [cyclage en secondes]) : "
+                                   "les bannières tourneront toutes les 10 s"));
+        }
+    }
+
+    static QString periode(const std::optional<int>& ms)
+    {
+        return ms ? secondes(*ms / 1000.0) : QStringLiteral("10 s (illisible)");
+    }
+
+    static QString coupe_49(const QString& entier, const QString& coupe, const QString& effet)
+    {
+        return QStringLiteral("valeur de %1 caractères coupée aux %2 premiers : %3 %4")
+            .arg(entier.size())
+            .arg(coupe.size())
+            .arg(effet, guillemets(coupe));
+    }
+
+    // --- catalogues -------------------------------------------------------
+
+    void catalogues()
+    {
+        const auto& table = table_categories();
+        for (int secteur = 1; secteur < static_cast<int>(table.size()); ++secteur)
+            catalogue(secteur, table[static_cast<size_t>(secteur)]);
+    }
+
+    void catalogue(int secteur, const Categorie& categorie)
+    {
+        const QString chemin = media(QStringLiteral("zelvo\\interface\\txt\\")) + nom_catalogue(categorie.numero);
+        const QString nom = affiche(chemin);
+        const QString rubrique = guillemets(QString::fromUtf8(categorie.titre));
+        std::optional<QByteArray> lu = lire_fichier(chemin_natif(chemin), taille_catalogue_max);
+        if (!lu) {
+            erreur(nom, 0, QStringLiteral("catalogue absent : la liste de la rubrique %1 restera vide").arg(rubrique));
+            return;
+        }
+        const CatalogueLu cat(std::move(*lu));
+        const QByteArray& contenu = cat.contenu();
+
+        if (contenu.startsWith("\xEF\xBB\xBF"))
+            erreur(nom, 1,
+                   QStringLiteral("le fichier commence par une marque UTF-8 (BOM) que l'interface lit comme "
+                                  "le texte « ï»¿ » : une entrée en première ligne ne serait pas reconnue. "
+                                  "Enregistrez-le en Windows-1252"));
+        else if (const auto pos = utf8_mal_lu(contenu))
+            erreur(nom, NumerosDeLigne(contenu).ligne(*pos),
+                   QStringLiteral("fichier en UTF-8 : l'interface le lit en Windows-1252 et affichera %1. "
+                                  "Enregistrez-le en Windows-1252")
+                       .arg(guillemets(ligne_lue(contenu, *pos))));
+
+        const std::vector<QByteArrayView>& entrees = cat.entrees();
+        if (entrees.empty()) {
+            avertir(nom, 0,
+                    QStringLiteral("aucune entrée (aucune ligne ne commence par @) : la liste de la rubrique "
+                                   "%1 restera vide")
+                        .arg(rubrique));
+            return;
+        }
+
+        sondes_.choisir_categorie(secteur);
+        std::map<QString, int> vus; // name -> line of its first entry
+        for (size_t i = 0; i < entrees.size(); ++i) {
+            const int ligne_entree = cat.ligne(entrees[i]);
+            const QString nom_entree = CatalogueLu::nom(entrees[i]);
+            const QString qui = guillemets(nom_entree);
+            const std::optional<ArticlesFiche> a = trouver_fiche(contenu, static_cast<qint64>(i));
+            if (!a) {
+                const qsizetype suite = cat.articles_apres(entrees[i]);
+                erreur(nom, ligne_entree,
+                       QStringLiteral("la fiche de %1 est coupée par la fin du fichier (%2 ligne%3 sur les quatre : "
+                                      "auteur, code, chemin, descriptif) : le panneau restera vide et le bouton "
+                                      "n'ouvrira rien")
+                           .arg(qui)
+                           .arg(suite)
+                           .arg(suite > 1 ? QStringLiteral("s") : QString()));
+                continue;
+            }
+
+            if (nom_entree.trimmed().isEmpty())
+                avertir(nom, ligne_entree, QStringLiteral("entrée sans nom : la liste montrera une ligne vide"));
+            else if (const auto deja = vus.find(nom_entree); deja != vus.end())
+                avertir(nom, ligne_entree,
+                        QStringLiteral("deux entrées s'appellent %1 (voir la ligne %2) : la liste montrera deux "
+                                       "lignes identiques")
+                            .arg(qui)
+                            .arg(deja->second));
+            else
+                vus.emplace(nom_entree, ligne_entree);
+
+            const std::array<QByteArrayView, 4> suite{a->auteur, a->code, a->chemin, a->descriptif};
+            std::array<int, 4> ligne_de{};
+            for (size_t k = 0; k < 4; ++k)
+                ligne_de[k] = cat.ligne(suite[k]);
+            // A record item that begins with "@" is the next entry: the record
+            // lacks a line, and what follows shifts into it.
+            bool avalee = false;
+            for (size_t k = 0; k < 4 && !avalee; ++k) {
+                if (!est_entree(suite[k]))
+                    continue;
+                avalee = true;
+                erreur(nom, ligne_entree,
+                       QStringLiteral("la fiche de %1 n'a que %2 ligne%3 : son %4 est la ligne %5 (ligne %6), "
+                                      "l'entrée suivante ; le panneau mélangera les deux fiches")
+                           .arg(qui)
+                           .arg(k)
+                           .arg(k > 1 ? QStringLiteral("s") : QString())
+                           .arg(QLatin1String(noms_articles[k]),
+                                guillemets(LecteurArticles::decoder_article(suite[k])))
+                           .arg(ligne_de[k]));
+            }
+            if (avalee)
+                continue;
+
+            const FicheAffichee fiche = composer_fiche(*a, plateforme_.dossier_programme());
+            code(nom, ligne_de[1], LecteurArticles::decoder_article(a->code), fiche);
+            cible(nom, ligne_de[2], fiche);
+            if (fiche.descriptif.contains(QLatin1Char('$')))
+                avertir(nom, ligne_de[3],
+                        QStringLiteral("« $ » dans le descriptif : le panneau l'affichera tel quel, sans passer "
+                                       "à la ligne"));
+
+            // What the window shows of it.
+            const int lignes_labels[] = {ligne_entree, ligne_de[0], ligne_de[3], ligne_de[1], ligne_de[1]};
+            for (const Debordement& d : sondes_.fiche(static_cast<int>(i)))
+                avertir(nom, ligne_label(d.etiquette, lignes_labels), message_debordement(d, nom_entree));
+            if (sondes_.coupee_dans_liste(static_cast<int>(i)))
+                avertir(nom, ligne_entree,
+                        QStringLiteral("le nom %1 est trop long pour la liste : elle le montrera tronqué")
+                            .arg(qui));
+        }
+    }
+
+    static int ligne_label(Controle c, const int (&lignes)[5])
+    {
+        switch (c) {
+        case C::label_nomdusoft: return lignes[0];
+        case C::label_auteur: return lignes[1];
+        case C::label_descriptif: return lignes[2];
+        default: return lignes[3];
+        }
+    }
+
+    static QString message_debordement(const Debordement& d, const QString& nom)
+    {
+        QString quoi;
+        switch (d.etiquette) {
+        case C::label_nomdusoft: quoi = QStringLiteral("le nom %1 est coupé dans le titre du panneau").arg(guillemets(nom)); break;
+        case C::label_auteur: quoi = QStringLiteral("l'auteur est coupé dans le panneau"); break;
+        case C::label_descriptif: quoi = QStringLiteral("le descriptif déborde du panneau"); break;
+        case C::label_statut: quoi = QStringLiteral("le statut est coupé dans le panneau"); break;
+        case C::label_prix: quoi = QStringLiteral("le prix est coupé dans le panneau"); break;
+        default: quoi = QStringLiteral("le texte déborde"); break;
+        }
+        QString detail;
+        if (d.lignes > d.lignes_visibles)
+            detail = QStringLiteral(" : %1 ligne%2 sur %3 visible%2").arg(d.lignes_visibles).arg(d.lignes_visibles > 1 ? QStringLiteral("s") : QString()).arg(d.lignes);
+        if (d.coupe_cotes > 0)
+            detail += (detail.isEmpty() ? QStringLiteral(" : ") : QStringLiteral(", "))
+                      + QStringLiteral("la ligne %1 perd %2 pixel%3 au bord")
+                            .arg(guillemets(d.ligne_rognee))
+                            .arg(d.coupe_cotes)
+                            .arg(d.coupe_cotes > 1 ? QStringLiteral("s") : QString());
+        if (d.lignes > d.lignes_visibles)
+            detail += d.visible.isEmpty()
+                          ? QStringLiteral(" ; on n'en voit rien")
+                          : QStringLiteral(" ; le texte visible s'arrête à %1").arg(guillemets(fin_de(d.visible)));
+        return quoi + detail;
+    }
+
+    static QString fin_de(const QString& texte)
+    {
+        const QString t = texte.simplified();
+        return t.size() > 40 ? QStringLiteral("…") + t.right(39) : t;
+    }
+
+    void code(const QString& nom, int ligne, const QString& code, const FicheAffichee& fiche)
+    {
+        const QChar bang = QLatin1Char('!');
+        const QString c = code.toUpper();
+        const qsizetype i = c.indexOf(bang);
+        const QString s = i < 0 ? c : c.left(i);
+        const auto statuts = table_statuts();
+        const bool statut_connu = std::any_of(statuts.begin(), statuts.end(),
+                                              [&](const Statut& st) { return s == QLatin1String(st.code); });
+        if (!statut_connu) {
+            QStringList connus;
+            for (const Statut& st : statuts)
+                connus << QLatin1String(st.code);
+            erreur(nom, ligne,
+                   QStringLiteral("statut %1 inconnu dans le code %2 : le panneau n'affichera ni statut ni prix, "
+                                  "le bouton montrera l'installation et le drapeau sera anglais (statuts : %3)")
+                       .arg(guillemets(s), guillemets(code), enumeration(connus)));
+            return;
+        }
+
+        // The fields after the status, split as the record display splits them.
+        const QString reste = c.mid(s.size() + 1);
+        const qsizetype j = reste.indexOf(bang);
+        const QString prix = j < 0 ? reste : reste.left(j);
+        const QString action = j < 0 ? reste : reste.mid(j + 1);
+        if (!prix.isEmpty())
+            champ_prix(nom, ligne, prix);
+        if (j < 0 && !reste.isEmpty())
+            avertir(nom, ligne,
+                    QStringLiteral("le code %1 n'a ni action ni langue après le prix : l'interface lit le prix "
+                                   "comme action et comme langue (%2)")
+                        .arg(guillemets(code), effet_action_langue(fiche)));
+
+        const QChar lettre_action = action.isEmpty() ? QChar() : action[0];
+        if (j >= 0 && !lettre_action.isNull() && lettre_action != bang && lettre_action != QLatin1Char('I')) {
+            const auto actions = table_codes_action();
+            const bool connue = std::any_of(actions.begin(), actions.end(),
+                                            [&](const CodeAction& a) { return a.lettre && lettre_action == QLatin1Char(a.lettre); });
+            if (!connue)
+                avertir(nom, ligne,
+                        QStringLiteral("action %1 inconnue dans le code %2 : le bouton montrera l'installation "
+                                       "(actions : E lancer, T télécharger, O ouvrir, I installer)")
+                            .arg(guillemets(QString(lettre_action)), guillemets(code)));
+        }
+        // The language letter follows the action letter and one separator.
+        if (j >= 0 && action.size() >= 2 && lettre_action != bang && action[1] != bang)
+            avertir(nom, ligne,
+                    QStringLiteral("il manque un « ! » après l'action %1 dans le code %2 : %3 est sauté et le "
+                                   "drapeau sera %4")
+                        .arg(guillemets(QString(lettre_action)), guillemets(code), guillemets(QString(action[1])),
+                             drapeau(fiche)));
+        const QString g = lettre_action == bang ? action.mid(1) : action.mid(2);
+        const QChar lettre_langue = g.isEmpty() || g[0] == bang ? QChar() : g[0];
+        if (j >= 0 && !lettre_langue.isNull()) {
+            const auto langues = table_langues();
+            const bool connue = std::any_of(langues.begin(), langues.end(),
+                                            [&](const Langue& l) { return l.lettre && lettre_langue == QLatin1Char(l.lettre); });
+            if (!connue)
+                avertir(nom, ligne,
+                        QStringLiteral("langue %1 inconnue dans le code %2 : le drapeau sera anglais "
+                                       "(langues : F français, E ou A anglais, Z sans drapeau)")
+                            .arg(guillemets(QString(lettre_langue)), guillemets(code)));
+        }
+    }
+
+    static QString drapeau(const FicheAffichee& f)
+    {
+        if (f.english_flag_picture)
+            return QStringLiteral("français");
+        if (f.french_flag_picture)
+            return QStringLiteral("anglais");
+        return QStringLiteral("absent");
+    }
+
+    static QString effet_action_langue(const FicheAffichee& f)
+    {
+        const Action* a = action_du_type(f.type_action);
+        return QStringLiteral("bouton « %1 », drapeau %2")
+            .arg(a ? QString::fromUtf8(a->verbe) : QString(), drapeau(f));
+    }
+
+    void champ_prix(const QString& nom, int ligne, const QString& prix)
+    {
+        const auto genres = table_prix();
+        const bool lettre_connue = std::any_of(genres.begin(), genres.end(),
+                                               [&](const GenrePrix& g) { return prix[0] == QLatin1Char(g.lettre); });
+        if (!lettre_connue) {
+            erreur(nom, ligne,
+                   QStringLiteral("prix %1 illisible (il commence par F, E ou $) : le panneau affichera un prix vide")
+                       .arg(guillemets(prix)));
+            return;
+        }
+        static const QRegularExpression entier(QStringLiteral("^[+-]?[0-9]+$"));
+        const QString montant = prix.mid(1);
+        if (!entier.match(montant).hasMatch()) {
+            erreur(nom, ligne,
+                   QStringLiteral("montant %1 du prix %2 : pas un nombre entier, le panneau affichera un prix vide")
+                       .arg(guillemets(montant), guillemets(prix)));
+            return;
+        }
+        const QString legende = legende_prix(prix);
+        if (legende.isEmpty())
+            erreur(nom, ligne,
+                   QStringLiteral("prix %1 hors limites (plus de 32767 euros) : le panneau affichera un prix vide")
+                       .arg(guillemets(prix)));
+        else if (montant.startsWith(QLatin1Char('-')))
+            avertir(nom, ligne,
+                    QStringLiteral("prix négatif %1 : le panneau affichera %2").arg(guillemets(prix), guillemets(legende.trimmed())));
+    }
+
+    void cible(const QString& nom, int ligne, const FicheAffichee& fiche)
+    {
+        const QString& brut = fiche.chemin_brut;
+        if (brut.trimmed().isEmpty()) {
+            avertir(nom, ligne, QStringLiteral("chemin vide : le bouton ouvrira la racine du CD"));
+            return;
+        }
+        const Ouverture o = choisir_ouverture(fiche.chemin_lancement);
+        if (o.genre == Ouverture::Rien) {
+            QString pourquoi;
+            if (est_url(brut))
+                pourquoi = QStringLiteral(" ; une adresse web ne peut pas servir de chemin dans un catalogue");
+            else if (!QRegularExpression(QStringLiteral("^[A-Za-z]:[\\\\/]")).match(brut).hasMatch())
+                pourquoi = QStringLiteral(" ; les deux premiers caractères sont ignorés : écrivez le chemin "
+                                          "depuis la racine du CD, comme D:\\zelvo\\...");
+            else if (const QString manque = premier_manquant(chemin_natif(fiche.chemin_lancement), dossier_);
+                     !manque.isEmpty())
+                pourquoi = QStringLiteral(" (%1 n'existe pas, même sans tenir compte de la casse)").arg(guillemets(manque));
+            erreur(nom, ligne,
+                   QStringLiteral("la cible %1 n'existe pas sur le disque : le bouton n'ouvrira rien%2")
+                       .arg(guillemets(brut), pourquoi));
+            return;
+        }
+        const QFileInfo info(o.cible);
+        if (info.isFile() && !info.isExecutable() && est_programme(info))
+            erreur(nom, ligne,
+                   QStringLiteral("la cible %1 est un programme mais n'est pas exécutable sur le disque : le bureau "
+                                  "l'ouvrira comme un document au lieu de le lancer (mode 755, avec Rock Ridge "
+                                  "dans l'image ISO)")
+                       .arg(guillemets(affiche(o.cible))));
+    }
+
+    // --- banners ----------------------------------------------------------
+
+    void bannieres()
+    {
+        const QString dossier = dossier_bannieres(plateforme_);
+        const QString nom_dossier = affiche(dossier);
+        Etat etat;
+        VueMemoire vue;
+        Regions regions;
+        Contexte ctx{etat, vue, plateforme_, regions};
+        lister_fichiers(ctx, motif_bannieres(plateforme_));
+        tri_rapide(etat.liste_pub, 1, etat.nb_pub);
+        QStringList montrees;
+        for (int n = 1; n <= etat.nb_pub; ++n)
+            montrees << etat.liste_pub[static_cast<size_t>(n)];
+
+        if (!QFileInfo(chemin_natif(dossier)).isDir())
+            avertir(nom_dossier, 0, QStringLiteral("pas de dossier des bannières : le bandeau restera vide"));
+        else if (montrees.isEmpty())
+            avertir(nom_dossier, 0, QStringLiteral("aucune bannière : le bandeau restera vide"));
+
+        QStringList toutes = fichiers_du_motif(motif_bannieres(plateforme_));
+        std::sort(toutes.begin(), toutes.end());
+        for (const QString& f : std::as_const(toutes))
+            if (!montrees.contains(f))
+                erreur(affiche(dossier + f), 0,
+                       QStringLiteral("bannière jamais affichée : le bandeau n'en montre que %1, les premières dans "
+                                      "l'ordre des noms (%2 fichiers dans le dossier)")
+                           .arg(nb_max_pub)
+                           .arg(toutes.size()));
+
+        for (const QString& f : std::as_const(montrees))
+            banniere(dossier + f);
+        cles_bannieres(montrees);
+    }
+
+    void banniere(const QString& chemin)
+    {
+        const QString nom = affiche(chemin);
+        const ImageBanniere image = sondes_.banniere(chemin);
+        const QSize t = image.taille;
+        if (!image.montree) {
+            if (image.trop_grande)
+                erreur(nom, 0,
+                       QStringLiteral("image de %1 x %2 pixels, au-delà de 2048 x 2048 : le bandeau la refuse et "
+                                      "restera vide pendant son tour")
+                           .arg(t.width())
+                           .arg(t.height()));
+            else
+                erreur(nom, 0,
+                       QStringLiteral("fichier illisible comme image : le bandeau restera vide pendant son tour"));
+            return;
+        }
+        if (image.image_en_erreur >= 0)
+            erreur(nom, 0,
+                   QStringLiteral("l'image %1 de l'animation ne se décode pas : l'animation s'arrêtera là")
+                       .arg(image.image_en_erreur + 1));
+
+        // The part of the image the strip shows: the view lies a little above
+        // and left of the strip, which cuts it.
+        const QRect visible = zone_visible_banniere();
+        if (t.width() > visible.right() + 1 || t.height() > visible.bottom() + 1)
+            avertir(nom, 0,
+                    QStringLiteral("image de %1 x %2 pixels, plus grande que le bandeau : on n'en voit que les "
+                                   "colonnes %3 à %4 et les lignes %5 à %6, le reste est coupé")
+                        .arg(t.width())
+                        .arg(t.height())
+                        .arg(visible.left())
+                        .arg(std::min(visible.right(), t.width() - 1))
+                        .arg(visible.top())
+                        .arg(std::min(visible.bottom(), t.height() - 1)));
+        if (image.delai_min_ms >= 0) {
+            const qint64 aire = qint64(t.width()) * t.height();
+            const int delai = std::max(image.delai_min_ms, 1);
+            if (image.delai_min_ms < delai_banniere_min_ms || aire * 1000 / delai > pixels_par_seconde_max)
+                avertir(nom, 0,
+                        QStringLiteral("animation coûteuse : %1 images, jusqu'à %2 par seconde sur %3 x %4 pixels ; "
+                                       "l'interface redessinera le bandeau sans cesse (visez 100 ms ou plus entre "
+                                       "deux images)")
+                            .arg(image.images)
+                            .arg(1000 / delai)
+                            .arg(t.width())
+                            .arg(t.height()));
+        }
+    }
+
+    static QRect zone_visible_banniere()
+    {
+        const double tpp = twips_par_pixel_design;
+        const QRect bandeau = en_pixels(ajuster_controle(definition(C::Picture8), tpp), tpp);
+        const QRect vue = en_pixels(ajuster_controle(definition(C::Gif89a1), tpp), tpp);
+        return (QRect(QPoint(0, 0), bandeau.size()) & vue).translated(-vue.topLeft());
+    }
+
+    void cles_bannieres(const QStringList& montrees)
+    {
+        if (ini_.isEmpty() || !est_fichier(chemin_natif(ini_)))
+            return;
+        const QString nom = affiche(ini_);
+        const SectionProfil section = section_profil(section_urls, ini_);
+
+        // Keys the interface never looks up.
+        QHash<QString, int> premieres;
+        for (const CleProfil& c : section.cles) {
+            const QString cle = c.cle.toLower();
+            if (const auto deja = premieres.constFind(cle); deja != premieres.constEnd()) {
+                avertir(nom, c.ligne,
+                        QStringLiteral("clé %1 en double : seule celle de la ligne %2 compte")
+                            .arg(guillemets(c.cle))
+                            .arg(*deja));
+                continue;
+            }
+            premieres.insert(cle, c.ligne);
+            bool ok = false;
+            const int n = c.cle.toInt(&ok);
+            if (!ok || QString::number(n) != c.cle || n < 1 || n > montrees.size())
+                avertir(nom, c.ligne,
+                        QStringLiteral("clé %1 sans bannière : l'interface ne lit que les clés 1 à %2, une par "
+                                       "bannière dans l'ordre des noms de fichiers")
+                            .arg(guillemets(c.cle))
+                            .arg(montrees.size()));
+        }
+
+        for (int n = 1; n <= montrees.size(); ++n) {
+            const QString cle = QString::number(n);
+            const QString fichier = guillemets(montrees[n - 1]);
+            const auto ligne = ligne_profil(section_urls, cle, ini_);
+            if (!ligne) {
+                avertir(nom, section.ligne,
+                        QStringLiteral("la bannière %1 (%2) n'a pas de clé « %1= » dans [URL des bannières] : un "
+                                       "clic dessus n'ouvrira rien")
+                            .arg(n)
+                            .arg(fichier));
+                continue;
+            }
+            const QString entiere = lire_profil(section_urls, cle, QString(), ini_, 0);
+            const QString valeur = lire_profil(section_urls, cle, QString(), ini_);
+            if (entiere.size() > valeur.size())
+                erreur(nom, *ligne,
+                       QStringLiteral("adresse de la bannière %1 (%2) : %3")
+                           .arg(n)
+                           .arg(fichier, coupe_49(entiere, valeur, QStringLiteral("un clic ouvrira"))));
+            lien_banniere(nom, *ligne, n, fichier, valeur);
+        }
+    }
+
+    void lien_banniere(const QString& nom, int ligne, int n, const QString& fichier, const QString& valeur)
+    {
+        const QString qui = QStringLiteral("bannière %1 (%2)").arg(n).arg(fichier);
+        if (valeur.trimmed().isEmpty()) {
+            erreur(nom, ligne, QStringLiteral("%1 : adresse vide, un clic n'ouvrira rien").arg(qui));
+            return;
+        }
+        const QString prefixe = QStringLiteral("root");
+        const QString cible = cible_banniere(valeur, plateforme_.racine_lecteur());
+        if (cible != valeur) {
+            // A path below the CD's root.
+            const QString separateur = valeur.mid(prefixe.size(), 1);
+            if (separateur != QStringLiteral("\\") && separateur != QStringLiteral("/"))
+                avertir(nom, ligne,
+                        QStringLiteral("%1 : le caractère %2 après « root » est supprimé par l'interface ; "
+                                       "écrivez root\\chemin")
+                            .arg(qui, guillemets(separateur)));
+            if (choisir_ouverture(cible).genre == Ouverture::Rien) {
+                const QString manque = premier_manquant(chemin_natif(cible), dossier_);
+                erreur(nom, ligne,
+                       QStringLiteral("%1 : la cible %2 n'existe pas sur le CD%3 : un clic n'ouvrira rien")
+                           .arg(qui, guillemets(valeur),
+                                manque.isEmpty() ? QString()
+                                                 : QStringLiteral(" (%1 manque, même sans tenir compte de la casse)")
+                                                       .arg(guillemets(manque))));
+            }
+            return;
+        }
+        if (valeur.startsWith(prefixe, Qt::CaseInsensitive)) {
+            erreur(nom, ligne,
+                   QStringLiteral("%1 : %2 ne commence pas par « root » en minuscules et n'est pas pris pour la "
+                                  "racine du CD : un clic n'ouvrira rien")
+                       .arg(qui, guillemets(valeur)));
+            return;
+        }
+        if (est_url(valeur) || valeur.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+            return;
+        if (QDir::isAbsolutePath(valeur) && choisir_ouverture(valeur).genre != Ouverture::Rien) {
+            avertir(nom, ligne,
+                    QStringLiteral("%1 : %2 est un chemin de cette machine, hors du CD ; écrivez root\\... pour un "
+                                   "fichier du CD")
+                        .arg(qui, guillemets(valeur)));
+            return;
+        }
+        erreur(nom, ligne,
+               QStringLiteral("%1 : %2 n'est ni une adresse web ni un chemin du CD (root\\...) : un clic n'ouvrira rien")
+                   .arg(qui, guillemets(valeur)));
+    }
+
+    // --- sounds -----------------------------------------------------------
+
+    struct FormatSon {
+        bool riff = false;
+        int format = 0; // WAVE format tag
+        int bits = 0;
+        double duree = -1; // seconds
+    };
+
+    static FormatSon format_son(const QByteArray& o)
+    {
+        FormatSon f;
+        if (o.size() < 12 || !o.startsWith("RIFF") || o.mid(8, 4) != "WAVE")
+            return f;
+        f.riff = true;
+        quint32 octets_par_seconde = 0;
+        qsizetype i = 12;
+        while (i + 8 <= o.size()) {
+            const QByteArray id = o.mid(i, 4);
+            const quint32 taille = qFromLittleEndian<quint32>(o.constData() + i + 4);
+            const qsizetype corps = i + 8;
+            if (id == "fmt " && corps + 16 <= o.size()) {
+                f.format = qFromLittleEndian<quint16>(o.constData() + corps);
+                octets_par_seconde = qFromLittleEndian<quint32>(o.constData() + corps + 8);
+                f.bits = qFromLittleEndian<quint16>(o.constData() + corps + 14);
+            } else if (id == "data" && octets_par_seconde > 0) {
+                const qint64 donnees = std::min<qint64>(taille, o.size() - corps);
+                f.duree = double(donnees) / octets_par_seconde;
+            }
+            i = corps + taille + (taille & 1);
+        }
+        return f;
+    }
+
+    static QString decrire(const FormatSon& f)
+    {
+        if (!f.riff)
+            return QStringLiteral("ce n'est pas un fichier WAV");
+        switch (f.format) {
+        case 1: return QStringLiteral("WAV PCM %1 bits").arg(f.bits);
+        case 2: return QStringLiteral("WAV compressé en ADPCM");
+        case 3: return QStringLiteral("WAV en virgule flottante");
+        case 6: return QStringLiteral("WAV compressé en A-law");
+        case 7: return QStringLiteral("WAV compressé en µ-law");
+        case 0x55: return QStringLiteral("MP3 dans un WAV");
+        case 0xFFFE: return QStringLiteral("WAV « extensible »");
+        default: return QStringLiteral("WAV de format %1").arg(f.format);
+        }
+    }
+
+    void sons_()
+    {
+        for (const Son& s : sons) {
+            // The path the interface plays, taken from its own sound procedure.
+            PlateformeEnregistreuse enregistreuse;
+            enregistreuse.programme = plateforme_.dossier_programme();
+            Etat etat;
+            VueMemoire vue;
+            Regions regions;
+            Contexte ctx{etat, vue, enregistreuse, regions};
+            s.jouer(ctx);
+            const QString ligne = enregistreuse.lignes(QStringLiteral("son")).value(0);
+            const QString chemin = ligne.mid(ligne.indexOf(QLatin1Char(' ')) + 1);
+            const QString nom = affiche(chemin);
+            const QString natif = chemin_natif(chemin);
+            const QString quand = QString::fromUtf8(s.quand);
+            if (!est_fichier(natif)) {
+                erreur(nom, 0, QStringLiteral("son absent : silence %1").arg(quand));
+                continue;
+            }
+            const FormatSon f = format_son(lire_fichier(natif, 64 * 1024 * 1024).value_or(QByteArray()));
+            if (!sondes_.son_jouable(natif)) {
+                erreur(nom, 0,
+                       QStringLiteral("%1, que le lecteur de sons ne joue pas : silence %2 ; enregistrez-le en WAV "
+                                      "PCM 8 ou 16 bits")
+                           .arg(decrire(f), quand));
+                continue;
+            }
+            if (f.duree > s.secondes_max)
+                avertir(nom, 0,
+                        QStringLiteral("son de %1, joué %2 : il sera coupé avant la fin (au plus %3)")
+                            .arg(secondes(f.duree), quand, secondes(s.secondes_max)));
+        }
+    }
+
+    // --- the explorer's installer ----------------------------------------
+
+    void explorateur()
+    {
+        const QString chemin = media(QStringLiteral("zelvo\\explorateur\\setup.exe"));
+        const QFileInfo info(chemin_natif(chemin));
+        if (!info.isFile())
+            avertir(affiche(chemin), 0,
+                    QStringLiteral("installateur de l'explorateur absent : le bouton explorateur proposera une "
+                                   "installation qui n'ouvrira rien"));
+        else if (!info.isExecutable())
+            erreur(affiche(chemin), 0,
+                   QStringLiteral("installateur de l'explorateur non exécutable : le bureau l'ouvrira comme un "
+                                  "document au lieu de le lancer"));
+    }
+
+    // --- names ------------------------------------------------------------
+
+    void noms()
+    {
+        QDirIterator it(dossier_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QHash<QString, QStringList> par_dossier; // folder -> names
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            par_dossier[info.path()] << info.fileName();
+            nom_joliet(info);
+        }
+        QStringList dossiers = par_dossier.keys();
+        std::sort(dossiers.begin(), dossiers.end());
+        for (const QString& d : std::as_const(dossiers)) {
+            QHash<QString, QStringList> par_casse;
+            for (const QString& n : std::as_const(par_dossier[d]))
+                par_casse[n.toCaseFolded()] << n;
+            for (auto g = par_casse.begin(); g != par_casse.end(); ++g) {
+                QStringList meme = g.value();
+                if (meme.size() < 2)
+                    continue;
+                std::sort(meme.begin(), meme.end());
+                // The case-blind lookup takes the first in code-unit order.
+                for (qsizetype k = 1; k < meme.size(); ++k)
+                    avertir(QDir(dossier_).relativeFilePath(d + QLatin1Char('/') + meme[k]), 0,
+                            QStringLiteral("%1 et %2 ne diffèrent que par la casse : un chemin écrit dans une autre "
+                                           "casse mènera à %1, et une image Joliet n'en garde qu'un")
+                                .arg(guillemets(meme[0]), guillemets(meme[k])));
+            }
+        }
+    }
+
+    void nom_joliet(const QFileInfo& info)
+    {
+        const QString n = info.fileName();
+        const QString rel = QDir(dossier_).relativeFilePath(info.filePath());
+        if (n.size() > joliet_longueur_max)
+            avertir(rel, 0,
+                    QStringLiteral("nom de %1 caractères : une image ISO 9660 avec Joliet le raccourcira à %2 "
+                                   "(%3) et les chemins qui le nomment ne mèneront plus nulle part")
+                        .arg(n.size())
+                        .arg(joliet_longueur_max)
+                        .arg(guillemets(n.left(joliet_longueur_max))));
+        QStringList interdits;
+        for (const QChar c : n)
+            if (joliet_interdits.contains(c) && !interdits.contains(QString(c)))
+                interdits << QString(c);
+        if (!interdits.isEmpty())
+            avertir(rel, 0,
+                    QStringLiteral("le nom contient %1, qu'une image Joliet remplace par « _ » : les chemins qui "
+                                   "le nomment ne mèneront plus nulle part")
+                        .arg(enumeration(interdits)));
+    }
+
+    QString dossier_;
+    PlateformeMuette plateforme_;
+    Sondes& sondes_;
+    QString ini_;
+    std::vector<Constat> constats_;
+};
+
+} // namespace
+
+std::vector<Constat> verifier(const QString& dossier, Sondes& sondes)
+{
+    return Verification(dossier, sondes).executer();
+}
+
+} // namespace dalmor::atelier

@@ -1,0 +1,190 @@
+#include "atelier/vitrine.h"
+
+#include "help/aide.h"
+#include "catalogue/catalogue.h"
+#include "platform/plateforme_qt.h"
+#include "shell/shapedform.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dalmor::atelier {
+
+Vitrine::Vitrine(const QString& dossier)
+    : plateforme_(dossier)
+{
+    // The window's own font stand-ins, as the interface installs them.
+    installer_polices();
+    fenetre_ = std::make_unique<Shapedform>(plateforme_);
+    // Laid out and painted as if on screen, without ever reaching one.
+    fenetre_->setAttribute(Qt::WA_DontShowOnScreen);
+    fenetre_->show();
+    attendre();
+}
+
+Vitrine::~Vitrine() = default;
+
+Contexte& Vitrine::contexte() { return fenetre_->contexte(); }
+
+void Vitrine::attendre() const
+{
+    // Layout of the list (its scroll bar) and pending repaints.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void Vitrine::choisir_categorie(int secteur)
+{
+    dalmor::choisir_categorie(contexte(), secteur);
+    attendre();
+}
+
+QStringList Vitrine::entrees() const
+{
+    QStringList noms;
+    const QListWidget* liste = fenetre_->liste();
+    for (int i = 0; i < liste->count(); ++i)
+        noms << liste->item(i)->text();
+    return noms;
+}
+
+void Vitrine::choisir_entree(int index)
+{
+    // The list's own selection signal runs the click handler, as a click does.
+    fenetre_->liste()->setCurrentRow(index);
+    attendre();
+}
+
+void Vitrine::montrer_aide(EntreeAide entree)
+{
+    Contexte& ctx = contexte();
+    if (ctx.etat.mode_aide != 1)
+        entrer_aide(ctx, SourceAide::BoutonAide);
+    afficher_aide(ctx, EntreeAide::aide_accueil, QString::fromUtf8(indication_bouton.data(), qsizetype(indication_bouton.size())));
+    if (entree != EntreeAide::aide_accueil)
+        afficher_aide(ctx, entree);
+    attendre();
+}
+
+std::optional<Debordement> Vitrine::debordement(Controle c)
+{
+    auto* l = qobject_cast<QLabel*>(fenetre_->controle(c));
+    if (!l || l->text().isEmpty())
+        return std::nullopt;
+    // Where the label can be seen, in its own coordinates: its rectangle, cut
+    // by its container's.
+    const QRect geometrie = l->geometry();
+    const QRect visible = (geometrie & l->parentWidget()->rect()).translated(-geometrie.topLeft());
+
+    // The label paints itself, made taller for the time of it: wrapping
+    // depends on the width alone, and the lines the window cuts off at the
+    // bottom show up below its height.
+    constexpr int hauteur_mesure = 4000;
+    l->resize(geometrie.width(), hauteur_mesure);
+    QImage encre(l->size(), QImage::Format_ARGB32_Premultiplied);
+    encre.fill(Qt::transparent);
+    l->render(&encre, QPoint(), QRegion(), QWidget::DrawChildren);
+    l->resize(geometrie.size());
+    // Ink is what the eye reads as part of a letter; the faint edge of
+    // smoothing a pixel further does not count.
+    constexpr int encre_min = 96;
+    QRect tache;
+    for (int y = 0; y < encre.height(); ++y) {
+        const auto* px = reinterpret_cast<const QRgb*>(encre.constScanLine(y));
+        for (int x = 0; x < encre.width(); ++x)
+            if (qAlpha(px[x]) >= encre_min)
+                tache |= QRect(x, y, 1, 1);
+    }
+
+    // The lines, as the label wraps its text, to say what is left to see.
+    QString texte = l->text();
+    texte.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout mise_en_page(texte, l->font());
+    QTextOption option(l->alignment());
+    option.setWrapMode(l->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    mise_en_page.setTextOption(option);
+    const QRect cadre = l->contentsRect();
+    const qreal interligne = QFontMetricsF(l->font()).leading();
+    Debordement d{c};
+    qreal y = cadre.top() - interligne;
+    QStringList textes;
+    qreal plus_large = -1;
+    mise_en_page.beginLayout();
+    for (QTextLine ligne = mise_en_page.createLine(); ligne.isValid(); ligne = mise_en_page.createLine()) {
+        ligne.setLineWidth(cadre.width());
+        y += interligne;
+        ligne.setPosition(QPointF(0, y));
+        const QString texte_ligne = l->text().mid(ligne.textStart(), ligne.textLength());
+        textes << texte_ligne;
+        if (y + ligne.height() <= visible.bottom() + 1)
+            d.lignes_visibles = static_cast<int>(textes.size());
+        // Centred lines: the widest one reaches furthest out.
+        if (ligne.naturalTextWidth() > plus_large) {
+            plus_large = ligne.naturalTextWidth();
+            d.ligne_rognee = texte_ligne.trimmed();
+        }
+        y += ligne.height();
+    }
+    mise_en_page.endLayout();
+    d.lignes = static_cast<int>(textes.size());
+
+    // Ink beyond the sides; a word wider than the label is cut by the
+    // label's own edges too.
+    const int trop_long = std::max(0, static_cast<int>(std::ceil(plus_large)) - cadre.width());
+    if (!tache.isNull())
+        d.coupe_cotes = std::max(visible.left() - tache.left(), 0) + std::max(tache.right() - visible.right(), 0) + trop_long;
+    if (d.coupe_cotes == 0)
+        d.ligne_rognee.clear();
+    const bool coupe_en_bas = !tache.isNull() && tache.bottom() > visible.bottom();
+    if (!coupe_en_bas && d.coupe_cotes == 0)
+        return std::nullopt;
+    if (!coupe_en_bas)
+        d.lignes_visibles = d.lignes;
+    else if (d.lignes_visibles == d.lignes)
+        d.lignes_visibles = d.lignes - 1; // the last line is cut in its height
+    d.visible = textes.first(d.lignes_visibles).join(QString());
+    return d;
+}
+
+bool Vitrine::coupee_dans_liste(int index) const
+{
+    const QListWidget* liste = fenetre_->liste();
+    const QModelIndex i = liste->model()->index(index, 0);
+    if (!i.isValid())
+        return false;
+    // The item delegate elides a name wider than the row it gets.
+    return liste->sizeHintForIndex(i).width() > liste->viewport()->width();
+}
+
+int Vitrine::lignes_visibles_liste() const
+{
+    const QListWidget* liste = fenetre_->liste();
+    const int hauteur = liste->count() > 0 ? liste->sizeHintForRow(0) : 0;
+    return hauteur > 0 ? std::max(1, liste->viewport()->height() / hauteur) : 1;
+}
+
+void Vitrine::faire_defiler_liste(int index)
+{
+    QListWidget* liste = fenetre_->liste();
+    if (QListWidgetItem* item = liste->item(index))
+        liste->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    attendre();
+}
+
+QImage Vitrine::image(const QRect& zone) const
+{
+    QImage image(zone.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    fenetre_->render(&image, QPoint(), QRegion(zone));
+    return image;
+}
+
+} // namespace dalmor::atelier
