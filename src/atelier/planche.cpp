@@ -116,37 +116,44 @@ private:
         peintre_.drawLine(0, entete_ - 30, page.width(), entete_ - 30);
     }
 
+    // The window's pictures on the left, side by side; what they are, in
+    // the room left on the right.
     void dessiner(const QRect& cellule, const Vignette& v)
     {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSizeF(8);
-        f.setBold(true);
-        peintre_.setFont(f);
-        const int ligne = QFontMetrics(f, &pdf_).height();
-        peintre_.drawText(QRect(cellule.left(), cellule.top(), cellule.width(), ligne),
-                          Qt::AlignLeft | Qt::AlignVCenter, v.titre);
-        f.setBold(false);
-        peintre_.setFont(f);
-        peintre_.drawText(QRect(cellule.left(), cellule.top() + ligne, cellule.width(), ligne),
-                          Qt::AlignLeft | Qt::AlignVCenter, v.lieu);
-        int y = cellule.top() + 2 * ligne + 15;
-        if (!v.note.isEmpty()) {
-            peintre_.drawText(QRect(cellule.left(), y, cellule.width(), cellule.bottom() - y),
-                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, v.note);
-            y += 2 * ligne;
-        }
         int x = cellule.left();
+        int bas_bouton = cellule.top();
         for (const QImage* image : {&v.image, &v.bouton}) {
             if (image->isNull())
                 continue;
             // Each window pixel becomes a square of dots, never blurred.
             const QImage grande = image->convertToFormat(QImage::Format_RGB32)
                                       .scaled(image->size() * echelle, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            peintre_.drawImage(QPoint(x, y), grande);
+            peintre_.drawImage(QPoint(x, cellule.top()), grande);
             peintre_.setPen(QPen(Qt::gray, 2));
-            peintre_.drawRect(QRect(QPoint(x, y), grande.size()).adjusted(-1, -1, 0, 0));
-            peintre_.setPen(Qt::black);
+            peintre_.drawRect(QRect(QPoint(x, cellule.top()), grande.size()).adjusted(-1, -1, 0, 0));
+            if (image == &v.bouton)
+                bas_bouton = cellule.top() + grande.height() + 30;
             x += grande.width() + 30;
+        }
+        if (!v.bouton.isNull())
+            x -= v.bouton.width() * echelle + 30;
+        const QRect texte(x, bas_bouton, cellule.right() - x, cellule.bottom() - bas_bouton);
+
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(8);
+        f.setBold(true);
+        peintre_.setPen(Qt::black);
+        peintre_.setFont(f);
+        QRect occupe;
+        peintre_.drawText(texte, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, v.titre, &occupe);
+        f.setBold(false);
+        peintre_.setFont(f);
+        QRect suite = texte;
+        suite.setTop(occupe.bottom() + 10);
+        peintre_.drawText(suite, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, v.lieu, &occupe);
+        if (!v.note.isEmpty()) {
+            suite.setTop(occupe.bottom() + 30);
+            peintre_.drawText(suite, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, v.note);
         }
     }
 
@@ -236,6 +243,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
         const QString rubrique = QString::fromUtf8(cat.titre);
         const QString chemin = chemin_media(ctx.plateforme, QStringLiteral("zelvo\\interface\\txt\\")) + nom_catalogue(cat.numero);
         const QString fichier = affiche(chemin);
+        const QString nom_fichier = QFileInfo(fichier).fileName();
         pages.section(QStringLiteral("%1 (%2)").arg(rubrique, fichier));
 
         vitrine.choisir_categorie(secteur);
@@ -255,7 +263,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
                                 .arg(debut + 1)
                                 .arg(std::min<int>(debut + par_ecran, noms.size()))
                                 .arg(noms.size());
-            v.lieu = fichier;
+            v.lieu = nom_fichier;
             v.image = vitrine.image(zone_liste);
             if (!octets)
                 v.note = QStringLiteral("Catalogue absent : la liste reste vide.");
@@ -271,7 +279,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
             Vignette v;
             v.titre = QStringLiteral("n° %1 — %2").arg(i + 1).arg(noms[i]);
             const int ligne = i < static_cast<int>(lu.entrees().size()) ? lu.ligne(lu.entrees()[static_cast<size_t>(i)]) : 0;
-            v.lieu = ligne > 0 ? QStringLiteral("%1:%2").arg(fichier).arg(ligne) : fichier;
+            v.lieu = ligne > 0 ? QStringLiteral("%1:%2").arg(nom_fichier).arg(ligne) : nom_fichier;
             v.image = vitrine.image(zone_fiche);
             v.bouton = vitrine.image(zone_bouton);
             pages.placer(v);

@@ -5,6 +5,7 @@
 
 #include "state/controles.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,7 @@ struct ImageBanniere {
     int images = 0;          // frames decoded
     int delai_min_ms = -1;   // shortest frame delay; -1 for a still image
     int image_en_erreur = -1; // first frame that does not decode, or -1
+    QRect visible;           // the part of an image the strip shows, in image pixels
 };
 
 class Sondes {

@@ -5,11 +5,13 @@
 #include "banners/vue_banniere.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMovie>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QtEndian>
 
 namespace dalmor::atelier {
 
@@ -47,19 +49,33 @@ ImageBanniere SondesFenetre::banniere(const QString& chemin)
     VueBanniere vue;
     vue.afficher(chemin);
     r.montree = vue.film() != nullptr;
+    // The view lies a little above and left of the strip, which cuts it.
+    const QWidget* bandeau = vitrine_.fenetre().controle(Controle::Picture8);
+    const QWidget* film = vitrine_.fenetre().controle(Controle::Gif89a1);
+    r.visible = (bandeau->rect() & film->geometry()).translated(-film->pos());
+
     const QString natif = chemin_natif(chemin);
-    QImageReader lecteur(natif);
-    r.taille = lecteur.size();
     if (!r.montree) {
+        // The view refuses unread an image whose header announces more than
+        // its limit; for a GIF that is the logical screen.
+        QFile f(natif);
+        const QByteArray tete = f.open(QIODevice::ReadOnly) ? f.read(10) : QByteArray();
+        if (tete.size() == 10 && tete.startsWith("GIF8"))
+            r.taille = QSize(qFromLittleEndian<quint16>(tete.constData() + 6), qFromLittleEndian<quint16>(tete.constData() + 8));
+        else
+            r.taille = QImageReader(natif).size();
         r.trop_grande = r.taille.isValid() && qint64(r.taille.width()) * r.taille.height() > VueBanniere::pixels_max;
         return r;
     }
-    // Every frame, as the view will decode them one after the other.
+    // Every frame, as the view will decode and paint them one after the other.
+    QImageReader lecteur(natif);
     while (r.images < images_lues_max && lecteur.canRead()) {
-        if (lecteur.read().isNull()) {
+        const QImage image = lecteur.read();
+        if (image.isNull()) {
             r.image_en_erreur = r.images;
             break;
         }
+        r.taille = r.taille.expandedTo(image.size());
         ++r.images;
         const int delai = lecteur.nextImageDelay();
         if (lecteur.supportsAnimation() && lecteur.imageCount() != 1 && delai >= 0)

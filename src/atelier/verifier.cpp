@@ -7,7 +7,6 @@
 #include "catalogue/actions.h"
 #include "formats/chemins.h"
 #include "shell/demarrage.h"
-#include "shell/disposition.h"
 #include "formats/fiche.h"
 #include "formats/fichiers.h"
 #include "formats/lecteur.h"
@@ -51,13 +50,14 @@ const QString section_auteurs = QStringLiteral("Auteurs");
 struct Son {
     void (*jouer)(Contexte&);
     const char* quand;
+    const char* coupe; // what cuts it off
     double secondes_max;
 };
 const Son sons[] = {
-    {son_sortie_a, "au démarrage, coupé par le premier clic", 3.0},
-    {son_sortie_b, "quand la fenêtre est réduite ou fermée", 2.0},
-    {son_tick, "à chaque entrée choisie dans la liste, coupé par le suivant", 0.3},
-    {son_tick2, "au lancement d'un programme", 1.0},
+    {son_sortie_a, "au démarrage", "le premier clic le coupera", 3.0},
+    {son_sortie_b, "quand la fenêtre est réduite ou fermée", "le son suivant ou la fin du programme le coupera", 2.0},
+    {son_tick, "à chaque entrée choisie dans la liste", "en parcourant la liste, le tick suivant le coupera", 0.3},
+    {son_tick2, "au lancement d'un programme", "le son suivant le coupera", 1.0},
 };
 
 // A banner animating faster than this (or with more pixels a second) costs
@@ -657,7 +657,7 @@ private:
 
         // The part of the image the strip shows: the view lies a little above
         // and left of the strip, which cuts it.
-        const QRect visible = zone_visible_banniere();
+        const QRect& visible = image.visible;
         if (t.width() > visible.right() + 1 || t.height() > visible.bottom() + 1)
             avertir(nom, 0,
                     QStringLiteral("image de %1 x %2 pixels, plus grande que le bandeau : on n'en voit que les "
@@ -681,14 +681,6 @@ private:
                             .arg(t.width())
                             .arg(t.height()));
         }
-    }
-
-    static QRect zone_visible_banniere()
-    {
-        const double tpp = twips_par_pixel_design;
-        const QRect bandeau = en_pixels(ajuster_controle(definition(C::Picture8), tpp), tpp);
-        const QRect vue = en_pixels(ajuster_controle(definition(C::Gif89a1), tpp), tpp);
-        return (QRect(QPoint(0, 0), bandeau.size()) & vue).translated(-vue.topLeft());
     }
 
     void cles_bannieres(const QStringList& montrees)
@@ -872,8 +864,8 @@ private:
             }
             if (f.duree > s.secondes_max)
                 avertir(nom, 0,
-                        QStringLiteral("son de %1, joué %2 : il sera coupé avant la fin (au plus %3)")
-                            .arg(secondes(f.duree), quand, secondes(s.secondes_max)));
+                        QStringLiteral("son de %1, joué %2 : %3 avant la fin (au plus %4)")
+                            .arg(secondes(f.duree), quand, QString::fromUtf8(s.coupe), secondes(s.secondes_max)));
         }
     }
 
@@ -940,8 +932,8 @@ private:
                         .arg(guillemets(n.left(joliet_longueur_max))));
         QStringList interdits;
         for (const QChar c : n)
-            if (joliet_interdits.contains(c) && !interdits.contains(QString(c)))
-                interdits << QString(c);
+            if (joliet_interdits.contains(c) && !interdits.contains(guillemets(QString(c))))
+                interdits << guillemets(QString(c));
         if (!interdits.isEmpty())
             avertir(rel, 0,
                     QStringLiteral("le nom contient %1, qu'une image Joliet remplace par « _ » : les chemins qui "

@@ -45,7 +45,7 @@ CATEGORIES = [
                    "échéancier, graphiques mensuels et passage à l'euro intégré. "
                    "Idéal pour préparer sereinement la déclaration de revenus.",
                    'programme'),
-            Entree("Agenda, notes et réveil", "Jean-Luc Fabre", "f!!e!f",
+            Entree("Notes, agenda", "Jean-Luc Fabre", "f!!e!f",
                    P + "vie/agenda/lancer.sh",
                    "Un petit agenda qui se loge près de l'horloge : rendez-vous, "
                    "anniversaires, pense-bêtes et réveil en musique. Léger, "
@@ -53,13 +53,13 @@ CATEGORIES = [
                    'programme'),
             Entree("Recettes de Mamie", "Claire Vautrin", "CF!!O!F",
                    "zelvo/programmes/vie/recettes",
-                   "Trois recettes du terroir à lire et à imprimer, extraites "
+                   "Trois recettes de terroir à lire et à imprimer, tirées "
                    "d'un recueil de plus de 300 plats classés par région et par "
                    "saison.",
                    'dossier'),
             Entree("Convertisseur Euro", "Patrice Morvan", "CS!F50!E!F",
                    P + "vie/euro/lancer.sh",
-                   "Convertissez vos prix entre francs et euros d'un clic avec la "
+                   "Convertissez vos prix des francs aux euros d'un clic avec la "
                    "calculette intégrée et l'historique de vos opérations. "
                    "Parfait pour apprivoiser la nouvelle monnaie.",
                    'programme'),
@@ -71,14 +71,14 @@ CATEGORIES = [
                    'installateur'),
             Entree("Roots Explorer 2.1", "Oakleaf Software", "S!$25!T!A",
                    "zelvo/web/roots/index.html",
-                   "Logiciel de généalogie en anglais : arbres illustrés, import "
+                   "Généalogie en anglais : arbres illustrés, import "
                    "GEDCOM et impression sur plusieurs pages. Téléchargez la "
                    "dernière version sur le site de l'éditeur.",
                    'telechargement', lien="https://www.example.com/roots-explorer/"),
             Entree("Code de la Route 2000", "Auto-École Multimédia", "D!F99!E!F",
                    P + "vie/code/lancer.sh",
-                   "Révisez le code avec 400 questions en images et des examens "
-                   "blancs chronométrés comme le jour J. Cette démo propose une "
+                   "Révisez le code de la route avec 400 questions en images et des examens "
+                   "blancs chronométrés comme le jour J. La démo offre une "
                    "série complète de 40 questions.",
                    'programme'),
         ],
@@ -112,20 +112,20 @@ CATEGORIES = [
                    'programme'),
             Entree("Volume 3D", "Polygon Works", "S!$30!T!A",
                    "zelvo/web/volume3d/index.html",
-                   "Modeleur 3D en anglais : primitives, extrusion, textures et "
+                   "Un modeleur 3D en anglais : primitives, extrusion, textures et "
                    "rendu en lancer de rayons. Téléchargez la version "
-                   "d'évaluation de 30 jours sur le site de l'éditeur.",
+                   "d'essai de 30 jours sur le site de l'éditeur.",
                    'telechargement', lien="https://www.example.org/volume3d/"),
             Entree("Aquarium", "Nicolas Perrin", "cf!!e!z",
                    P + "crea/aquarium/lancer.sh",
-                   "Un économiseur d'écran où des poissons tropicaux nagent entre "
-                   "les algues de votre bureau. Aucun texte à lire : il parle "
+                   "Économiseur d'écran où des poissons tropicaux nagent entre "
+                   "les algues. Aucun texte à lire : il parle "
                    "toutes les langues !",
                    'programme'),
             Entree("Fonds d'écran du mois", "Rédaction Zelvo", "F!!O!Z",
                    "zelvo/images/fonds ecran",
-                   "Trois fonds d'écran exclusifs au format 800x600 pour habiller "
-                   "votre bureau aux couleurs du CD Zelvo.",
+                   "Trois fonds d'écran exclusifs en 800x600 pour habiller "
+                   "votre bureau aux couleurs de Zelvo.",
                    'dossier'),
         ],
     },
@@ -152,14 +152,14 @@ CATEGORIES = [
                    'programme'),
             Entree("ChatBox IRC", "Netwave Ltd", "S!$15!T!E",
                    "zelvo/web/chatbox/index.html",
-                   "Client IRC en anglais pour discuter en direct sur des "
-                   "milliers de canaux. Téléchargez la version 2.3 sur le site "
+                   "Un client IRC en anglais pour discuter en direct sur des "
+                   "milliers de salons. Téléchargez la version 2.3 sur le site "
                    "de l'éditeur.",
                    'telechargement', lien="https://www.example.com/chatbox/"),
             Commentaire("Les documents suivants se lisent avec votre navigateur"),
             Entree("Guide des FAI", "Rédaction Zelvo", "F!!O!F",
                    "zelvo/docs/fai.html",
-                   "Notre comparatif des fournisseurs d'accès gratuits et "
+                   "Le comparatif des fournisseurs d'accès gratuits et "
                    "payants : tarifs, numéros d'accès, qualité des connexions et "
                    "services compris.",
                    'document'),
@@ -197,12 +197,12 @@ CATEGORIES = [
                    'telechargement', lien="https://www.example.com/bench3d/"),
             Entree("Overclock Master", "Turbo Bits", "CF!!E!A",
                    P + "hard/overclock/lancer.sh",
-                   "Surveillez la fréquence et la température de votre processeur "
-                   "en temps réel. Utilitaire en anglais à manier avec précaution !",
+                   "Surveillez fréquence et température de votre processeur "
+                   "en direct. Utilitaire en anglais à manier avec précaution !",
                    'programme'),
             Entree("Testeur de mémoire", "Alain Brunet", "CS!F30!I!F",
                    P + "hard/memoire/setup.sh",
-                   "Détectez les barrettes de mémoire défectueuses grâce à une "
+                   "Repérez les barrettes mémoire défectueuses par une "
                    "batterie de tests approfondis lancés au démarrage du PC.",
                    'installateur'),
             Entree("Gravure Facile", "Laser Logiciels", "D!F249!!F",
@@ -224,7 +224,7 @@ CATEGORIES = [
         'entrees': [
             Entree("Zipette 2.5", "Compression & Cie", "S!F150!I!F",
                    P + "outils/zipette/setup.exe",
-                   "Compressez et décompressez vos fichiers ZIP, ARJ et LZH par "
+                   "Compressez ou décompressez vos fichiers ZIP, ARJ et LZH par "
                    "simple glisser-déposer. Création d'archives "
                    "auto-extractibles et découpage sur disquettes.",
                    'installateur',
@@ -237,7 +237,7 @@ CATEGORIES = [
                    'programme', une_ligne=True),
             Entree("Renommeur Express", "Daniel Roux", "F!!E!F",
                    P + "outils/renommeur/lancer.sh",
-                   "Renommez des centaines de fichiers d'un coup : numérotation, "
+                   "Renommez cent fichiers d'un coup : numéros, "
                    "changement de casse, date de prise de vue des photos et "
                    "remplacement de texte.",
                    'programme'),
@@ -249,9 +249,9 @@ CATEGORIES = [
                    'installateur'),
             Entree("Hexa Edit", "Bytewise", "F!!T!E",
                    "zelvo/web/hexaedit/index.html",
-                   "Éditeur hexadécimal en anglais pour examiner et modifier "
-                   "n'importe quel fichier octet par octet. Téléchargez-le "
-                   "gratuitement sur le site de l'auteur.",
+                   "Un éditeur hexadécimal en anglais pour lire et modifier "
+                   "n'importe quel fichier octet par octet. Gratuit, sur le "
+                   "site de l'auteur.",
                    'telechargement', lien="https://www.example.org/hexaedit/"),
             Entree("Sauvegarde Pro", "Archive Systèmes", "S!$40!E!F",
                    P + "outils/sauvegarde/lancer.sh",
@@ -272,25 +272,25 @@ CATEGORIES = [
                    'installateur'),
             Entree("Visionneuse Vision", "Vision Team", "F!!E!F",
                    P + "indisp/vision/lancer.sh",
-                   "Affichez vos images en un éclair : diaporama, miniatures, "
-                   "conversion entre formats et retouches simples. Lit les "
-                   "formats BMP, GIF, JPEG, PNG et PCX.",
+                   "Vos images en un éclair : diaporama, miniatures, "
+                   "conversion entre formats et retouches simples. Formats "
+                   "BMP, GIF, JPEG, PNG et PCX.",
                    'programme'),
             Entree("Liseuse PDF", "Documents Ouverts", "F!!I!E",
                    P + "indisp/liseuse/setup.sh",
-                   "Indispensable pour lire les documents au format PDF comme les "
+                   "Indispensable pour lire les documents PDF comme les "
                    "notices et les manuels de nombreux logiciels. Version "
                    "anglaise.",
                    'installateur'),
-            Entree("Décompresseur Universel", "Lionel Aubry", "CF!!E!F",
+            Entree("Décompresseur", "Lionel Aubry", "CF!!E!F",
                    P + "indisp/decompresseur/lancer.sh",
-                   "Ouvrez les archives ZIP, CAB, TAR et GZ reçues par courrier "
-                   "électronique. Un double-clic suffit pour en extraire le "
+                   "Ouvrez vos archives ZIP, CAB, TAR et GZ reçues par courrier "
+                   "électronique. Un double-clic en extrait le "
                    "contenu.",
                    'programme'),
             Entree("Lecteur MP3 Sonik", "Sonik Team", "F!!T!A",
                    "zelvo/web/sonik/index.html",
-                   "Petit lecteur MP3 très léger avec égaliseur 10 bandes et "
+                   "Un lecteur MP3 très léger avec égaliseur et "
                    "habillages. En anglais, à télécharger sur le site de "
                    "l'équipe Sonik.",
                    'telechargement', lien="https://www.example.com/sonik/"),
@@ -306,7 +306,7 @@ CATEGORIES = [
         'entrees': [
             Entree("Guide du CD-ROM", "Rédaction Zelvo", "F!!O!F",
                    "zelvo/docs/guide.html",
-                   "Tout savoir pour bien utiliser ce CD : la roue des rubriques, "
+                   "Tout pour bien utiliser ce CD : la roue des rubriques, "
                    "l'écran des fiches, le bouton central et l'aide en ligne. À "
                    "lire en premier !",
                    'document', ecrit="D:\\Zelvo\\Docs\\Guide.HTML"),
@@ -315,21 +315,21 @@ CATEGORIES = [
                    "Le sommaire complet du magazine de septembre avec les pages "
                    "de chaque article, des bancs d'essai et du dossier du mois.",
                    'document'),
-            Entree("L'éditorial", "Marc Delorme, rédacteur en chef", "F!!O!F",
+            Entree("L'éditorial", "Marc Delorme, rédaction", "F!!O!F",
                    "zelvo/magazine/edito.txt",
-                   "La rentrée du multimédia : le haut débit arrive enfin chez "
+                   "La rentrée multimédia : le haut débit arrive enfin chez "
                    "les particuliers et l'euro s'invite dans vos logiciels.",
                    'document'),
             Commentaire("Rubrique mise à jour le 12/08/2000"),
             Entree("Courrier des lecteurs", "Les lecteurs de Zelvo", "F!!O!F",
                    "zelvo/magazine/courrier.txt",
-                   "Vos questions, vos trucs et vos coups de gueule : une "
+                   "Questions, astuces et coups de gueule : une "
                    "sélection des lettres reçues cet été avec les réponses de la "
                    "rédaction.",
                    'document'),
             Entree("Les CD précédents", "Rédaction Zelvo", "F!!O!F",
                    "zelvo/magazine/archives",
-                   "Le contenu des trois derniers CD Zelvo, numéros 57 à 59, pour "
+                   "Le contenu des trois derniers CD Zelvo (57 à 59) pour "
                    "retrouver un programme que vous auriez manqué.",
                    'dossier'),
             Entree("Abonnez-vous !", "Service Abonnements", "F!!O!F",

@@ -1,1 +1,374 @@
+// The checker against small media trees, each with one mistake of the kind the
+// magazine's team makes by hand: every one must get a finding that names the
+// file, the line and what the reader of the CD will see; the sound tree gets
+// none.
+
+#include "atelier/sondes_fenetre.h"
+#include "atelier/verifier.h"
+
+#include "banners/tests/gif_test.h"
+#include "platform/testing/arbre_temporaire.h"
+#include "platform/testing/impression.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtEndian>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+
+namespace dalmor::atelier {
+
+inline void PrintTo(const Constat& c, std::ostream* os) { *os << ligne_constat(c).toStdString(); }
+
+namespace {
+
+using test::ArbreTemporaire;
+using test::cp1252;
+
+// Windows-1252 with CR LF, as the team writes its files.
+QByteArray windows(const QString& texte)
+{
+    QString t = texte;
+    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return cp1252(t);
+}
+
+// A WAV file: `format` 1 is PCM; 3 is floating point.
+QByteArray wav(double secondes, int format = 1, int bits = 16, int taux = 8000)
+{
+    const int octets_par_echantillon = bits / 8;
+    const int n = static_cast<int>(secondes * taux);
+    QByteArray donnees(n * octets_par_echantillon, '\0');
+    QByteArray fmt(16, '\0');
+    qToLittleEndian<quint16>(format, fmt.data());
+    qToLittleEndian<quint16>(1, fmt.data() + 2);
+    qToLittleEndian<quint32>(taux, fmt.data() + 4);
+    qToLittleEndian<quint32>(taux * octets_par_echantillon, fmt.data() + 8);
+    qToLittleEndian<quint16>(octets_par_echantillon, fmt.data() + 12);
+    qToLittleEndian<quint16>(bits, fmt.data() + 14);
+    const auto morceau = [](const char* id, const QByteArray& corps) {
+        QByteArray t(4, '\0');
+        qToLittleEndian<quint32>(corps.size(), t.data());
+        return QByteArray(id) + t + corps;
+    };
+    const QByteArray corps = "WAVE" + morceau("fmt ", fmt) + morceau("data", donnees);
+    return morceau("RIFF", corps);
+}
+
+// The tests' animated GIF, its frames 100 ms apart, as a banner should be.
+QByteArray gif_lent(int largeur, int hauteur)
+{
+    QByteArray g = test::gif_anime(largeur, hauteur);
+    for (qsizetype i = g.indexOf("\x21\xF9\x04"); i >= 0; i = g.indexOf("\x21\xF9\x04", i + 1))
+        g[i + 4] = 10; // hundredths of a second
+    return g;
+}
+
+QByteArray png(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(QColor(20, 40, 120));
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return octets;
+}
+
+const QString ini_sain = QStringLiteral(
+    "[Numéro en cours]\n"          // 1
+    "numero=60\n"                  // 2
+    "[cyclage en secondes]\n"      // 3
+    "duree=5\n"                    // 4
+    "[Auteurs]\n"                  // 5
+    "Copyright=Interface CD Zelvo - Orim et Sabu\n" // 6
+    "[URL des bannières]\n"        // 7
+    "1=https://www.example.org/\n" // 8
+    "2=root\\zelvo\\docs\\page.html\n");  // 9
+
+// One entry per catalogue: "@" on line 2, then author, code, path and
+// description on lines 3 to 6.
+QString catalogue(const QString& nom, const QString& code = QStringLiteral("S!F100!E!F"),
+                  const QString& chemin = QStringLiteral("D:\\zelvo\\prog\\lancer.sh"),
+                  const QString& descriptif = QStringLiteral("Un court descriptif."))
+{
+    return QStringLiteral("Catalogue de test\n@%1\nEditions Test\n%2\n%3\n%4\n").arg(nom, code, chemin, descriptif);
+}
+
+// A sound tree: it passes the checker with no finding.
+class Arbre {
+public:
+    Arbre()
+    {
+        ecrire("zelvo/interface/interface.ini", windows(ini_sain));
+        for (int n = 0; n <= 6; ++n)
+            ecrire(QStringLiteral("zelvo/interface/txt/text_0%1.txt").arg(n),
+                   windows(catalogue(QStringLiteral("Programme %1").arg(n))));
+        ecrire("zelvo/interface/pub/1_a.png", png(466, 52));
+        ecrire("zelvo/interface/pub/2_b.gif", gif_lent(466, 52));
+        for (const char* son : {"sortiea", "sortieb", "tick", "tick2"})
+            ecrire(QStringLiteral("zelvo/interface/sons/%1.wav").arg(QLatin1String(son)), wav(0.05));
+        executable("zelvo/prog/lancer.sh");
+        executable("zelvo/explorateur/setup.exe");
+        ecrire("zelvo/docs/page.html", "<html></html>");
+    }
+
+    QString racine() const { return arbre_.racine(); }
+    QString chemin(const QString& relatif) const { return arbre_.racine() + QLatin1Char('/') + relatif; }
+    void ecrire(const QString& relatif, const QByteArray& contenu) { arbre_.ecrire(relatif, contenu); }
+    void effacer(const QString& relatif) { QFile::remove(chemin(relatif)); }
+    void executable(const QString& relatif)
+    {
+        ecrire(relatif, "#!/bin/sh\nexit 0\n");
+        QFile(chemin(relatif)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // Replaces a text of interface.ini.
+    void ini(const QString& avant, const QString& apres)
+    {
+        QString t = ini_sain;
+        t.replace(avant, apres);
+        ecrire("zelvo/interface/interface.ini", windows(t));
+    }
+
+private:
+    ArbreTemporaire arbre_;
+};
+
+std::vector<Constat> verifier_arbre(const Arbre& arbre)
+{
+    SondesFenetre sondes(arbre.racine());
+    return verifier(arbre.racine(), sondes);
+}
+
+TEST(Verifier, ArbreSainSansConstat)
+{
+    Arbre arbre;
+    const std::vector<Constat> constats = verifier_arbre(arbre);
+    for (const Constat& c : constats)
+        ADD_FAILURE() << ligne_constat(c).toStdString();
+}
+
+// One mistake, and the finding it must get: file, line (0: the whole file),
+// gravity and a piece of the message that says what the reader will see.
+struct Cas {
+    const char* nom;
+    std::function<void(Arbre&)> abimer;
+    QString chemin;
+    int ligne;
+    Gravite gravite;
+    QString extrait;
+};
+
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+
+const QString ini = QStringLiteral("zelvo/interface/interface.ini");
+const QString txt0 = QStringLiteral("zelvo/interface/txt/text_00.txt");
+const QString pub = QStringLiteral("zelvo/interface/pub/");
+constexpr Gravite E = Gravite::Erreur;
+constexpr Gravite A = Gravite::Avertissement;
+
+void code(Arbre& a, const QString& c) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda", c))); }
+
+std::vector<Cas> cas()
+{
+    return {
+        // interface.ini
+        {"ini absent", [](Arbre& a) { a.effacer("zelvo/interface/interface.ini"); }, ini, 0, E,
+         "refusera de démarrer"},
+        {"ligne de crédit changée", [](Arbre& a) { a.ini("Orim et Sabu", "Orim & Sabu"); }, ini, 6, E,
+         "refusera de démarrer"},
+        {"pas de numéro", [](Arbre& a) { a.ini("numero=60\n", ""); }, ini, 1, E, "numéro restera vide"},
+        {"adresse coupée à 49", [](Arbre& a) { a.ini("https://www.example.org/", "https://www.example.org/" + QString(40, u'x')); },
+         ini, 8, E, "coupée aux 49 premiers : un clic ouvrira « https://www.example.org/xxxx"},
+        {"période illisible", [](Arbre& a) { a.ini("duree=5", "duree=cinq"); }, ini, 4, A,
+         "la remplacera par 10 s"},
+        {"période selon la langue", [](Arbre& a) { a.ini("duree=5", "duree=2,5"); }, ini, 4, A,
+         "dépend de la langue du système"},
+        {"UTF-8 sans BOM", [](Arbre& a) { a.ecrire("zelvo/interface/interface.ini", ini_sain.toUtf8()); }, ini, 1,
+         E, "voit « [NumÃ©ro en cours] »"},
+        {"clé sans bannière", [](Arbre& a) { a.ini("2=root", "3=https://www.example.com/\n2=root"); }, ini, 9, A,
+         "clé « 3 » sans bannière"},
+        {"bannière sans clé", [](Arbre& a) { a.ini("2=root\\zelvo\\docs\\page.html\n", ""); }, ini, 7, A,
+         "la bannière 2 (« 2_b.gif ») n'a pas de clé"},
+        {"cible root absente", [](Arbre& a) { a.ini("page.html", "absente.html"); }, ini, 9, E,
+         "n'existe pas sur le CD (« zelvo\\docs\\absente.html » manque"},
+        {"Root en majuscule", [](Arbre& a) { a.ini("2=root", "2=Root"); }, ini, 9, E, "« root » en minuscules"},
+        {"casse de la cible sans effet", [](Arbre& a) { a.ini("zelvo\\docs\\page.html", "ZELVO\\Docs\\Page.HTML"); }, {}, 0, E, {}},
+
+        // catalogues
+        {"catalogue absent", [](Arbre& a) { a.effacer("zelvo/interface/txt/text_03.txt"); },
+         "zelvo/interface/txt/text_03.txt", 0, E, "la liste de la rubrique « Hardware » restera vide"},
+        {"fiche coupée en fin de fichier",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows("@Agenda\nEditions Test\nS!F100!E!F\n")); },
+         txt0, 1, E, "coupée par la fin du fichier (2 lignes sur les quatre"},
+        {"ligne manquante au milieu",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows("@Agenda\nEditions Test\nS!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\n"
+                              "@Budget\nEditions Test\nS!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\nUn budget.\n"));
+         },
+         txt0, 1, E, "son descriptif est la ligne « @Budget » (ligne 5)"},
+        {"statut inconnu", [](Arbre& a) { code(a, "X!F100!E!F"); }, txt0, 4, E, "ni statut ni prix"},
+        {"prix illisible", [](Arbre& a) { code(a, "S!F12A!E!F"); }, txt0, 4, E,
+         "montant « 12A » du prix « F12A » : pas un nombre entier, le panneau affichera un prix vide"},
+        {"lettre de prix inconnue", [](Arbre& a) { code(a, "S!L100!E!F"); }, txt0, 4, E, "prix vide"},
+        {"prix hors limites", [](Arbre& a) { code(a, "S!E40000!E!F"); }, txt0, 4, E, "hors limites"},
+        {"action inconnue", [](Arbre& a) { code(a, "S!F100!X!F"); }, txt0, 4, A,
+         "action « X » inconnue dans le code « S!F100!X!F » : le bouton montrera l'installation"},
+        {"langue inconnue", [](Arbre& a) { code(a, "s!f100!e!q"); }, txt0, 4, A,
+         "langue « Q » inconnue dans le code « s!f100!e!q » : le drapeau sera anglais"},
+        {"point d'exclamation oublié", [](Arbre& a) { code(a, "S!F100!EF"); }, txt0, 4, A,
+         "« F » est sauté et le drapeau sera anglais"},
+        {"code sans action ni langue", [](Arbre& a) { code(a, "S!F100"); }, txt0, 4, A,
+         "lit le prix comme action et comme langue"},
+        {"cible absente",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda", "S!!E!F", "D:\\zelvo\\prog\\agenda.sh"))); },
+         txt0, 5, E, "la cible « D:\\zelvo\\prog\\agenda.sh » n'existe pas sur le disque : le bouton n'ouvrira rien"},
+        {"chemin sans lettre de lecteur",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda", "S!!E!F", "zelvo\\prog\\lancer.sh"))); },
+         txt0, 5, E, "les deux premiers caractères sont ignorés"},
+        {"programme non exécutable",
+         [](Arbre& a) {
+             a.ecrire("zelvo/prog/lancer.sh", "#!/bin/sh\n");
+             QFile(a.chemin("zelvo/prog/lancer.sh")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+         },
+         txt0, 5, E, "n'est pas exécutable sur le disque"},
+        {"nom coupé dans la liste", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Gestionnaire_de_mots_de_passe"))); },
+         txt0, 2, A, "trop long pour la liste"},
+        {"nom coupé dans le titre", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda des rendez-vous"))); },
+         txt0, 2, A, "le nom « Agenda des rendez-vous » est coupé dans le titre du panneau : la ligne « Agenda des rendez-vous » perd"},
+        {"nom sur deux lignes dans le titre",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda des rendez-vous et des fêtes"))); },
+         txt0, 2, A, "1 ligne sur 2 visible"},
+        {"descriptif coupé",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda", "S!F100!E!F", "D:\\zelvo\\prog\\lancer.sh", QString(60, u'x').replace(u'x', QStringLiteral("Un agenda "))))); },
+         txt0, 6, A, "le descriptif déborde du panneau"},
+        {"deux entrées de même nom",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda") + catalogue("Agenda").mid(18))); },
+         txt0, 7, A, "deux entrées s'appellent « Agenda » (voir la ligne 2)"},
+        {"catalogue en UTF-8",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", catalogue("Création").toUtf8()); }, txt0, 2, E,
+         "affichera « @CrÃ©ation »"},
+
+        // banners
+        {"plus de vingt bannières",
+         [](Arbre& a) {
+             for (int i = 3; i <= 21; ++i)
+                 a.ecrire(QStringLiteral("zelvo/interface/pub/x%1.png").arg(i, 2, 10, QLatin1Char('0')), png(466, 52));
+         },
+         pub + "x21.png", 0, E, "jamais affichée"},
+        {"bannière illisible", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", "ce n'est pas une image"); },
+         pub + "2_b.gif", 0, E, "le bandeau restera vide pendant son tour"},
+        {"bannière refusée", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", test::gif_anime(3000, 3000)); },
+         pub + "2_b.gif", 0, E, "au-delà de 2048 x 2048"},
+        {"bannière trop grande", [](Arbre& a) { a.ecrire("zelvo/interface/pub/1_a.png", png(600, 52)); },
+         pub + "1_a.png", 0, A, "plus grande que le bandeau : on n'en voit que les colonnes 3 à 469"},
+        {"bannière coûteuse", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", test::gif_anime(466, 52)); },
+         pub + "2_b.gif", 0, A, "jusqu'à 50 par seconde"},
+
+        // sounds
+        {"son absent", [](Arbre& a) { a.effacer("zelvo/interface/sons/tick.wav"); }, "zelvo/interface/sons/tick.wav",
+         0, E, "son absent : silence à chaque entrée choisie dans la liste"},
+        {"son en virgule flottante", [](Arbre& a) { a.ecrire("zelvo/interface/sons/tick2.wav", wav(0.05, 3, 32)); },
+         "zelvo/interface/sons/tick2.wav", 0, E, "WAV en virgule flottante, que le lecteur de sons ne joue pas"},
+        {"son trop long", [](Arbre& a) { a.ecrire("zelvo/interface/sons/sortiea.wav", wav(5.0, 1, 8)); },
+         "zelvo/interface/sons/sortiea.wav", 0, A, "son de 5,0 s, joué au démarrage : le premier clic le coupera avant la fin"},
+
+        // names
+        {"noms de même casse", [](Arbre& a) { a.ecrire("zelvo/docs/Page.html", "<html></html>"); }, "zelvo/docs/page.html", 0, A,
+         "« Page.html » et « page.html » ne diffèrent que par la casse"},
+        {"nom trop long pour Joliet", [](Arbre& a) { a.ecrire("zelvo/docs/" + QString(70, u'n') + ".txt", "x"); },
+         "zelvo/docs/" + QString(70, u'n') + ".txt", 0, A, "Joliet le raccourcira à 64"},
+        {"caractère refusé par Joliet", [](Arbre& a) { a.ecrire("zelvo/docs/a:b.txt", "x"); }, "zelvo/docs/a:b.txt", 0, A,
+         "« : », qu'une image Joliet remplace"},
+    };
+}
+
+class ArbreAbime : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(ArbreAbime, UnConstatNommeFichierLigneEtEffet)
+{
+    const Cas& c = GetParam();
+    Arbre arbre;
+    c.abimer(arbre);
+    const std::vector<Constat> constats = verifier_arbre(arbre);
+    if (c.extrait.isEmpty()) {
+        // A case that the interface forgives for good: nothing to say.
+        for (const Constat& k : constats)
+            ADD_FAILURE() << ligne_constat(k).toStdString();
+        return;
+    }
+    const auto trouve = std::find_if(constats.begin(), constats.end(), [&](const Constat& k) {
+        return k.chemin == c.chemin && k.ligne == c.ligne && k.gravite == c.gravite && k.message.contains(c.extrait);
+    });
+    EXPECT_NE(trouve, constats.end()) << "attendu : " << c.chemin.toStdString() << ":" << c.ligne << " "
+                                      << c.extrait.toStdString() << "\nobtenu :\n"
+                                      << [&] {
+                                             std::string s;
+                                             for (const Constat& k : constats)
+                                                 s += ligne_constat(k).toStdString() + "\n";
+                                             return s;
+                                         }();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ArbreAbime, ::testing::ValuesIn(cas()),
+                         [](const auto& info) { return "cas" + std::to_string(info.index); });
+
+// The command line as the magazine's scripts use it: one line per finding and
+// a summary, exit status 1 on an error, the same findings in JSON.
+TEST(Verifier, LigneDeCommande)
+{
+    Arbre arbre;
+    arbre.ini("duree=5", "duree=cinq");
+    const auto lancer = [&](QStringList args) {
+        QProcess p;
+        p.start(QStringLiteral(DALMOR_ATELIER), QStringList{QStringLiteral("verifier"), arbre.racine()} + args);
+        p.waitForFinished(60000);
+        return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
+    };
+
+    auto [statut, texte] = lancer({});
+    EXPECT_EQ(statut, 0);
+    EXPECT_EQ(texte,
+              "zelvo/interface/interface.ini:4: avertissement: période « cinq » illisible ou hors de 0 à 65,535 "
+              "secondes : l'interface la remplacera par 10 s\n0 erreur, 1 avertissement\n");
+
+    arbre.effacer("zelvo/interface/sons/tick.wav");
+    std::tie(statut, texte) = lancer({});
+    EXPECT_EQ(statut, 1);
+    EXPECT_TRUE(texte.contains("zelvo/interface/sons/tick.wav: erreur: son absent")) << texte.toStdString();
+    EXPECT_TRUE(texte.endsWith("1 erreur, 1 avertissement\n")) << texte.toStdString();
+
+    std::tie(statut, texte) = lancer({QStringLiteral("--json")});
+    EXPECT_EQ(statut, 1);
+    const QJsonObject json = QJsonDocument::fromJson(texte.toUtf8()).object();
+    EXPECT_EQ(json["erreurs"].toInt(), 1);
+    EXPECT_EQ(json["avertissements"].toInt(), 1);
+    const QJsonArray constats = json["constats"].toArray();
+    ASSERT_EQ(constats.size(), 2);
+    EXPECT_EQ(constats[0]["chemin"].toString(), "zelvo/interface/interface.ini");
+    EXPECT_EQ(constats[0]["ligne"].toInt(), 4);
+    EXPECT_EQ(constats[0]["gravite"].toString(), "avertissement");
+    EXPECT_EQ(constats[1]["chemin"].toString(), "zelvo/interface/sons/tick.wav");
+    EXPECT_TRUE(constats[1]["ligne"].isNull());
+    EXPECT_EQ(constats[1]["gravite"].toString(), "erreur");
+    EXPECT_TRUE(constats[1]["message"].toString().startsWith("son absent"));
+
+    QProcess p;
+    p.start(QStringLiteral(DALMOR_ATELIER), {QStringLiteral("verifier")});
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 2);
+}
+
+} // namespace
+} // namespace dalmor::atelier

@@ -1,5 +1,5 @@
 #!/bin/sh
-# « Décompresseur Universel » : programme de démonstration du CD Zelvo n°60.
+# « Décompresseur » : programme de démonstration du CD Zelvo n°60.
 # Il ouvre sa page de présentation, posée à côté de lui.
 page="$(dirname "$0")/lisezmoi.html"
 command -v xdg-open >/dev/null 2>&1 || exit 0
