@@ -35,6 +35,10 @@ struct ImageBanniere {
     QRect visible;           // the part of an image the strip shows, in image pixels
 };
 
+// Whether the list shows a name cut short ("…"): never, only on the chosen
+// row (drawn in its own style), or always.
+enum class CoupureListe { Jamais, Choisie, Toujours };
+
 class Sondes {
 public:
     virtual ~Sondes() = default;
@@ -45,8 +49,7 @@ public:
     virtual QStringList entrees() = 0;
     // Selects entry `index` as a click does; the labels of the panel that overflow.
     virtual std::vector<Debordement> fiche(int index) = 0;
-    // True when List1 shows entry `index` cut short.
-    virtual bool coupee_dans_liste(int index) = 0;
+    virtual CoupureListe coupee_dans_liste(int index) = 0;
     // label_numero showing this issue number, if it overflows.
     virtual std::optional<Debordement> numero(const QString& numero) = 0;
 

@@ -14,7 +14,7 @@ public:
     void choisir_categorie(int secteur) override { vitrine_.choisir_categorie(secteur); }
     QStringList entrees() override { return vitrine_.entrees(); }
     std::vector<Debordement> fiche(int index) override;
-    bool coupee_dans_liste(int index) override { return vitrine_.coupee_dans_liste(index); }
+    CoupureListe coupee_dans_liste(int index) override { return vitrine_.coupee_dans_liste(index); }
     std::optional<Debordement> numero(const QString& numero) override;
     ImageBanniere banniere(const QString& chemin) override;
     bool son_jouable(const QString& chemin) override;

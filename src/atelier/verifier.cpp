@@ -405,10 +405,20 @@ private:
             const int lignes_labels[] = {ligne_entree, ligne_de[0], ligne_de[3], ligne_de[1], ligne_de[1]};
             for (const Debordement& d : sondes_.fiche(static_cast<int>(i)))
                 avertir(nom, ligne_label(d.etiquette, lignes_labels), message_debordement(d, nom_entree));
-            if (sondes_.coupee_dans_liste(static_cast<int>(i)))
+            switch (sondes_.coupee_dans_liste(static_cast<int>(i))) {
+            case CoupureListe::Jamais: break;
+            case CoupureListe::Toujours:
                 avertir(nom, ligne_entree,
-                        QStringLiteral("le nom %1 est trop long pour la liste : elle le montrera tronqué")
+                        QStringLiteral("le nom %1 est trop long pour la liste : elle le montrera tronqué (« … »)")
                             .arg(qui));
+                break;
+            case CoupureListe::Choisie:
+                avertir(nom, ligne_entree,
+                        QStringLiteral("le nom %1 tient tout juste dans la liste : elle le montrera tronqué (« … ») "
+                                       "quand l'entrée est choisie")
+                            .arg(qui));
+                break;
+            }
         }
     }
 
@@ -912,8 +922,8 @@ private:
                 // The case-blind lookup takes the first in code-unit order.
                 for (qsizetype k = 1; k < meme.size(); ++k)
                     avertir(QDir(dossier_).relativeFilePath(d + QLatin1Char('/') + meme[k]), 0,
-                            QStringLiteral("%1 et %2 ne diffèrent que par la casse : un chemin écrit dans une autre "
-                                           "casse mènera à %1, et une image Joliet n'en garde qu'un")
+                            QStringLiteral("%1 et %2 ne diffèrent que par la casse : l'interface cherche sans tenir "
+                                           "compte de la casse, et un chemin écrit dans une troisième casse mènera à %1")
                                 .arg(guillemets(meme[0]), guillemets(meme[k])));
             }
         }
@@ -926,10 +936,9 @@ private:
         if (n.size() > joliet_longueur_max)
             avertir(rel, 0,
                     QStringLiteral("nom de %1 caractères : une image ISO 9660 avec Joliet le raccourcira à %2 "
-                                   "(%3) et les chemins qui le nomment ne mèneront plus nulle part")
+                                   "et les chemins qui le nomment ne mèneront plus nulle part")
                         .arg(n.size())
-                        .arg(joliet_longueur_max)
-                        .arg(guillemets(n.left(joliet_longueur_max))));
+                        .arg(joliet_longueur_max));
         QStringList interdits;
         for (const QChar c : n)
             if (joliet_interdits.contains(c) && !interdits.contains(guillemets(QString(c))))

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -154,14 +155,46 @@ std::optional<Debordement> Vitrine::debordement(Controle c)
     return d;
 }
 
-bool Vitrine::coupee_dans_liste(int index) const
+CoupureListe Vitrine::coupee_dans_liste(int index)
 {
-    const QListWidget* liste = fenetre_->liste();
+    QListWidget* liste = fenetre_->liste();
     const QModelIndex i = liste->model()->index(index, 0);
     if (!i.isValid())
-        return false;
-    // The item delegate elides a name wider than the row it gets.
-    return liste->sizeHintForIndex(i).width() > liste->viewport()->width();
+        return CoupureListe::Jamais;
+    liste->scrollTo(i);
+    attendre();
+    // The row as the list draws it, and drawn again with its text left
+    // whole: they differ where the list shortens the name. A chosen row is
+    // drawn in its own style, so both looks are tried; the selection moves
+    // without a word to the window's handlers, and comes back as it was.
+    const QRect rangee = liste->visualRect(i);
+    const auto dessiner = [&] {
+        QImage image(rangee.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        liste->viewport()->render(&image, QPoint(), QRegion(rangee));
+        return image;
+    };
+    const auto raccourcie = [&] {
+        const QImage montree = dessiner();
+        const Qt::TextElideMode mode = liste->textElideMode();
+        liste->setTextElideMode(Qt::ElideNone);
+        const QImage entiere = dessiner();
+        liste->setTextElideMode(mode);
+        return montree != entiere;
+    };
+    QItemSelectionModel* selection = liste->selectionModel();
+    const QModelIndexList avant = selection->selectedIndexes();
+    const QSignalBlocker silence_liste(liste);
+    const QSignalBlocker silence_selection(selection);
+    selection->select(i, QItemSelectionModel::ClearAndSelect);
+    const bool choisie = raccourcie();
+    selection->clearSelection();
+    const bool libre = raccourcie();
+    for (const QModelIndex& j : avant)
+        selection->select(j, QItemSelectionModel::Select);
+    if (libre)
+        return CoupureListe::Toujours;
+    return choisie ? CoupureListe::Choisie : CoupureListe::Jamais;
 }
 
 int Vitrine::lignes_visibles_liste() const

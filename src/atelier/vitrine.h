@@ -45,8 +45,8 @@ public:
 
     // How the label's text overflows the place the window shows it in, if it does.
     std::optional<Debordement> debordement(Controle etiquette);
-    // True when List1 shows entry `index` cut short.
-    bool coupee_dans_liste(int index) const;
+    // Whether List1 shows entry `index` cut short.
+    CoupureListe coupee_dans_liste(int index);
     // Rows of List1 visible at once.
     int lignes_visibles_liste() const;
     // Scrolls List1 so that entry `index` is its first visible row.

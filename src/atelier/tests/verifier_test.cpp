@@ -242,7 +242,10 @@ std::vector<Cas> cas()
          },
          txt0, 5, E, "n'est pas exécutable sur le disque"},
         {"nom coupé dans la liste", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Gestionnaire_de_mots_de_passe"))); },
-         txt0, 2, A, "trop long pour la liste"},
+         txt0, 2, A, "trop long pour la liste : elle le montrera tronqué (« … »)"},
+        // The chosen row is drawn a little further right, in its own style.
+        {"nom coupé dans la liste une fois choisi", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Recettes de Mamie Zoé"))); },
+         txt0, 2, A, "quand l'entrée est choisie"},
         {"nom coupé dans le titre", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda des rendez-vous"))); },
          txt0, 2, A, "le nom « Agenda des rendez-vous » est coupé dans le titre du panneau : la ligne « Agenda des rendez-vous » perd"},
         {"nom sur deux lignes dans le titre",
