@@ -9,7 +9,7 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-xserver-utils imagemagick xdg-utils python3 python3-pil
-  strace xdotool
+  strace xdotool poppler-utils
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
 )
