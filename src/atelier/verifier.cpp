@@ -99,6 +99,20 @@ std::optional<qsizetype> utf8_mal_lu(QByteArrayView octets)
     return hors_ascii - octets.begin();
 }
 
+bool utf16(QByteArrayView octets)
+{
+    return octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
+}
+
+// A section name with its accents and letter case put aside, to recognise a
+// header written almost right.
+QString sans_accents(const QString& nom)
+{
+    QString s = nom.normalized(QString::NormalizationForm_D);
+    s.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return s.simplified().toCaseFolded();
+}
+
 // The line holding byte `pos`, decoded as the interface does (Windows-1252).
 QString ligne_lue(QByteArrayView octets, qsizetype pos)
 {
@@ -211,7 +225,23 @@ private:
             return;
         }
 
-        if (!octets->startsWith("\xEF\xBB\xBF")) {
+        // The section headers as written, to point at one written almost right.
+        {
+            const QString texte = octets->startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(octets->sliced(3))
+                                                                      : depuis_cp1252(*octets);
+            const QStringList lignes = texte.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+            for (qsizetype i = 0; i < lignes.size(); ++i) {
+                const QString l = lignes[i].trimmed();
+                if (l.startsWith(QLatin1Char('[')) && l.contains(QLatin1Char(']')))
+                    entetes_.push_back({l.mid(1, l.indexOf(QLatin1Char(']')) - 1).trimmed(), static_cast<int>(i + 1)});
+            }
+        }
+
+        if (utf16(*octets))
+            erreur(nom, 1,
+                   QStringLiteral("fichier en UTF-16 : l'interface lit des octets Windows-1252 et n'y trouve aucune "
+                                  "section ; elle refusera de démarrer. Enregistrez-le en Windows-1252"));
+        else if (!octets->startsWith("\xEF\xBB\xBF")) {
             if (const auto pos = utf8_mal_lu(*octets))
                 erreur(nom, NumerosDeLigne(*octets).ligne(*pos),
                        QStringLiteral("fichier en UTF-8 sans marque (BOM) : l'interface le lit en Windows-1252 et "
@@ -230,11 +260,13 @@ private:
                 erreur(nom, *ligne,
                        QStringLiteral("ligne de crédit %1 au lieu de %2 : l'interface refusera de démarrer")
                            .arg(guillemets(credit), guillemets(attendu)));
-            else
-                erreur(nom, section_profil(section_auteurs, ini_).ligne,
-                       QStringLiteral("pas de ligne de crédit « Copyright=%1 » dans la section [Auteurs] : "
+            else {
+                const auto [ligne_section, section_lue] = ou_manque(section_auteurs);
+                erreur(nom, ligne_section,
+                       QStringLiteral("pas de ligne de crédit « Copyright=%1 » dans la section [Auteurs]%2 : "
                                       "l'interface refusera de démarrer")
-                           .arg(attendu));
+                           .arg(attendu, section_lue));
+            }
         }
 
         // The issue number.
@@ -251,9 +283,11 @@ private:
                             QStringLiteral("le numéro %1 déborde de son afficheur : on n'en verra que %2")
                                 .arg(guillemets(numero), guillemets(d->visible)));
         } else {
-            erreur(nom, section_profil(section_numero, ini_).ligne,
-                   QStringLiteral("pas de numéro (« numero= » dans la section [Numéro en cours]) : "
-                                  "l'afficheur du numéro restera vide"));
+            const auto [ligne_section, section_lue] = ou_manque(section_numero);
+            erreur(nom, ligne_section,
+                   QStringLiteral("pas de numéro (« numero= » dans la section [Numéro en cours])%1 : "
+                                  "l'afficheur du numéro restera vide")
+                       .arg(section_lue));
         }
 
         // The banner period.
@@ -278,10 +312,27 @@ private:
                 avertir(nom, *ligne,
                         QStringLiteral("période 0 : les bannières ne tourneront jamais, la première reste affichée"));
         } else {
-            avertir(nom, section_profil(section_duree, ini_).ligne,
-                    QStringLiteral("pas de période (« duree= » dans la section [cyclage en secondes]) : "
-                                   "les bannières tourneront toutes les 10 s"));
+            const auto [ligne_section, section_lue] = ou_manque(section_duree);
+            avertir(nom, ligne_section,
+                    QStringLiteral("pas de période (« duree= » dans la section [cyclage en secondes])%1 : "
+                                   "les bannières tourneront toutes les 10 s")
+                        .arg(section_lue));
         }
+    }
+
+    // Where to point for a key the reader does not find: its section's
+    // header; or, when the section itself is missing, a header that names
+    // it all but the accents or the letter case, which the reader skips.
+    std::pair<int, QString> ou_manque(const QString& section) const
+    {
+        if (const int ligne = section_profil(section, ini_).ligne)
+            return {ligne, QString()};
+        for (const auto& [nom, ligne] : entetes_)
+            if (sans_accents(nom) == sans_accents(section))
+                return {ligne, QStringLiteral(" ; la section [%1] n'est pas celle-là pour l'interface, qui cherche "
+                                              "[%2] à l'accent près")
+                                   .arg(nom, section)};
+        return {0, QStringLiteral(" ; le fichier n'a pas de section [%1]").arg(section)};
     }
 
     static QString periode(const std::optional<int>& ms)
@@ -319,7 +370,12 @@ private:
         const CatalogueLu cat(std::move(*lu));
         const QByteArray& contenu = cat.contenu();
 
-        if (contenu.startsWith("\xEF\xBB\xBF"))
+        if (utf16(contenu))
+            erreur(nom, 1,
+                   QStringLiteral("fichier en UTF-16 : l'interface lit des octets Windows-1252, la liste de la "
+                                  "rubrique %1 montrera des noms illisibles. Enregistrez-le en Windows-1252")
+                       .arg(rubrique));
+        else if (contenu.startsWith("\xEF\xBB\xBF"))
             erreur(nom, 1,
                    QStringLiteral("le fichier commence par une marque UTF-8 (BOM) que l'interface lit comme "
                                   "le texte « ï»¿ » : une entrée en première ligne ne serait pas reconnue. "
@@ -699,6 +755,16 @@ private:
             return;
         const QString nom = affiche(ini_);
         const SectionProfil section = section_profil(section_urls, ini_);
+        if (section.ligne == 0) {
+            if (!montrees.isEmpty()) {
+                const auto [ligne_section, section_lue] = ou_manque(section_urls);
+                avertir(nom, ligne_section,
+                        QStringLiteral("aucune adresse de bannière%1 : un clic sur l'une des %2 bannières n'ouvrira rien")
+                            .arg(section_lue)
+                            .arg(montrees.size()));
+            }
+            return;
+        }
 
         // Keys the interface never looks up.
         QHash<QString, int> premieres;
@@ -954,6 +1020,7 @@ private:
     PlateformeMuette plateforme_;
     Sondes& sondes_;
     QString ini_;
+    std::vector<std::pair<QString, int>> entetes_; // of interface.ini: name, line
     std::vector<Constat> constats_;
 };
 

@@ -80,6 +80,16 @@ std::vector<Cas> cas()
          "dépend de la langue du système"},
         {"UTF-8 sans BOM", [](Arbre& a) { a.ecrire("zelvo/interface/interface.ini", ini_sain.toUtf8()); }, ini, 1,
          E, "voit « [NumÃ©ro en cours] »"},
+        {"section sans accent", [](Arbre& a) { a.ini("[URL des bannières]", "[URL des bannieres]"); }, ini, 7, A,
+         "la section [URL des bannieres] n'est pas celle-là pour l'interface, qui cherche [URL des bannières] à "
+         "l'accent près : un clic sur l'une des 2 bannières n'ouvrira rien"},
+        {"ini en UTF-16",
+         [](Arbre& a) {
+             const QString t = QChar(QChar::ByteOrderMark) + ini_sain;
+             a.ecrire("zelvo/interface/interface.ini",
+                      QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
+         },
+         ini, 1, E, "fichier en UTF-16"},
         {"clé sans bannière", [](Arbre& a) { a.ini("2=root", "3=https://www.example.com/\n2=root"); }, ini, 9, A,
          "clé « 3 » sans bannière"},
         {"bannière sans clé", [](Arbre& a) { a.ini("2=root\\zelvo\\docs\\page.html\n", ""); }, ini, 7, A,
