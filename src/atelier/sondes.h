@@ -45,8 +45,6 @@ public:
 
     // Presses the sector of slot k (1..7): the list is filled from its file.
     virtual void choisir_categorie(int secteur) = 0;
-    // The names List1 shows.
-    virtual QStringList entrees() = 0;
     // Selects entry `index` as a click does; the labels of the panel that overflow.
     virtual std::vector<Debordement> fiche(int index) = 0;
     virtual CoupureListe coupee_dans_liste(int index) = 0;

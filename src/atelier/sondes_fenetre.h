@@ -12,7 +12,6 @@ public:
     explicit SondesFenetre(const QString& dossier) : vitrine_(dossier) {}
 
     void choisir_categorie(int secteur) override { vitrine_.choisir_categorie(secteur); }
-    QStringList entrees() override { return vitrine_.entrees(); }
     std::vector<Debordement> fiche(int index) override;
     CoupureListe coupee_dans_liste(int index) override { return vitrine_.coupee_dans_liste(index); }
     std::optional<Debordement> numero(const QString& numero) override;

@@ -6,15 +6,15 @@
 #include "banners/banniere.h"
 #include "catalogue/actions.h"
 #include "formats/chemins.h"
-#include "shell/demarrage.h"
 #include "formats/fiche.h"
 #include "formats/fichiers.h"
 #include "formats/lecteur.h"
-#include "platform/ouverture.h"
-#include "platform/plateforme_enregistreuse.h"
-#include "state/medias.h"
 #include "formats/profil.h"
 #include "formats/texte.h"
+#include "platform/ouverture.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "shell/demarrage.h"
+#include "state/medias.h"
 #include "state/vue_memoire.h"
 
 #include <QDir>
@@ -138,8 +138,8 @@ bool est_programme(const QFileInfo& info)
     return tete.startsWith("#!") || tete == "\x7f" "ELF";
 }
 
-// The native path's first component (from `debut`) that does not exist,
-// letter case ignored, as a path relative to `racine`; empty when all exist.
+// The first component of a native path below `racine` that does not exist,
+// letter case ignored, as a backslash path from `racine`; empty when all exist.
 QString premier_manquant(const QString& natif, const QString& racine)
 {
     const QString propre = QDir::cleanPath(natif);
