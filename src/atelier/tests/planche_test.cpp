@@ -109,8 +109,9 @@ TEST(Planche, LePdfGardeLesPixelsDeLaFenetre)
     EXPECT_TRUE(lignes.contains("8 fiches et 18 textes d'aide, 10 pages")) << lignes.constData();
     EXPECT_TRUE(executer(QStringLiteral("pdfinfo"), {pdf}).filter(QRegularExpression(QStringLiteral("^Pages: +10$"))).size() == 1);
 
-    // The images of the PDF, as they are stored: the record's panel is there,
-    // pixel for pixel, each window pixel a square of 3 x 3 dots.
+    // The images of the PDF, as they are stored: the record's panel is on the
+    // page of its category (the fourth of the wheel), pixel for pixel, each
+    // window pixel a square of 3 x 3 dots.
     Vitrine vitrine(arbre.racine());
     vitrine.choisir_categorie(4);
     vitrine.choisir_entree(0);
@@ -123,7 +124,9 @@ TEST(Planche, LePdfGardeLesPixelsDeLaFenetre)
                         | place(Controle::english_flag_picture))
                            .adjusted(-6, -6, 6, 6);
     const QImage attendue = vitrine.image(zone).convertToFormat(QImage::Format_RGB32);
-    executer(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, sortie.filePath(QStringLiteral("img"))});
+    executer(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("4"),
+                                           QStringLiteral("-l"), QStringLiteral("4"), pdf,
+                                           sortie.filePath(QStringLiteral("img"))});
     bool trouvee = false;
     for (const QString& nom : QDir(sortie.path()).entryList({QStringLiteral("img-*.png")})) {
         const QImage image = QImage(sortie.filePath(nom)).convertToFormat(QImage::Format_RGB32);
