@@ -3,13 +3,14 @@
 #include "atelier/catalogue_lu.h"
 #include "atelier/vitrine.h"
 
-#include "formats/chemins.h"
 #include "catalogue/actions.h"
+#include "formats/chemins.h"
 #include "formats/fiche.h"
 #include "formats/fichiers.h"
-#include "state/medias.h"
 #include "formats/profil.h"
+#include "help/entrees_aide.h"
 #include "shell/shapedform.h"
+#include "state/medias.h"
 
 #include <QDir>
 #include <QFileInfo>

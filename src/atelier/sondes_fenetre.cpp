@@ -1,8 +1,8 @@
 #include "atelier/sondes_fenetre.h"
 
+#include "banners/vue_banniere.h"
 #include "formats/chemins.h"
 #include "shell/shapedform.h"
-#include "banners/vue_banniere.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "atelier/vitrine.h"
 
-#include "help/aide.h"
 #include "catalogue/catalogue.h"
+#include "help/aide.h"
 #include "platform/plateforme_qt.h"
 #include "shell/shapedform.h"
 
@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextLayout>
 
@@ -69,7 +67,9 @@ void Vitrine::montrer_aide(EntreeAide entree)
     Contexte& ctx = contexte();
     if (ctx.etat.mode_aide != 1)
         entrer_aide(ctx, SourceAide::BoutonAide);
-    afficher_aide(ctx, EntreeAide::aide_accueil, QString::fromUtf8(indication_bouton.data(), qsizetype(indication_bouton.size())));
+    // Crossing the bare skin on the way writes the home entry first.
+    afficher_aide(ctx, EntreeAide::aide_accueil,
+                  QString::fromUtf8(indication_bouton.data(), qsizetype(indication_bouton.size())));
     if (entree != EntreeAide::aide_accueil)
         afficher_aide(ctx, entree);
     attendre();
