@@ -34,10 +34,10 @@ void ecrire(FILE* f, const QString& texte)
     std::fwrite(octets.constData(), 1, static_cast<size_t>(octets.size()), f);
 }
 
-int utilisation()
+int utilisation(FILE* f = stderr)
 {
-    std::fputs(usage, stderr);
-    return 2;
+    std::fputs(usage, f);
+    return f == stderr ? 2 : 0;
 }
 
 } // namespace
@@ -51,12 +51,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dalmor-atelier"));
 
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
         return utilisation();
     const QString commande = args[0];
+    if (commande == u"-h" || commande == u"--help" || commande == u"aide")
+        return utilisation(stdout);
 
-    if (commande == u"verifier" && (args.size() == 2 || (args.size() == 3 && args[2] == u"--json"))) {
+    if (commande == u"verifier") {
+        const bool json = args.removeAll(QStringLiteral("--json")) > 0;
+        if (args.size() != 2)
+            return utilisation();
         const QString dossier = args[1];
         if (!QFileInfo(dossier).isDir()) {
             ecrire(stderr, QStringLiteral("dalmor-atelier : %1 n'est pas un dossier\n").arg(dossier));
@@ -64,9 +69,9 @@ int main(int argc, char** argv)
         }
         dalmor::atelier::SondesFenetre sondes(dossier);
         const auto constats = dalmor::atelier::verifier(dossier, sondes);
-        if (args.size() == 3) {
-            const QByteArray json = dalmor::atelier::en_json(QFileInfo(dossier).absoluteFilePath(), constats);
-            std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
+        if (json) {
+            const QByteArray texte = dalmor::atelier::en_json(QFileInfo(dossier).absoluteFilePath(), constats);
+            std::fwrite(texte.constData(), 1, static_cast<size_t>(texte.size()), stdout);
         } else {
             for (const auto& c : constats)
                 ecrire(stdout, dalmor::atelier::ligne_constat(c) + QLatin1Char('\n'));
