@@ -99,6 +99,12 @@ std::optional<qsizetype> utf8_mal_lu(QByteArrayView octets)
     return hors_ascii - octets.begin();
 }
 
+// The byte just past an item read by the catalogue reader (a view into `contenu`).
+qsizetype position_fin(QByteArrayView contenu, QByteArrayView article)
+{
+    return article.data() ? article.data() + article.size() - contenu.data() : contenu.size();
+}
+
 bool utf16(QByteArrayView octets)
 {
     return octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
@@ -450,7 +456,17 @@ private:
                 continue;
 
             const FicheAffichee fiche = composer_fiche(*a, plateforme_.dossier_programme());
-            code(nom, ligne_de[1], LecteurArticles::decoder_article(a->code), fiche);
+            // An unquoted name that holds a comma ends there, and the rest of
+            // its line shifts the record by one item.
+            const qsizetype apres_nom = position_fin(contenu, entrees[i]);
+            const bool virgule = apres_nom < contenu.size() && contenu[apres_nom] == ',';
+            code(nom, ligne_de[1], LecteurArticles::decoder_article(a->code), fiche,
+                 virgule ? QStringLiteral(" ; la ligne %1 a une virgule après %2 : si elle fait partie du nom, "
+                                          "mettez tout l'article entre guillemets (\"@...\"), sinon la fiche est "
+                                          "décalée d'une ligne")
+                                   .arg(ligne_entree)
+                                   .arg(guillemets(QStringLiteral("@") + nom_entree))
+                         : QString());
             cible(nom, ligne_de[2], fiche);
             if (fiche.descriptif.contains(QLatin1Char('$')))
                 avertir(nom, ligne_de[3],
@@ -521,7 +537,8 @@ private:
         return t.size() > 40 ? QStringLiteral("…") + t.right(39) : t;
     }
 
-    void code(const QString& nom, int ligne, const QString& code, const FicheAffichee& fiche)
+    void code(const QString& nom, int ligne, const QString& code, const FicheAffichee& fiche,
+              const QString& indice = {})
     {
         const QChar bang = QLatin1Char('!');
         const QString c = code.toUpper();
@@ -536,8 +553,8 @@ private:
                 connus << QLatin1String(st.code);
             erreur(nom, ligne,
                    QStringLiteral("statut %1 inconnu dans le code %2 : le panneau n'affichera ni statut ni prix, "
-                                  "le bouton montrera l'installation et le drapeau sera anglais (statuts : %3)")
-                       .arg(guillemets(s), guillemets(code), enumeration(connus)));
+                                  "le bouton montrera l'installation et le drapeau sera anglais (statuts : %3)%4")
+                       .arg(guillemets(s), guillemets(code), enumeration(connus), indice));
             return;
         }
 

@@ -113,6 +113,11 @@ std::vector<Cas> cas()
          },
          txt0, 1, E, "son descriptif est la ligne « @Budget » (ligne 5)"},
         {"statut inconnu", [](Arbre& a) { code(a, "X!F100!E!F"); }, txt0, 4, E, "ni statut ni prix"},
+        {"virgule dans un nom sans guillemets",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda, notes"))); }, txt0, 3, E,
+         "statut « EDITIONS TEST » inconnu dans le code « Editions Test » : le panneau n'affichera ni statut ni prix, "
+         "le bouton montrera l'installation et le drapeau sera anglais (statuts : CS, S, F, CF et D) ; la ligne 2 a "
+         "une virgule après « @Agenda »"},
         {"prix illisible", [](Arbre& a) { code(a, "S!F12A!E!F"); }, txt0, 4, E,
          "montant « 12A » du prix « F12A » : pas un nombre entier, le panneau affichera un prix vide"},
         {"lettre de prix inconnue", [](Arbre& a) { code(a, "S!L100!E!F"); }, txt0, 4, E, "prix vide"},
