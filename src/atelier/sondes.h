@@ -32,6 +32,7 @@ struct ImageBanniere {
     int images = 0;          // frames decoded
     int delai_min_ms = -1;   // shortest frame delay; -1 for a still image
     int image_en_erreur = -1; // first frame that does not decode, or -1
+    bool tronquee = false;   // a GIF whose end is missing (its frames decode as far as they go)
     QRect visible;           // the part of an image the strip shows, in image pixels
 };
 

@@ -67,6 +67,13 @@ ImageBanniere SondesFenetre::banniere(const QString& chemin)
         r.trop_grande = r.taille.isValid() && qint64(r.taille.width()) * r.taille.height() > VueBanniere::pixels_max;
         return r;
     }
+    // A GIF ends with its trailer byte; the decoder takes a file cut short
+    // without a word, as far as it goes.
+    {
+        QFile f(natif);
+        if (f.open(QIODevice::ReadOnly) && f.read(4) == "GIF8" && f.seek(f.size() - 1))
+            r.tronquee = f.read(1) != ";";
+    }
     // Every frame, as the view will decode and paint them one after the other.
     QImageReader lecteur(natif);
     while (r.images < images_lues_max && lecteur.canRead()) {

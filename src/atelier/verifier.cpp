@@ -721,7 +721,7 @@ private:
         const QString nom = affiche(chemin);
         const ImageBanniere image = sondes_.banniere(chemin);
         const QSize t = image.taille;
-        if (!image.montree) {
+        if (!image.montree || image.images == 0) {
             if (image.trop_grande)
                 erreur(nom, 0,
                        QStringLiteral("image de %1 x %2 pixels, au-delà de 2048 x 2048 : le bandeau la refuse et "
@@ -737,6 +737,11 @@ private:
             erreur(nom, 0,
                    QStringLiteral("l'image %1 de l'animation ne se décode pas : l'animation s'arrêtera là")
                        .arg(image.image_en_erreur + 1));
+        else if (image.tronquee)
+            erreur(nom, 0,
+                   QStringLiteral("fichier GIF tronqué (sa fin manque) : le bandeau n'en montrera que les %1 "
+                                  "premières images, la dernière peut-être incomplète")
+                       .arg(image.images));
 
         // The part of the image the strip shows: the view lies a little above
         // and left of the strip, which cuts it.
