@@ -73,6 +73,23 @@ bool composition_active()
     return selection != None && XGetSelectionOwner(d, selection) != None;
 }
 
+std::optional<Qt::MouseButtons> boutons_tenus()
+{
+    Display* d = affichage_x11();
+    if (!d)
+        return std::nullopt;
+    Window racine = 0, enfant = 0;
+    int rx = 0, ry = 0, x = 0, y = 0;
+    unsigned int masque = 0;
+    if (!XQueryPointer(d, DefaultRootWindow(d), &racine, &enfant, &rx, &ry, &x, &y, &masque))
+        return std::nullopt;
+    Qt::MouseButtons tenus;
+    tenus.setFlag(Qt::LeftButton, masque & Button1Mask);
+    tenus.setFlag(Qt::MiddleButton, masque & Button2Mask);
+    tenus.setFlag(Qt::RightButton, masque & Button3Mask);
+    return tenus;
+}
+
 bool forme_saisie(QWindow* fenetre, const QRegion& region)
 {
     if (!fenetre || !fenetre->handle())

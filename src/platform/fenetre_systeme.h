@@ -3,6 +3,9 @@
 // whether a compositing manager draws the windows, and outlines given in
 // device pixels or for the pointer alone.
 
+#include <Qt>
+#include <optional>
+
 class QRegion;
 class QWindow;
 
@@ -11,6 +14,11 @@ namespace dalmor {
 // True when a compositing manager draws the windows: always under Wayland;
 // under X11 when the screen's compositing-manager selection has an owner.
 bool composition_active();
+
+// The mouse buttons held at this moment, as the window system has them (the
+// toolkit learns of a release only when it reads its queue). Nothing where
+// the window system cannot tell.
+std::optional<Qt::MouseButtons> boutons_tenus();
 
 // Makes `region` (logical pixels) the only part of the window that takes the
 // pointer, leaving what is drawn unclipped. False where the window system
