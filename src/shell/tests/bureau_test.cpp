@@ -287,25 +287,35 @@ TEST_F(Bureau, LeavingTheWindowDarkensTheLitButton)
     EXPECT_FALSE(visible(Controle::button_quitter));
 }
 
-// A control that vanished from under the pointer may leave its arrow on the
-// window; over the bare skin the window's own shape shows again.
+// A lit picture that vanishes while the pointer moves on to the bare skin can
+// leave its arrow on the window; the skin shows its own shape all the same,
+// and takes the help and icon shapes when help mode comes and goes.
 TEST_F(Bureau, TheSkinShowsItsOwnPointerShape)
 {
     demarrer();
-    QWindow* fenetre = f->windowHandle();
-    ASSERT_TRUE(fenetre);
-    QCursor::setPos(f->mapToGlobal(peau_nue));
+    QWindow* w = fenetre();
+    ASSERT_TRUE(w);
+    const auto aller = [&](QPoint p) {
+        QCursor::setPos(f->mapToGlobal(p));
+        survoler(p);
+    };
+    aller(quitter);
+    ASSERT_TRUE(visible(Controle::button_quitter));
+    aller(peau_nue);
+    ASSERT_FALSE(visible(Controle::button_quitter));
+    EXPECT_EQ(w->cursor(), f->cursor());
+
     f->Form_KeyDown(112, 0); // F1
-    EXPECT_EQ(fenetre->cursor().shape(), Qt::WhatsThisCursor);
+    EXPECT_EQ(w->cursor().shape(), Qt::WhatsThisCursor);
+    aller(quitter);
+    aller(peau_nue + QPoint(3, 2));
+    EXPECT_EQ(w->cursor().shape(), Qt::WhatsThisCursor);
 
-    fenetre->setCursor(Qt::ArrowCursor); // what the vanished control left
-    survoler(peau_nue + QPoint(2, 1));
-    EXPECT_EQ(fenetre->cursor().shape(), Qt::WhatsThisCursor);
-
-    fenetre->setCursor(Qt::ArrowCursor);
+    aller(quitter);
+    aller(peau_nue);
     f->Form_KeyDown(27, 0); // Esc: the icon pointer
-    EXPECT_EQ(fenetre->cursor(), f->cursor());
     EXPECT_EQ(f->forme_pointeur(), 4);
+    EXPECT_EQ(w->cursor(), f->cursor());
 }
 
 // The window manager closes the window (its close button, or Alt+F4 kept for
