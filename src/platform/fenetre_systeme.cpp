@@ -90,6 +90,8 @@ std::optional<Qt::MouseButtons> boutons_tenus()
     return tenus;
 }
 
+bool deplacement_tout_bouton() { return sous_wayland(); }
+
 bool forme_saisie(QWindow* fenetre, const QRegion& region)
 {
     if (!fenetre || !fenetre->handle())

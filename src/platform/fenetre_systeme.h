@@ -20,6 +20,11 @@ bool composition_active();
 // the window system cannot tell.
 std::optional<Qt::MouseButtons> boutons_tenus();
 
+// True when the window system's interactive move of a window ends with the
+// release of whichever button started it (Wayland); an X11 window manager's
+// ends with the left button's.
+bool deplacement_tout_bouton();
+
 // Makes `region` (logical pixels) the only part of the window that takes the
 // pointer, leaving what is drawn unclipped. False where the window system
 // cannot do that, or the window has no native window yet.

@@ -12,15 +12,17 @@ enum class Deplacement {
 };
 
 // From the button whose press is being handled and the buttons held now.
-// The window manager's move waits for the left button's release whatever
+// An X11 window manager's move waits for the left button's release whatever
 // button started it, so a move for another button would leave the window
-// stuck to the pointer; and once the button is up (the press was answered
-// in a message box) there is nothing left to follow.
-inline Deplacement choisir_deplacement(Qt::MouseButton appui, Qt::MouseButtons tenus)
+// stuck to the pointer; a Wayland compositor's move (`tout_bouton`) ends with
+// the release of the button that started it, and is the only move there is.
+// Once the button is up (the press was answered in a message box, or the
+// click was over before its handling) there is nothing left to follow.
+inline Deplacement choisir_deplacement(Qt::MouseButton appui, Qt::MouseButtons tenus, bool tout_bouton = false)
 {
     if (appui == Qt::NoButton || !tenus.testFlag(appui))
         return Deplacement::Aucun;
-    return appui == Qt::LeftButton ? Deplacement::Gestionnaire : Deplacement::Suivi;
+    return appui == Qt::LeftButton || tout_bouton ? Deplacement::Gestionnaire : Deplacement::Suivi;
 }
 
 } // namespace dalmor

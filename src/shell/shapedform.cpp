@@ -276,7 +276,7 @@ void Shapedform::deplacer_fenetre()
     // for sure; the toolkit's idea of the others goes stale after a move by
     // the window manager, which keeps the release to itself.
     const Qt::MouseButtons tenus = boutons_tenus().value_or(QGuiApplication::mouseButtons());
-    switch (choisir_deplacement(bouton_appui_, tenus)) {
+    switch (choisir_deplacement(bouton_appui_, tenus, deplacement_tout_bouton())) {
     case Deplacement::Aucun:
         return;
     case Deplacement::Gestionnaire:

@@ -100,7 +100,8 @@ private:
     // A control that just took a double-click: its next release is no click.
     QObject* double_clic_ = nullptr;
     int forme_pointeur_ = 0;
-    // Following the pointer ourselves where the window system has no move request.
+    // Following the pointer ourselves: for a button the window manager's move
+    // does not follow, or where the window system has no move request.
     bool deplacement_manuel_ = false;
     QPoint prise_; // pointer position within the window when the move began
     Qt::MouseButton bouton_appui_ = Qt::NoButton; // of the press being handled

@@ -32,5 +32,13 @@ TEST(ChoisirDeplacement, TheWindowManagerMovesOnlyForTheLeftButtonStillHeld)
         EXPECT_EQ(choisir_deplacement(c.appui, c.tenus), c.attendu) << c.quoi;
 }
 
+// Where the window system's move follows any button (Wayland), it serves them all.
+TEST(ChoisirDeplacement, AMoveForAnyButtonServesThemAll)
+{
+    EXPECT_EQ(choisir_deplacement(Qt::RightButton, Qt::RightButton, true), Deplacement::Gestionnaire);
+    EXPECT_EQ(choisir_deplacement(Qt::MiddleButton, Qt::MiddleButton, true), Deplacement::Gestionnaire);
+    EXPECT_EQ(choisir_deplacement(Qt::RightButton, Qt::NoButton, true), Deplacement::Aucun);
+}
+
 } // namespace
 } // namespace dalmor
