@@ -172,7 +172,6 @@ TEST_F(Bureau, ADoubleClickCountsOnce)
     };
     for (const CasDoubleClic& c : cas) {
         SCOPED_TRACE(c.quoi);
-        QTest::qWait(350); // the centre button's pressed picture goes
         plateforme.journal.clear();
         double_cliquer(c.ou);
         EXPECT_EQ(plateforme.lignes("son").size(), c.sons);
@@ -299,6 +298,7 @@ TEST_F(Bureau, TheSkinShowsItsOwnPointerShape)
         QCursor::setPos(f->mapToGlobal(p));
         survoler(p);
     };
+    aller(peau_nue + QPoint(5, 5)); // the toolkit drops a move to where the pointer already is
     aller(quitter);
     ASSERT_TRUE(visible(Controle::button_quitter));
     aller(peau_nue);
