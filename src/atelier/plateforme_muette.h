@@ -18,6 +18,7 @@ public:
     // The tree's root itself: on the CD it is the drive's root.
     QString racine_lecteur() const override { return lecteur_; }
     void jouer_son(const QString&) override {}
+    void attendre_son(int) override {}
     void ouvrir(const QString&, const QString&) override {}
     Reponse message(const QString&, const QString&, Icone, Boutons) override { return Reponse::Ok; }
     bool instance_precedente() override { return false; }
@@ -25,6 +26,7 @@ public:
     double twips_par_pixel() const override { return 15.0; }
     QSizeF ecran_twips() const override { return {1024 * 15.0, 768 * 15.0}; }
     void terminer_processus() override {}
+    bool composition() const override { return false; }
 
 private:
     QString programme_;

@@ -481,12 +481,12 @@ private:
             case CoupureListe::Jamais: break;
             case CoupureListe::Toujours:
                 avertir(nom, ligne_entree,
-                        QStringLiteral("le nom %1 est trop long pour la liste : elle le montrera tronqué (« … »)")
+                        QStringLiteral("le nom %1 est trop long pour la liste : elle le montrera coupé à son bord")
                             .arg(qui));
                 break;
             case CoupureListe::Choisie:
                 avertir(nom, ligne_entree,
-                        QStringLiteral("le nom %1 tient tout juste dans la liste : elle le montrera tronqué (« … ») "
+                        QStringLiteral("le nom %1 tient tout juste dans la liste : elle le montrera coupé à son bord "
                                        "quand l'entrée est choisie")
                             .arg(qui));
                 break;

@@ -163,24 +163,32 @@ CoupureListe Vitrine::coupee_dans_liste(int index)
         return CoupureListe::Jamais;
     liste->scrollTo(i);
     attendre();
-    // The row as the list draws it, and drawn again with its text left
-    // whole: they differ where the list shortens the name. A chosen row is
-    // drawn in its own style, so both looks are tried; the selection moves
-    // without a word to the window's handlers, and comes back as it was.
-    const QRect rangee = liste->visualRect(i);
-    const auto dessiner = [&] {
+    // The list cuts a name at its edge. The row is drawn again in a list
+    // made much wider: any ink past the width the list shows is lost. A
+    // chosen row is drawn in its own style, so both looks are tried; the
+    // selection moves without a word to the window's handlers, and comes
+    // back as it was.
+    const auto raccourcie = [&] {
+        const int visible = liste->viewport()->width();
+        const QSize taille = liste->size();
+        liste->resize(taille.width() + 4 * visible, taille.height());
+        attendre();
+        const QRect rangee = liste->visualRect(i);
         QImage image(rangee.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         liste->viewport()->render(&image, QPoint(), QRegion(rangee));
-        return image;
-    };
-    const auto raccourcie = [&] {
-        const QImage montree = dessiner();
-        const Qt::TextElideMode mode = liste->textElideMode();
-        liste->setTextElideMode(Qt::ElideNone);
-        const QImage entiere = dessiner();
-        liste->setTextElideMode(mode);
-        return montree != entiere;
+        liste->resize(taille);
+        attendre();
+        const int debut = visible - rangee.left();
+        if (debut >= image.width())
+            return false;
+        // The row's own background, at its far end.
+        const QRgb fond = image.pixel(image.width() - 1, image.height() / 2);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = std::max(0, debut); x < image.width(); ++x)
+                if (image.pixel(x, y) != fond)
+                    return true;
+        return false;
     };
     QItemSelectionModel* selection = liste->selectionModel();
     const QModelIndexList avant = selection->selectedIndexes();

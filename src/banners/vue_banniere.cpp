@@ -67,14 +67,18 @@ void VueBanniere::afficher(const QString& chemin)
 
     const QString natif = chemin_natif(chemin);
     const std::optional<QByteArray> format = format_lisible(natif);
-    if (!format)
+    if (!format) {
+        emit presence(false);
         return;
+    }
     auto* film = new QMovie(natif, *format, this);
     if (!film->isValid()) {
         delete film;
+        emit presence(false);
         return;
     }
     film_ = film;
+    emit presence(true);
     // Frames are decoded as they are shown, never kept: memory stays at one
     // frame whatever the length of the animation.
     film->setCacheMode(QMovie::CacheNone);
@@ -82,7 +86,12 @@ void VueBanniere::afficher(const QString& chemin)
         image_montree_ = true;
         update();
     });
-    connect(film, &QMovie::error, this, [this] { en_erreur_ = true; });
+    connect(film, &QMovie::error, this, [this] {
+        en_erreur_ = true;
+        // A file that fails before its first frame shows nothing after all.
+        if (!image_montree_)
+            emit presence(false);
+    });
     // A GIF without a loop count plays once; the banner loops for ever. The
     // restart is queued so that it never runs inside the movie's own signal,
     // and it is dropped with the movie when the banner is replaced.

@@ -33,6 +33,11 @@ public:
     // and a forged header must not make the decoder allocate gigabytes.
     static constexpr qint64 pixels_max = 2048 * 2048;
 
+signals:
+    // Whether the file given last is an image the view plays, told at every
+    // file given; false when it will show nothing.
+    void presence(bool image);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -156,25 +156,19 @@ void retablir_bouton(Contexte& ctx)
 {
     Etat& etat = ctx.etat;
     Vue& vue = ctx.vue;
-    if (!etat.categorie_en_cours) {
-        vue.montrer(C::bouton_rouge_on, false);
-        vue.minuterie_activer(Minuterie::Timer2, false);
+    const Action* a = action_du_type(etat.type_action);
+    // An unknown kind (no reader writes one) leaves the timer ticking.
+    if (etat.categorie_en_cours && !a && etat.type_action != 0)
         return;
-    }
-    if (const Action* a = action_du_type(etat.type_action)) {
-        vue.montrer(a->enfoncee, false);
+    // Every pressed picture goes, not only the one of the present kind: a
+    // category or an entry chosen since the press changes the kind, and a
+    // pressed picture left up would cover the button for good.
+    for (const Action& b : table_actions())
+        vue.montrer(b.enfoncee, false);
+    vue.montrer(C::bouton_rouge_on, false);
+    if (etat.categorie_en_cours && a)
         vue.montrer(a->pictogramme, true);
-        vue.minuterie_activer(Minuterie::Timer2, false);
-        return;
-    }
-    if (etat.type_action == 0) {
-        // The category chosen meanwhile has no record: back to the bare
-        // button, whatever pressed picture is still up.
-        for (const Action& a : table_actions())
-            vue.montrer(a.enfoncee, false);
-        vue.montrer(C::bouton_rouge_on, false);
-        vue.minuterie_activer(Minuterie::Timer2, false);
-    }
+    vue.minuterie_activer(Minuterie::Timer2, false);
 }
 
 } // namespace dalmor

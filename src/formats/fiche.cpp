@@ -92,6 +92,14 @@ const Categorie* categorie_du_secteur(int k)
     return &categories[static_cast<size_t>(k)];
 }
 
+int secteur_de_categorie(int numero)
+{
+    for (int k = 1; k <= 7; ++k)
+        if (categories[static_cast<size_t>(k)].numero == numero)
+            return k;
+    return 0;
+}
+
 QString nom_catalogue(int numero)
 {
     return QStringLiteral("text_0") + QString::number(numero) + QStringLiteral(".txt");

@@ -23,6 +23,8 @@ struct Categorie {
 const std::array<Categorie, 8>& table_categories();
 // The row of slot k, or nothing outside 1..7.
 const Categorie* categorie_du_secteur(int k);
+// The sector slot 1..7 of a catalogue number, or 0 for none.
+int secteur_de_categorie(int numero);
 
 // Catalogue file name of a catalogue number: "text_0" + number + ".txt".
 QString nom_catalogue(int numero);

@@ -1,5 +1,6 @@
 #include "help/aide.h"
 
+#include "formats/fiche.h"
 #include "state/touches.h"
 
 #include <optional>
@@ -23,17 +24,27 @@ constexpr std::array<EntreeParSource, 2> entrees_par_source{{
     {SourceAide::F1, indication_f1},
 }};
 
-// How each source leaves help mode: the two steps that differ between them.
+// How each source leaves help mode: the step that differs between them.
 struct SortieParSource {
     SourceAide source;
     bool cacher_zone_texte;
-    bool cacher_secteurs;
 };
 constexpr std::array<SortieParSource, 3> sorties_par_source{{
-    {SourceAide::BoutonAide, true, false},
-    {SourceAide::F1, false, true},
-    {SourceAide::Echap, false, false},
+    {SourceAide::BoutonAide, true},
+    {SourceAide::F1, false},
+    {SourceAide::Echap, false},
 }};
+
+// Out of help mode the wheel shows the current category, and only it: a
+// sector left lit from the pointer's last pass would take the presses on it
+// and do nothing.
+void allumer_categorie_courante(Contexte& ctx)
+{
+    const std::optional<int16_t>& numero = ctx.etat.categorie_en_cours;
+    const int courant = numero ? secteur_de_categorie(*numero) : 0;
+    for (int i = 1; i <= 7; ++i)
+        ctx.vue.montrer(image_secteur(i), i == courant);
+}
 
 } // namespace
 
@@ -84,8 +95,7 @@ void sortir_aide(Contexte& ctx, SourceAide source)
         ctx.vue.legende(label, QString());
     if (s->cacher_zone_texte)
         ctx.vue.montrer(Controle::zone_texte, false);
-    if (s->cacher_secteurs)
-        cacher_secteurs(ctx);
+    allumer_categorie_courante(ctx);
 }
 
 void button_aide_Click(Contexte& ctx)

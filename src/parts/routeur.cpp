@@ -109,6 +109,13 @@ void survol_fenetre(Contexte& ctx, float X, float Y)
     ctx.etat.secteur_touche = aucun_secteur;
 }
 
+void pointeur_sorti(Contexte& ctx)
+{
+    // One pixel above and left of the window: no rectangle, region or sector.
+    const auto hors = static_cast<float>(-ctx.plateforme.twips_par_pixel());
+    survol_fenetre(ctx, hors, hors);
+}
+
 void clic_controle(Contexte& ctx, Controle c)
 {
     if (const DefinitionPartie* d = partie_du_controle(c); d && d->clic)

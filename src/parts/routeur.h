@@ -12,6 +12,10 @@ void Form_MouseDown(Contexte& ctx, float X, float Y);
 // Pointer move at X, Y in twips over the window's own surface.
 void survol_fenetre(Contexte& ctx, float X, float Y);
 
+// The pointer left the window: a move over the bare skin, so that no button
+// stays lit once the pointer is gone.
+void pointeur_sorti(Contexte& ctx);
+
 // Press and release of the left button over a control; pointer move over a
 // control. Controls that are no part do nothing.
 void clic_controle(Contexte& ctx, Controle c);

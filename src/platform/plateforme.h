@@ -25,6 +25,11 @@ public:
     // Plays a wave file in the background; the newest request wins; a missing
     // or unreadable file is silence. The path may use backslashes.
     virtual void jouer_son(const QString& chemin) = 0;
+    // Lets the sound asked for last be heard to its end before going on: waits
+    // no longer than its own length, never more than `limite_ms`, and not at
+    // all when nothing can be heard (no file, no audio device). Events and
+    // timers go on meanwhile.
+    virtual void attendre_son(int limite_ms) = 0;
 
     // Opens a target with its default action, without waiting. Never through a
     // shell command line. The path may use backslashes; URLs pass unchanged.
@@ -42,6 +47,9 @@ public:
     // axes, and the screen size in twips.
     virtual double twips_par_pixel() const = 0;
     virtual QSizeF ecran_twips() const = 0;
+    // True when a compositing manager draws the windows of the desktop: a
+    // window may then have soft, translucent edges.
+    virtual bool composition() const = 0;
 
     // Ends the process at once, without closing the window the normal way.
     virtual void terminer_processus() = 0;

@@ -1,13 +1,20 @@
 #include "platform/plateforme_qt.h"
 
 #include "formats/chemins.h"
+#include "formats/fichiers.h"
+#include "formats/onde.h"
+#include "platform/fenetre_systeme.h"
 #include "platform/ouverture.h"
 
+#include <QAudioDevice>
 #include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLocalServer>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -15,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdlib>
@@ -26,6 +34,32 @@ namespace {
 
 constexpr double twips_par_pouce = 1440.0;
 constexpr double twips_par_pixel_de_conception = 15.0;
+
+// Time allowed for a sound to be read and reach the audio device before it
+// is heard, on top of its own length.
+constexpr int chargement_son_ms = 150;
+
+// The working folder of the process while a launcher is started, so that the
+// launched program inherits it rather than ours (the CD's, which it would
+// keep busy); ours is given back afterwards.
+class DossierCourant {
+public:
+    explicit DossierCourant(const QString& dossier) : avant_(QDir::currentPath())
+    {
+        change_ = QDir::setCurrent(dossier);
+    }
+    ~DossierCourant()
+    {
+        if (change_)
+            QDir::setCurrent(avant_);
+    }
+    DossierCourant(const DossierCourant&) = delete;
+    DossierCourant& operator=(const DossierCourant&) = delete;
+
+private:
+    QString avant_;
+    bool change_ = false;
+};
 
 struct IconeBoite {
     Icone icone;
@@ -121,11 +155,47 @@ void PlateformeQt::jouer_son(const QString& chemin)
     // Cleared first so the file is read again: every cue is looked up by its
     // path each time, and a file taken away since plays nothing.
     son_->setSource(QUrl());
+    fichier_son_.clear();
+    demande_son_.start();
     const QFileInfo fichier(chemin_natif(chemin));
     if (!fichier.isFile() || !fichier.isReadable())
         return;
-    son_->setSource(QUrl::fromLocalFile(fichier.absoluteFilePath()));
+    fichier_son_ = fichier.absoluteFilePath();
+    son_->setSource(QUrl::fromLocalFile(fichier_son_));
     son_->play();
+}
+
+void PlateformeQt::attendre_son(int limite_ms)
+{
+    if (!son_ || fichier_son_.isEmpty())
+        return;
+    const std::optional<QByteArray> debut = lire_fichier(fichier_son_, entete_onde_max);
+    const std::optional<int> duree = debut ? duree_onde(*debut, QFileInfo(fichier_son_).size()) : std::nullopt;
+    const qint64 reste = std::min<qint64>(limite_ms, duree.value_or(0) + chargement_son_ms) - demande_son_.elapsed();
+    if (!duree || reste <= 0)
+        return;
+    // With no device the effect never stops "playing": once it has read its
+    // file there is nothing more to wait for.
+    const bool muet = QMediaDevices::defaultAudioOutput().isNull();
+    const auto fini = [&] {
+        const QSoundEffect::Status etat = son_->status();
+        return etat == QSoundEffect::Error || etat == QSoundEffect::Null
+               || (etat == QSoundEffect::Ready && (muet || !son_->isPlaying()));
+    };
+    if (fini())
+        return;
+    QEventLoop boucle;
+    QTimer borne;
+    borne.setSingleShot(true);
+    QObject::connect(&borne, &QTimer::timeout, &boucle, &QEventLoop::quit);
+    const auto verifier = [&] {
+        if (fini())
+            boucle.quit();
+    };
+    QObject::connect(son_.get(), &QSoundEffect::statusChanged, &boucle, verifier);
+    QObject::connect(son_.get(), &QSoundEffect::playingChanged, &boucle, verifier);
+    borne.start(static_cast<int>(reste));
+    boucle.exec();
 }
 
 void PlateformeQt::ouvrir(const QString& cible, const QString& dossier_travail)
@@ -134,9 +204,11 @@ void PlateformeQt::ouvrir(const QString& cible, const QString& dossier_travail)
     switch (ouverture.genre) {
     case Ouverture::Rien:
         return;
-    case Ouverture::Url:
+    case Ouverture::Url: {
+        const DossierCourant dossier(dossier_de_travail(dossier_travail));
         QDesktopServices::openUrl(QUrl(ouverture.cible));
         return;
+    }
     case Ouverture::Executable:
         // The program itself, no arguments, no shell. A file that only
         // carries the execute bit (common on CDs) but cannot be run goes to
@@ -144,9 +216,11 @@ void PlateformeQt::ouvrir(const QString& cible, const QString& dossier_travail)
         if (QProcess::startDetached(ouverture.cible, {}, dossier_de_travail(dossier_travail)))
             return;
         [[fallthrough]];
-    case Ouverture::Bureau:
+    case Ouverture::Bureau: {
+        const DossierCourant dossier(dossier_de_travail(dossier_travail));
         QDesktopServices::openUrl(QUrl::fromLocalFile(ouverture.cible));
         return;
+    }
     }
 }
 
@@ -199,6 +273,8 @@ QSizeF PlateformeQt::ecran_twips() const
         return {};
     return QSizeF(ecran->size()) * twips_par_pixel();
 }
+
+bool PlateformeQt::composition() const { return composition_active(); }
 
 void PlateformeQt::terminer_processus()
 {

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -30,12 +31,14 @@ public:
     QString dossier_programme() const override { return programme_; }
     QString racine_lecteur() const override { return lecteur_; }
     void jouer_son(const QString& chemin) override;
+    void attendre_son(int limite_ms) override;
     void ouvrir(const QString& cible, const QString& dossier_travail) override;
     Reponse message(const QString& texte, const QString& titre, Icone icone,
                     Boutons boutons) override;
     bool instance_precedente() override;
     double twips_par_pixel() const override;
     QSizeF ecran_twips() const override;
+    bool composition() const override;
     [[noreturn]] void terminer_processus() override;
 
 private:
@@ -43,6 +46,8 @@ private:
     QString lecteur_;
     QString nom_instance_;
     std::unique_ptr<QSoundEffect> son_;
+    QString fichier_son_;       // native path of the sound asked for last
+    QElapsedTimer demande_son_; // since it was asked for
     std::unique_ptr<QLocalServer> serveur_;
     bool autre_instance_ = false;
 };

@@ -1,6 +1,8 @@
 #include "shell/disposition.h"
 
 #include "formats/arrondi.h"
+#include <algorithm>
+#include <cmath>
 
 namespace dalmor {
 
@@ -16,6 +18,17 @@ QRect en_pixels(const GeometrieTwips& g, double tpp)
     const int gauche = px(g.gauche);
     const int haut = px(g.haut);
     return QRect(gauche, haut, px(g.gauche + g.largeur) - gauche, px(g.haut + g.hauteur) - haut);
+}
+
+int debord_droit(const DefinitionControle& d)
+{
+    if (!d.conteneur)
+        return 0;
+    const auto pixels = [](const DefinitionControle& c) {
+        return en_pixels(ajuster_controle(c, twips_par_pixel_design), twips_par_pixel_design);
+    };
+    const int largeur_conteneur = pixels(definition(*d.conteneur)).width();
+    return std::max(0, pixels(d).right() + 1 - largeur_conteneur);
 }
 
 } // namespace dalmor

@@ -20,6 +20,11 @@ GeometrieTwips ajuster_controle(const DefinitionControle& d, double twips_par_pi
 // nearest pixel, so that fractional design values land on the skin's pixels.
 QRect en_pixels(const GeometrieTwips& g, double twips_par_pixel);
 
+// How many of a control's pixels lie past its container's right edge, which
+// cuts them off: a label keeps its text clear of them. 0 for a control that
+// lies on the window or within its container.
+int debord_droit(const DefinitionControle& d);
+
 // Font size of label_descriptif, set again by the layout step.
 inline constexpr double points_descriptif = 8.0;
 

@@ -6,14 +6,56 @@
 #include "shell/disposition.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace dalmor {
 
 namespace {
 // Each control widget carries its Controle id under this property.
 constexpr const char* propriete_controle = "controle";
+
+// Space left of an entry's text.
+constexpr int retrait_entree = 2;
+const QColor fond_selection(0, 96, 0);
+
+// Draws an entry of the file list: its text whole from the same place,
+// selected or not, cut by the box rather than shortened with an ellipsis.
+class DelegueEntree : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool choisie = option.state.testFlag(QStyle::State_Selected);
+        p->save();
+        if (choisie)
+            p->fillRect(option.rect, fond_selection);
+        p->setFont(option.font);
+        p->setPen(choisie ? QColor(Qt::white) : option.palette.color(QPalette::Text));
+        p->drawText(option.rect.adjusted(retrait_entree, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    index.data(Qt::DisplayRole).toString());
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString texte = index.data(Qt::DisplayRole).toString();
+        return {option.fontMetrics.horizontalAdvance(texte) + 2 * retrait_entree, option.fontMetrics.height()};
+    }
+};
+
+bool gauche_seul(const QMouseEvent* e) { return e->button() == Qt::LeftButton; }
 } // namespace
+
+void BoiteImage::fond_visible(bool visible)
+{
+    if (fond_visible_ == visible)
+        return;
+    fond_visible_ = visible;
+    update();
+}
 
 void BoiteImage::image(Controle c, qreal dpr)
 {
@@ -32,17 +74,90 @@ void BoiteImage::paintEvent(QPaintEvent*)
         a_peindre_ = false;
     }
     QPainter p(this);
-    if (fond_.isValid())
+    if (fond_.isValid() && fond_visible_)
         p.fillRect(rect(), fond_);
     if (!image_.isNull())
         p.drawImage(QPoint(0, 0), image_);
 }
+
+ListeFichiers::ListeFichiers(QWidget* parent) : QListWidget(parent)
+{
+    setItemDelegate(new DelegueEntree(this));
+    setTextElideMode(Qt::ElideNone);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+int ListeFichiers::hauteur_ligne() const { return fontMetrics().height(); }
 
 void ListeFichiers::focusInEvent(QFocusEvent* e)
 {
     QListWidget::focusInEvent(e);
     if (selectedItems().isEmpty() && selectionModel())
         selectionModel()->clearCurrentIndex();
+}
+
+// The right and middle buttons do nothing in the box: taken, not passed on.
+void ListeFichiers::mousePressEvent(QMouseEvent* e)
+{
+    if (gauche_seul(e))
+        QListWidget::mousePressEvent(e);
+    else
+        e->accept();
+}
+
+void ListeFichiers::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (gauche_seul(e))
+        QListWidget::mouseReleaseEvent(e);
+    else
+        e->accept();
+}
+
+void ListeFichiers::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (!gauche_seul(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(e);
+    if (double_clic)
+        double_clic();
+}
+
+void ListeFichiers::mouseMoveEvent(QMouseEvent* e)
+{
+    // Dragging with the left button moves the selection; other buttons do not.
+    if (e->buttons() != Qt::NoButton && !e->buttons().testFlag(Qt::LeftButton)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mouseMoveEvent(e);
+}
+
+void ListeFichiers::resizeEvent(QResizeEvent* e)
+{
+    QListWidget::resizeEvent(e);
+    lignes_entieres();
+}
+
+void ListeFichiers::changeEvent(QEvent* e)
+{
+    QListWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        lignes_entieres();
+}
+
+// Shows only whole rows: the box's height is cut down to a whole number of
+// them, the rest left blank below.
+void ListeFichiers::lignes_entieres()
+{
+    const int ligne = hauteur_ligne();
+    const int haut = height() - 2 * frameWidth();
+    if (ligne <= 0 || haut <= ligne)
+        return;
+    const int reste = haut % ligne;
+    if (viewportMargins().bottom() != reste)
+        setViewportMargins(0, 0, 0, reste);
 }
 
 QFont police(const Police& p)
@@ -86,6 +201,8 @@ ControlesFenetre creer_controles(QWidget* fenetre, QObject* filtre)
             l->setWordWrap(true);
             l->setAttribute(Qt::WA_TranslucentBackground);
             l->setTextFormat(Qt::PlainText);
+            // Text wraps within what the container shows of the label.
+            l->setContentsMargins(0, 0, debord_droit(d), 0);
             if (d.police)
                 l->setFont(police(*d.police));
             if (d.couleur) {
@@ -107,8 +224,6 @@ ControlesFenetre creer_controles(QWidget* fenetre, QObject* filtre)
             const Couleur texte = d.couleur.value_or(Couleur{255, 255, 255});
             r.liste->setStyleSheet(QStringLiteral(
                 "QListWidget { background: black; color: rgb(%1,%2,%3); outline: none; }"
-                "QListWidget::item { padding: 0px 2px; }"
-                "QListWidget::item:selected { background: rgb(0,96,0); color: white; }"
                 "QScrollBar:vertical { background: rgb(16,32,16); width: 9px; margin: 0; }"
                 "QScrollBar::handle:vertical { background: rgb(64,128,64); min-height: 12px; }"
                 "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
@@ -121,10 +236,19 @@ ControlesFenetre creer_controles(QWidget* fenetre, QObject* filtre)
             w = r.liste;
             break;
         }
-        case Genre::Animation:
+        case Genre::Animation: {
             r.banniere = new VueBanniere(parent);
             w = r.banniere;
+            // Without a banner to show, the strip shows the skin's own
+            // window for the banners rather than its boxes' plain colours.
+            const auto fonds = [r](bool image) {
+                for (Controle c : {Controle::Picture8, Controle::Picture9})
+                    static_cast<BoiteImage*>(r[c])->fond_visible(image);
+            };
+            QObject::connect(r.banniere, &VueBanniere::presence, r.banniere, fonds);
+            fonds(false);
             break;
+        }
         }
         w->setObjectName(QString::fromLatin1(d.nom));
         w->setProperty(propriete_controle, static_cast<int>(d.id));

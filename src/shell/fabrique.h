@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 namespace dalmor {
 
@@ -25,6 +26,9 @@ public:
     using QWidget::QWidget;
     void image(Controle c, qreal dpr);
     void fond(const QColor& c) { fond_ = c; }
+    // Whether the background colour is painted; without it the box shows
+    // what lies beneath.
+    void fond_visible(bool visible);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -32,20 +36,36 @@ protected:
 private:
     QImage image_;
     QColor fond_;
+    bool fond_visible_ = true;
     Controle controle_{};
     qreal dpr_ = 1;
     bool a_peindre_ = false;
 };
 
-// The file list. Getting the focus selects nothing: the first arrow key then
-// selects the first entry, as the user expects.
+// The file list, as a list box of the period: entries drawn whole and
+// unshortened (the box cuts what does not fit), whole rows only, and only
+// the left button selecting. Getting the focus selects nothing: the first
+// arrow key then selects the first entry, as the user expects.
 class ListeFichiers : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    explicit ListeFichiers(QWidget* parent = nullptr);
     bool remplissage = false;
+    // A double-click of the left button anywhere in the box, on an entry or not.
+    std::function<void()> double_clic;
+    // Height of one row, in pixels.
+    int hauteur_ligne() const;
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void lignes_entieres();
 };
 
 struct ControlesFenetre {

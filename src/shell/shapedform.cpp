@@ -9,7 +9,9 @@
 #include "catalogue/catalogue.h"
 #include "help/aide.h"
 #include "parts/routeur.h"
+#include "platform/fenetre_systeme.h"
 #include "platform/plateforme_qt.h"
+#include "shape/deplacement.h"
 #include "shape/explorateur.h"
 #include "shell/art/art.h"
 #include "shell/art/art_inclus.h"
@@ -17,11 +19,13 @@
 #include "shell/demarrage.h"
 #include "shell/disposition.h"
 #include "shell/fabrique.h"
+#include "shell/habillage.h"
 #include "state/sortie.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
+#include <utility>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,7 +46,8 @@ Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* paren
     installer_acces();
     setWindowTitle(QStringLiteral("Dalmor"));
     setWindowIcon(QIcon(QPixmap::fromImage(peindre_icone())));
-    setAttribute(Qt::WA_TranslucentBackground);
+    translucide_ = plateforme.composition();
+    setAttribute(Qt::WA_TranslucentBackground, translucide_);
     setFixedSize(800, 600);
     setMouseTracking(true);
     // The skin never takes the keyboard from the list; with no focused child
@@ -81,8 +86,7 @@ void Shapedform::brancher(ControlesFenetre controles)
         const int rang = liste_->row(choisis.first());
         executer([&] { List1_Click(ctx_, rang); });
     });
-    connect(liste_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem*) { executer([&] { List1_DblClick(ctx_); }); });
+    liste_->double_clic = [this] { executer([&] { List1_DblClick(ctx_); }); };
     for (const auto& m : table_minuteries()) {
         auto* t = new QTimer(this);
         t->setInterval(m.intervalle_ms);
@@ -109,7 +113,9 @@ void Shapedform::peindre(qreal dpr)
 {
     dpr_peinte_ = dpr;
     const QImage incluse = qFuzzyCompare(dpr, 1.0) ? peau_incluse() : QImage();
-    peau_ = QPixmap::fromImage(incluse.isNull() ? peindre_peau(dpr) : incluse);
+    const QImage peau = incluse.isNull() ? peindre_peau(dpr) : incluse;
+    peau_ = QPixmap::fromImage(translucide_ ? peau : peau_opaque(peau));
+    forme_appareil_ = translucide_ || qFuzzyCompare(dpr, 1.0) ? QRegion() : region_opaque(peau);
     for (const auto& d : table_controles())
         if (d.image_largeur > 0)
             static_cast<BoiteImage*>(controle(d.id))->image(d.id, dpr);
@@ -227,9 +233,41 @@ void Shapedform::pointeur(Pointeur forme)
 {
     forme_pointeur_ = static_cast<int>(forme);
     setCursor(curseur(forme_pointeur_));
+    curseur_de_peau(mapFromGlobal(QCursor::pos()));
 }
 
-void Shapedform::fenetre_appliquer_forme(const Region& forme) { setMask(forme.qregion()); }
+// Over the bare skin the window's own shape shows. When a control vanishes
+// from under a pointer that then reaches the skin, the toolkit can leave
+// that control's arrow on the window: the shape is put back wherever it differs.
+void Shapedform::curseur_de_peau(QPoint position)
+{
+    QWindow* fenetre = windowHandle();
+    if (!fenetre || !rect().contains(position) || childAt(position))
+        return;
+    if (fenetre->cursor() != cursor())
+        fenetre->setCursor(cursor());
+}
+
+void Shapedform::fenetre_appliquer_forme(const Region& forme)
+{
+    forme_ = forme.qregion();
+    appliquer_forme();
+}
+
+// With a compositor the outline only decides where the pointer reaches the
+// window, and the skin's alpha draws its edges; without one it clips the
+// window, at the screen's own density where the window system allows it.
+void Shapedform::appliquer_forme()
+{
+    if (translucide_) {
+        winId();
+        if (forme_saisie(windowHandle(), forme_))
+            return;
+    }
+    setMask(forme_);
+    if (!forme_appareil_.isEmpty() && windowHandle())
+        forme_visible_appareil(windowHandle(), forme_appareil_);
+}
 
 void Shapedform::fenetre_montrer()
 {
@@ -243,6 +281,8 @@ void Shapedform::fenetre_montrer()
     show();
     if (!qFuzzyCompare(devicePixelRatioF(), dpr_peinte_))
         peindre(devicePixelRatioF());
+    if (!forme_.isEmpty())
+        appliquer_forme();
     activateWindow();
 }
 
@@ -254,9 +294,23 @@ void Shapedform::fenetre_fermer() { close(); }
 
 void Shapedform::deplacer_fenetre()
 {
-    if (windowHandle() && windowHandle()->startSystemMove())
+    // Asked of the window system where it can tell: a quick click is often
+    // over before its press is handled, and the window manager's move would
+    // then wait for the next release. The pressing button itself is known
+    // for sure; the toolkit's idea of the others goes stale after a move by
+    // the window manager, which keeps the release to itself.
+    const Qt::MouseButtons tenus = boutons_tenus().value_or(QGuiApplication::mouseButtons());
+    switch (choisir_deplacement(bouton_appui_, tenus, deplacement_tout_bouton())) {
+    case Deplacement::Aucun:
         return;
-    deplacement_manuel_ = true;
+    case Deplacement::Gestionnaire:
+        if (windowHandle() && windowHandle()->startSystemMove())
+            return;
+        [[fallthrough]];
+    case Deplacement::Suivi:
+        deplacement_manuel_ = true;
+        return;
+    }
 }
 
 void Shapedform::banniere(const QString& chemin)
@@ -280,10 +334,12 @@ void Shapedform::mousePressEvent(QMouseEvent* e)
     prise_ = e->position().toPoint();
     deplacement_manuel_ = false;
     cacher_marque();
+    bouton_appui_ = e->button();
     executer([&] {
         Form_MouseDown(ctx_, static_cast<float>(e->position().x() * tpp),
                        static_cast<float>(e->position().y() * tpp));
     });
+    bouton_appui_ = Qt::NoButton;
 }
 
 void Shapedform::mouseMoveEvent(QMouseEvent* e)
@@ -301,9 +357,19 @@ void Shapedform::mouseMoveEvent(QMouseEvent* e)
         survol_fenetre(ctx_, static_cast<float>(e->position().x() * tpp),
                        static_cast<float>(e->position().y() * tpp));
     });
+    curseur_de_peau(e->position().toPoint());
 }
 
 void Shapedform::mouseReleaseEvent(QMouseEvent*) { deplacement_manuel_ = false; }
+
+// The second press of a double-click is part of the first click: it neither
+// acts nor drags again (a double-click on the centre button launches once).
+void Shapedform::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
+void Shapedform::leaveEvent(QEvent*)
+{
+    executer([&] { pointeur_sorti(ctx_); });
+}
 
 void Shapedform::Form_KeyDown(int code, int shift)
 {
@@ -334,7 +400,7 @@ void Shapedform::keyPressEvent(QKeyEvent* e)
 
 void Shapedform::closeEvent(QCloseEvent* e)
 {
-    executer([&] { Form_Unload(ctx_); });
+    executer([&] { fermeture_fenetre(ctx_); });
     e->accept();
     QCoreApplication::quit();
 }
@@ -380,11 +446,15 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
         survoler(*id);
         return true;
     case QEvent::MouseButtonPress:
+        return true;
     case QEvent::MouseButtonDblClick:
+        // One click, as a picture box counts a double-click.
+        double_clic_ = objet;
         return true;
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint()))
+        const bool second = std::exchange(double_clic_, nullptr) == objet;
+        if (m->button() == Qt::LeftButton && !second && w->rect().contains(m->position().toPoint()))
             cliquer(*id);
         return true;
     }

@@ -77,6 +77,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -87,6 +89,8 @@ private:
     // Takes the controls built from the table and wires their events and the timers.
     void brancher(ControlesFenetre controles);
     void peindre(qreal dpr);
+    void appliquer_forme();
+    void curseur_de_peau(QPoint position);
     void cliquer(Controle c);
     void survoler(Controle c);
     // Runs a handler of the interface; nothing escapes an event handler.
@@ -106,8 +110,15 @@ private:
     VueBanniere* banniere_ = nullptr;
     QPixmap peau_;
     qreal dpr_peinte_ = 0;
+    // Drawn with the skin's alpha (a compositor runs), else opaque and clipped.
+    bool translucide_ = false;
+    QRegion forme_;           // the outline, in window pixels
+    QRegion forme_appareil_;  // the same in device pixels, finer above scale 1
+    // A control that just took a double-click: its next release is no click.
+    QObject* double_clic_ = nullptr;
     int forme_pointeur_ = 0;
-    // Following the pointer ourselves where the window system has no move request.
+    // Following the pointer ourselves: for a button the window manager's move
+    // does not follow, or where the window system has no move request.
     bool deplacement_manuel_ = false;
     QPoint prise_; // pointer position within the window when the move began
     // The painted part that has the focus while the window itself has it.
@@ -116,6 +127,7 @@ private:
     bool marque_visible_ = false;
     MarqueFocus* marque_ = nullptr;
     QMetaObject::Connection suivi_focus_;
+    Qt::MouseButton bouton_appui_ = Qt::NoButton; // of the press being handled
 };
 
 } // namespace dalmor

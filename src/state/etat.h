@@ -39,6 +39,8 @@ struct Etat {
     QString fichier_pub;
     float largeur_ecran = 0;
     int16_t hauteur_ecran = 0;
+    // The exit steps have run: the interface is on its way out.
+    bool sortie_lancee = false;
 };
 
 inline bool en_aide(const Etat& etat) { return etat.mode_aide == aide_active; }

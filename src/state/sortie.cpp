@@ -6,6 +6,7 @@ namespace dalmor {
 
 void sortie_interface(Contexte& ctx)
 {
+    ctx.etat.sortie_lancee = true;
     son_sortie_a(ctx);
     ctx.vue.fenetre_cacher();
     son_sortie_b(ctx);
@@ -24,6 +25,8 @@ void button_quitter_Click(Contexte& ctx)
     if (en_aide(ctx.etat))
         return;
     sortie_interface(ctx);
+    // Ending at once would cut the cue off before a sound is heard.
+    ctx.plateforme.attendre_son(attente_sortie_max_ms);
     ctx.plateforme.terminer_processus();
 }
 
@@ -50,6 +53,18 @@ void Form_Unload(Contexte& ctx)
         r.liberer(r.secteurs[static_cast<size_t>(i)], QStringLiteral("secteurs(%1)").arg(i));
     r.liberer(r.zone_bouton_central, QStringLiteral("zone_bouton_central"));
     r.liberer(r.zone_explorateur, QStringLiteral("zone_explorateur"));
+}
+
+} // namespace dalmor
+
+namespace dalmor {
+
+void fermeture_fenetre(Contexte& ctx)
+{
+    if (!ctx.etat.sortie_lancee)
+        sortie_interface(ctx);
+    Form_Unload(ctx);
+    ctx.plateforme.attendre_son(attente_sortie_max_ms);
 }
 
 } // namespace dalmor

@@ -6,6 +6,10 @@
 
 namespace dalmor {
 
+// The exit cue is heard to its end before the process ends, but never
+// holds it up longer than this.
+inline constexpr int attente_sortie_max_ms = 2000;
+
 void sortie_interface(Contexte& ctx);
 void reduire_fenetre(Contexte& ctx);
 
@@ -18,5 +22,11 @@ bool alt_f4_fenetre(Contexte& ctx, int code, int shift);
 
 // The window is closed by the platform: releases its regions.
 void Form_Unload(Contexte& ctx);
+
+// The platform closes the window: after Alt+F4 (the key handlers have run
+// the exit steps), or at the window manager's request (which may take
+// Alt+F4 for itself, so that no key handler ran). Runs the exit steps if
+// nothing ran them yet, unloads the window, and lets the exit cue play out.
+void fermeture_fenetre(Contexte& ctx);
 
 } // namespace dalmor

@@ -143,12 +143,13 @@ std::vector<Cas> cas()
          },
          txt0, 5, E, "n'est pas exécutable sur le disque"},
         {"nom coupé dans la liste", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Gestionnaire_de_mots_de_passe"))); },
-         txt0, 2, A, "trop long pour la liste : elle le montrera tronqué (« … »)"},
-        // The chosen row is drawn a little further right, in its own style.
-        {"nom coupé dans la liste une fois choisi", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Recettes de Mamie Zoé"))); },
-         txt0, 2, A, "quand l'entrée est choisie"},
+         txt0, 2, A, "trop long pour la liste : elle le montrera coupé à son bord"},
+        // The chosen row is drawn where the free one is: a name that just fits
+        // stays whole once chosen.
+        {"nom juste à la largeur de la liste", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Recettes de Mamie Zoé"))); },
+         txt0, 2, A, ""},
         {"nom coupé dans le titre", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda des rendez-vous"))); },
-         txt0, 2, A, "le nom « Agenda des rendez-vous » est coupé dans le titre du panneau : la ligne « Agenda des rendez-vous » perd"},
+         txt0, 2, A, "le nom « Agenda des rendez-vous » est coupé dans le titre du panneau : 1 ligne sur 2 visible"},
         {"nom sur deux lignes dans le titre",
          [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda des rendez-vous et des fêtes"))); },
          txt0, 2, A, "1 ligne sur 2 visible"},

@@ -318,7 +318,13 @@ TEST_F(Catalogue, CategorieChoisiePendantLAppuiSansCategorie)
     retablir_bouton(ctx); // decides from the state now: a category of kind 1
     EXPECT_TRUE(visible(C::button_lancer));
     EXPECT_FALSE(timer2());
-    EXPECT_TRUE(visible(C::bouton_rouge_on)) << "nothing hides it once a category is chosen";
+    // The plain red pressed picture goes too, or it would take every later
+    // press on the centre button.
+    EXPECT_FALSE(visible(C::bouton_rouge_on));
+    plateforme.journal.clear();
+    action_bouton_central(ctx);
+    EXPECT_EQ(plateforme.lignes("ouvrir").size(), 1);
+    EXPECT_TRUE(visible(C::bouton_lancer_on));
 }
 
 TEST_F(Catalogue, LeRetablissementSuitLaFicheDuMoment)
@@ -329,7 +335,9 @@ TEST_F(Catalogue, LeRetablissementSuitLaFicheDuMoment)
     List1_Click(ctx, 1);        // open
     retablir_bouton(ctx);
     EXPECT_TRUE(visible(C::button_ouvrir));
-    EXPECT_FALSE(visible(C::bouton_ouvrir_on));
+    // The picture pressed for the earlier kind goes as well.
+    for (C c : {C::bouton_lancer_on, C::bouton_ouvrir_on, C::button_installer_on, C::button_telecharger_on})
+        EXPECT_FALSE(visible(c)) << definition(c).nom;
     EXPECT_FALSE(timer2());
 }
 

@@ -112,45 +112,49 @@ TEST_F(FenetreAide, ExitHintDependsOnTheWayIn)
     EXPECT_FALSE(texte(C::label_descriptif).contains(u'<'));
 }
 
-// The three ways out share their first steps and differ in two.
+// The three ways out share their steps but one: the help button hides the panel.
 struct CasSortie {
     const char* nom;
     std::function<void(Contexte&)> sortir;
     bool zone_texte_visible;
-    bool secteur_reste_allume;
 };
 
 TEST_F(FenetreAide, ThreeWaysOut)
 {
     const CasSortie cas[] = {
-        {"help button", [](Contexte& c) { button_aide_Click(c); }, false, true},
-        {"F1", [](Contexte& c) { aide_touche_fenetre(c, touche_f1, 0); }, true, false},
-        {"Esc", [](Contexte& c) { aide_touche_fenetre(c, touche_echap, 0); }, true, true},
+        {"help button", [](Contexte& c) { button_aide_Click(c); }, false},
+        {"F1", [](Contexte& c) { aide_touche_fenetre(c, touche_f1, 0); }, true},
+        {"Esc", [](Contexte& c) { aide_touche_fenetre(c, touche_echap, 0); }, true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        entrer_aide(ctx, SourceAide::BoutonAide);
-        survoler(504 + 8, 445); // VITAL sector
-        ASSERT_EQ(secteur_allume(), 2);
-        vue.liste = QStringList{QStringLiteral("x")};
-        vue.journal.clear();
+    // Left with the pointer over VITAL (slot 2): only the current category's
+    // sector is lit afterwards, none before the first choice.
+    const std::optional<int16_t> hardware = 3; // slot 6
+    for (const std::optional<int16_t> categorie : {std::optional<int16_t>(), hardware})
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.nom);
+            etat.categorie_en_cours = categorie;
+            entrer_aide(ctx, SourceAide::BoutonAide);
+            survoler(504 + 8, 445); // VITAL sector
+            ASSERT_EQ(secteur_allume(), 2);
+            vue.liste = QStringList{QStringLiteral("x")};
+            vue.journal.clear();
 
-        c.sortir(ctx);
+            c.sortir(ctx);
 
-        EXPECT_EQ(etat.mode_aide, 0);
-        EXPECT_EQ(vue.journal, QStringList{QStringLiteral("pointeur 4")});
-        EXPECT_FALSE(visible(C::button_aide));
-        EXPECT_TRUE(vue.liste.isEmpty());
-        for (C label : labels_aide)
-            EXPECT_EQ(texte(label), QString()) << definition(label).nom;
-        EXPECT_EQ(visible(C::zone_texte), c.zone_texte_visible);
-        EXPECT_EQ(secteur_allume(), c.secteur_reste_allume ? 2 : 0);
+            EXPECT_EQ(etat.mode_aide, 0);
+            EXPECT_EQ(vue.journal, QStringList{QStringLiteral("pointeur 4")});
+            EXPECT_FALSE(visible(C::button_aide));
+            EXPECT_TRUE(vue.liste.isEmpty());
+            for (C label : labels_aide)
+                EXPECT_EQ(texte(label), QString()) << definition(label).nom;
+            EXPECT_EQ(visible(C::zone_texte), c.zone_texte_visible);
+            const int attendu = categorie ? 6 : 0;
+            EXPECT_EQ(secteur_allume(), attendu);
 
-        // Out of help mode the pass leaves the sector picture alone.
-        survoler(300, 300);
-        EXPECT_EQ(secteur_allume(), c.secteur_reste_allume ? 2 : 0);
-        vue.montrer(C::Picture2, false);
-    }
+            // Out of help mode the pass leaves the sector pictures alone.
+            survoler(504 + 8, 445);
+            EXPECT_EQ(secteur_allume(), attendu);
+        }
 }
 
 TEST_F(FenetreAide, F1TwiceReturnsToOffWithAnEmptyPanel)

@@ -283,6 +283,31 @@ TEST_F(FenetreAide, ElementHandlersOnlyInHelpMode)
     EXPECT_EQ(vue.legendes, legendes);
 }
 
+// The pointer leaving the window from a lit button (straight off the edge, or
+// from its picture with no event over the skin between) is a move over the
+// bare skin: nothing stays lit behind it, and help mode shows its home entry.
+TEST_F(FenetreAide, LeavingTheWindowIsAMoveOverTheBareSkin)
+{
+    for (const bool aide : {false, true}) {
+        SCOPED_TRACE(aide ? "help mode" : "help off");
+        if (aide)
+            entrer_aide(ctx, SourceAide::F1);
+        for (C c : {C::button_quitter, C::button_minimize, C::button_aide})
+            vue.montrer(c, true);
+        vue.montrer(C::Picture3, true); // a category's sector, lit by its press
+        vue.legende(C::label_nomdusoft, QStringLiteral("avant"));
+
+        pointeur_sorti(ctx);
+
+        EXPECT_FALSE(visible(C::button_quitter));
+        EXPECT_FALSE(visible(C::button_minimize));
+        EXPECT_EQ(visible(C::button_aide), aide);
+        EXPECT_EQ(texte(C::label_nomdusoft), aide ? q(accueil) : QStringLiteral("avant"));
+        EXPECT_EQ(secteur_allume(), aide ? 0 : 3);
+        EXPECT_EQ(etat.secteur_touche, 8);
+    }
+}
+
 // Leaving with the help button while over it darkens it; the next pass over
 // its box lights it again the ordinary way.
 TEST_F(FenetreAide, HelpButtonRelightsAfterLeaving)

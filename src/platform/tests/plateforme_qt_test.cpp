@@ -159,6 +159,13 @@ TEST(PlateformeQt, SonsSansFauteNiAttente)
     p.jouer_son(QString());
     laisser_tourner(100);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+    // The wait for a cue ends, whatever the cue: a sound nobody can hear, a
+    // broken file, a missing one, none.
+    for (const char* f : {"tick.wav", "casse.wav", "absent.wav"}) {
+        p.jouer_son(sons + f);
+        p.attendre_son(2000);
+    }
+    p.attendre_son(2000);
 }
 
 // A program with a hostile name, started through ouvrir, writes where it

@@ -203,10 +203,12 @@ TEST_F(Fenetre, HoverLightsTheQuitButtonAndItsClickQuits)
     survoler({650, 170});
     plateforme.journal.clear();
     cliquer({645, 170});
-    ASSERT_EQ(plateforme.journal.size(), 3);
+    ASSERT_EQ(plateforme.journal.size(), 4);
     EXPECT_TRUE(plateforme.journal[0].endsWith("sortiea.wav"));
     EXPECT_TRUE(plateforme.journal[1].endsWith("sortieb.wav"));
-    EXPECT_EQ(plateforme.journal[2], QStringLiteral("fin"));
+    // sortieb is heard before the process ends
+    EXPECT_EQ(plateforme.journal[2], QStringLiteral("attendre 2000"));
+    EXPECT_EQ(plateforme.journal[3], QStringLiteral("fin"));
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->regions().liberees, QStringList({"region_fenetre"}));
 }

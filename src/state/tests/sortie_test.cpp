@@ -66,7 +66,9 @@ TEST_F(Sortie, ExitStepsTwiceReleaseTheOutlineOnce)
 TEST_F(Sortie, QuitClickEndsTheProcessWithoutUnloading)
 {
     button_quitter_Click(ctx);
-    EXPECT_EQ(plateforme.journal, (QStringList{sortiea, QStringLiteral("vue cacher"), sortieb, QStringLiteral("fin")}));
+    // The process ends once sortieb has been heard, within a bounded wait.
+    EXPECT_EQ(plateforme.journal, (QStringList{sortiea, QStringLiteral("vue cacher"), sortieb,
+                                               QStringLiteral("attendre 2000"), QStringLiteral("fin")}));
     // Only the outline went; the hot areas are left to the end of the process.
     EXPECT_EQ(regions.liberees, QStringList{QStringLiteral("region_fenetre")});
     EXPECT_FALSE(vue.fenetre_fermee);
@@ -174,6 +176,42 @@ TEST_F(Sortie, AltF4ThenUnloadReleasesTheOutlineOnlyOnce)
     Form_Unload(ctx);                        // the platform closes the window
     EXPECT_EQ(regions.liberees, toutes_les_regions);
     EXPECT_EQ(plateforme.lignes(QStringLiteral("son")), (QStringList{sortiea, sortieb, sortiea, sortieb}));
+}
+
+TEST_F(Sortie, ClosingTheWindowRunsTheExitStepsOnceThenLetsTheCuePlayOut)
+{
+    const QString attendre = QStringLiteral("attendre 2000");
+    const QStringList sortie{sortiea, QStringLiteral("vue cacher"), sortieb};
+    struct Cas {
+        const char* quoi;
+        bool touche_alt_f4; // the window's key handler saw Alt+F4 before the close
+        QStringList journal;
+    };
+    const Cas cas[] = {
+        {"Alt+F4 seen by the window", true, sortie + QStringList{attendre}},
+        // a window manager that keeps Alt+F4 for itself, or its close button
+        {"closed by the window manager", false, sortie + QStringList{attendre}},
+    };
+    for (const Cas& c : cas) {
+        SetUp();
+        etat = Etat{};
+        regions.liberees.clear();
+        plateforme.journal.clear();
+        if (c.touche_alt_f4)
+            alt_f4_fenetre(ctx, touche_f4, bit_alt);
+        fermeture_fenetre(ctx);
+        EXPECT_EQ(plateforme.journal, c.journal) << c.quoi;
+        EXPECT_EQ(regions.liberees, toutes_les_regions) << c.quoi;
+        EXPECT_TRUE(plateforme.lignes(QStringLiteral("fin")).isEmpty()) << c.quoi;
+    }
+}
+
+TEST_F(Sortie, ClosingInHelpModeStillQuitsWithTheCues)
+{
+    etat.mode_aide = 1;
+    fermeture_fenetre(ctx);
+    EXPECT_EQ(plateforme.lignes(QStringLiteral("son")), (QStringList{sortiea, sortieb}));
+    EXPECT_FALSE(vue.fenetre_visible);
 }
 
 TEST_F(Sortie, UnloadBeforeTheHotAreasExistReleasesOnlyTheOutline)
