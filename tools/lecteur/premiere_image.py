@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""Starts a program on the X display and watches it from the outside: when its
+first window maps and when the first pixels land in a mapped window (X Damage).
+Then ends it (its whole process group) and prints, on CLOCK_MONOTONIC
+nanoseconds:
+
+    lancement_ns T0     just before the program is started
+    carte_ns T1         its first window mapped
+    image_ns T2         first drawing into a mapped window of it
+
+    premiere_image.py [--delai S] [--garder] -- PROGRAMME [ARG...]
+
+Any program is watched alike, so the real executable is timed as shipped,
+with nothing added to it. Run it with no window manager: windows are then
+children of the root and their drawing is theirs alone. Status 1 when nothing
+was drawn within --delai seconds (120).
+"""
+
+import argparse
+import os
+import select
+import signal
+import subprocess
+import sys
+import time
+
+from Xlib import X, display
+from Xlib.ext import damage
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--delai", type=float, default=120.0)
+    p.add_argument("--garder", action="store_true", help="leave the program running")
+    p.add_argument("commande", nargs="+")
+    a = p.parse_args()
+
+    d = display.Display()
+    if not d.has_extension("DAMAGE"):
+        print("the X server has no DAMAGE extension", file=sys.stderr)
+        return 2
+    d.damage_query_version()
+    racine = d.screen().root
+    racine.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.sync()
+    code_damage = d.extension_event.DamageNotify
+
+    t0 = time.monotonic_ns()
+    programme = subprocess.Popen(a.commande, start_new_session=True, stdin=subprocess.DEVNULL)
+    carte = image = None
+    montrees = set()
+    limite = time.monotonic() + a.delai
+    while image is None and time.monotonic() < limite:
+        if not d.pending_events():
+            pret, _, _ = select.select([d.fileno()], [], [], 0.05)
+            if not pret:
+                if programme.poll() is not None:
+                    break
+                continue
+        ev = d.next_event()
+        if ev.type == X.CreateNotify:
+            # Watched from its creation, before it can draw anything.
+            ev.window.damage_create(damage.DamageReportNonEmpty)
+            d.flush()
+        elif ev.type == X.MapNotify:
+            montrees.add(ev.window.id)
+            if carte is None:
+                carte = time.monotonic_ns()
+        elif ev.type == code_damage:
+            if ev.drawable.id in montrees:
+                image = time.monotonic_ns()
+            else:
+                # Drawn before it showed: watch for the next drawing.
+                d.damage_subtract(ev.damage)
+                d.flush()
+
+    if not a.garder:
+        try:
+            os.killpg(programme.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            programme.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(programme.pid, signal.SIGKILL)
+            programme.wait()
+    print("lancement_ns", t0)
+    if carte is not None:
+        print("carte_ns", carte)
+    if image is not None:
+        print("image_ns", image)
+    sys.stdout.flush()
+    return 0 if image is not None else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
