@@ -6,14 +6,15 @@ nanoseconds:
 
     lancement_ns T0     just before the program is started
     carte_ns T1         its first window mapped
-    image_ns T2         first drawing into a mapped window of it
+    image_ns T2         first drawing of a picture into a mapped window of it
 
-    premiere_image.py [--delai S] [--garder] -- PROGRAMME [ARG...]
+    premiere_image.py [--delai S] [--puis S] -- PROGRAMME [ARG...]
 
 Any program is watched alike, so the real executable is timed as shipped,
 with nothing added to it. Run it with no window manager: windows are then
 children of the root and their drawing is theirs alone. Status 1 when nothing
-was drawn within --delai seconds (120).
+was drawn within --delai seconds (120). --puis leaves the program running
+that many seconds after its first frame before ending it.
 """
 
 import argparse
@@ -28,10 +29,22 @@ from Xlib import X, display
 from Xlib.ext import damage
 
 
+def dessinee(fenetre):
+    """Whether the window shows a picture rather than one flat colour (its
+    alpha aside): a translucent window is first cleared, which is no frame."""
+    try:
+        g = fenetre.get_geometry()
+        ligne = fenetre.get_image(0, g.height // 2, g.width, 1, X.ZPixmap, 0xFFFFFFFF).data
+    except Exception:  # gone, or not viewable any more
+        return False
+    pas = max(1, len(ligne) // g.width)
+    return any(ligne[i:i + 3] != ligne[:3] for i in range(0, len(ligne), pas))
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--delai", type=float, default=120.0)
-    p.add_argument("--garder", action="store_true", help="leave the program running")
+    p.add_argument("--puis", type=float, default=0.0, help="seconds to let it run after its first frame")
     p.add_argument("commande", nargs="+")
     a = p.parse_args()
 
@@ -67,23 +80,27 @@ def main():
             if carte is None:
                 carte = time.monotonic_ns()
         elif ev.type == code_damage:
-            if ev.drawable.id in montrees:
-                image = time.monotonic_ns()
-            else:
-                # Drawn before it showed: watch for the next drawing.
-                d.damage_subtract(ev.damage)
-                d.flush()
+            quand = time.monotonic_ns()
+            # Watch for the next drawing too.
+            d.damage_subtract(ev.damage)
+            d.flush()
+            if ev.drawable.id in montrees and dessinee(ev.drawable):
+                image = quand
 
-    if not a.garder:
+    if image is not None and a.puis > 0:
         try:
-            os.killpg(programme.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-        try:
-            programme.wait(5)
+            programme.wait(a.puis)
         except subprocess.TimeoutExpired:
-            os.killpg(programme.pid, signal.SIGKILL)
-            programme.wait()
+            pass
+    try:
+        os.killpg(programme.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    try:
+        programme.wait(5)
+    except subprocess.TimeoutExpired:
+        os.killpg(programme.pid, signal.SIGKILL)
+        programme.wait()
     print("lancement_ns", t0)
     if carte is not None:
         print("carte_ns", carte)

@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""What a start-up reads from the disc, and in what order: runs the program
+once from the drive model (at full speed, cold), and writes
+
+  - the pre-read list: each range of a file read before the first frame, one
+    "OFFSET LENGTH PATH" a line, in the order they will lie on the disc, PATH
+    relative to the list's own folder (what `prelecture` reads);
+  - the sort weights for xorriso: one "WEIGHT ISO_PATH" a line, the files in
+    the order the start first reads them (those read after the first frame
+    too), highest weight first, which xorriso lays out first on the disc.
+
+    profiler.py ARBRE --liste CHEMIN --poids FICHIER [--en-tete CHEMIN ...]
+                -- COMMANDE [ARG...]
+
+ARBRE is the disc's tree; --liste is where the list goes inside it (relative
+to ARBRE) and is written there; --en-tete names files (relative to ARBRE) to
+put before all others, in that order, such as the pre-read program and its
+list, which are read before anything else. "{d}" in COMMANDE stands for the
+mounted disc. Needs an X display with no window manager.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, ICI)
+import mesurer  # noqa: E402
+
+# The start's reads keep coming a little after its first frame (the start
+# sound, the banners): those files are laid out next, though not pre-read.
+APRES_IMAGE_NS = 3_000_000_000
+PAGE = 4096
+
+
+def fusionner(plages):
+    """Sorted, merged (offset, end) ranges, page-aligned."""
+    res = []
+    for debut, fin in sorted(plages):
+        debut -= debut % PAGE
+        fin += -fin % PAGE
+        if res and debut <= res[-1][1]:
+            res[-1][1] = max(res[-1][1], fin)
+        else:
+            res.append([debut, fin])
+    return res
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("arbre")
+    p.add_argument("--liste", required=True)
+    p.add_argument("--poids", required=True)
+    p.add_argument("--en-tete", nargs="*", default=[])
+    p.add_argument("commande", nargs="+")
+    a = p.parse_args()
+    arbre = os.path.realpath(a.arbre)
+
+    with tempfile.TemporaryDirectory(prefix="profil-") as tmp:
+        point = os.path.join(tmp, "cd")
+        os.mkdir(point)
+        carte_vide = os.path.join(tmp, "carte")
+        open(carte_vide, "w").close()
+        journal = os.path.join(tmp, "journal")
+        lecteur = mesurer.monter(arbre, carte_vide, point, journal, ["--sans-attente"])
+        try:
+            argv = [x.replace("{d}", point) for x in a.commande]
+            r = subprocess.run([mesurer.PYTHON, os.path.join(ICI, "premiere_image.py"), "--puis",
+                                str(APRES_IMAGE_NS / 1e9), "--"] + argv,
+                               cwd=point, stdout=subprocess.PIPE, text=True)
+            sortie = dict(l.split() for l in r.stdout.splitlines() if len(l.split()) == 2)
+            if "image_ns" not in sortie:
+                raise SystemExit("no first frame: " + r.stdout.strip())
+        finally:
+            mesurer.demonter(lecteur, point)
+        image = int(sortie["image_ns"])
+        lectures = mesurer.lire_journal(journal)
+
+    ordre = []        # files by first read
+    avant = {}        # path -> ranges read before the first frame
+    for debut, _, _, octets, _, decalage, chemin in lectures:
+        if debut > image + APRES_IMAGE_NS:
+            continue
+        if chemin not in ordre:
+            ordre.append(chemin)
+        if debut < image:
+            avant.setdefault(chemin, []).append((decalage, decalage + octets))
+
+    en_tete = ["/" + c.lstrip("/") for c in a.en_tete]
+    ordre = en_tete + [c for c in ordre if c not in en_tete]
+    with open(a.poids, "w", encoding="utf-8", errors="surrogateescape") as f:
+        for rang, chemin in enumerate(ordre):
+            f.write("%d %s\n" % (len(ordre) - rang + 1000, chemin))
+
+    dossier_liste = os.path.dirname("/" + a.liste.lstrip("/"))
+    octets = 0
+    with open(os.path.join(arbre, a.liste.lstrip("/")), "w", encoding="utf-8", errors="surrogateescape") as f:
+        for chemin in ordre:
+            for debut, fin in fusionner(avant.get(chemin, [])):
+                f.write("%d %d %s\n" % (debut, fin - debut, os.path.relpath(chemin, dossier_liste)))
+                octets += fin - debut
+    print("%d files in order, %d of them read before the first frame, %.2f MB to pre-read" % (
+        len(ordre), len(avant), octets / 1e6))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
