@@ -1,10 +1,11 @@
 # Install-time script: copies the Qt plugins the interface loads and every
 # library they and the executable need, except those every Linux desktop has,
-# into the private folder beside the executable, and points each of them at
-# that folder through an $ORIGIN-relative run path.
+# into the private folder beside the executable, which finds them through an
+# $ORIGIN-relative run path.
 #
 # Set by the caller: DALMOR_RACINE (the installed tree), DALMOR_EXECUTABLES
-# (programs at its root), DALMOR_GREFFONS_QT (the system's Qt plugin folder),
+# (programs at its root), DALMOR_MODULES (libraries of ours already in the tree,
+# relative to it, loaded at run time), DALMOR_GREFFONS_QT (the system's Qt plugin folder),
 # DALMOR_GREFFONS (plugins, relative to it), DALMOR_PATCHELF. Also runs alone:
 #   cmake -DDALMOR_RACINE=... -DDALMOR_EXECUTABLES=... ... -P qt_prive.cmake
 
@@ -45,7 +46,11 @@ set(executables)
 foreach(e IN LISTS DALMOR_EXECUTABLES)
   list(APPEND executables "${DALMOR_RACINE}/${e}")
 endforeach()
-file(REMOVE_RECURSE "${prive}")
+
+set(modules)
+foreach(m IN LISTS DALMOR_MODULES)
+  list(APPEND modules "${DALMOR_RACINE}/${m}")
+endforeach()
 
 set(greffons)
 foreach(g IN LISTS DALMOR_GREFFONS)
@@ -58,7 +63,7 @@ endforeach()
 
 file(GET_RUNTIME_DEPENDENCIES
   EXECUTABLES ${executables}
-  MODULES ${greffons}
+  MODULES ${greffons} ${modules}
   RESOLVED_DEPENDENCIES_VAR trouvees
   UNRESOLVED_DEPENDENCIES_VAR introuvables
   PRE_EXCLUDE_REGEXES ${hors_du_disque})
@@ -76,22 +81,23 @@ foreach(chemin IN LISTS trouvees)
   list(APPEND bibliotheques "${prive}/lib/${nom}")
 endforeach()
 
-function(chemin_d_execution fichier chemin)
-  execute_process(COMMAND "${DALMOR_PATCHELF}" --set-rpath "${chemin}" "${fichier}"
+# One run path, on the executables: a DT_RPATH (not a DT_RUNPATH) also serves
+# every library and plugin loaded after them that has no run path of its own,
+# which is true of all of Debian's. The libraries and plugins stay as built:
+# rewriting them can move the plugin metadata that Qt's code points into.
+foreach(e IN LISTS executables)
+  execute_process(COMMAND "${DALMOR_PATCHELF}" --force-rpath --set-rpath "$ORIGIN/qt/lib" "${e}"
                   RESULT_VARIABLE r)
   if(NOT r EQUAL 0)
-    message(FATAL_ERROR "patchelf failed on ${fichier}")
+    message(FATAL_ERROR "patchelf failed on ${e}")
   endif()
-endfunction()
-
-foreach(e IN LISTS executables)
-  chemin_d_execution("${e}" "$ORIGIN/qt/lib")
 endforeach()
-foreach(f IN LISTS bibliotheques)
-  chemin_d_execution("${f}" "$ORIGIN")
-endforeach()
-foreach(f IN LISTS greffons)
-  chemin_d_execution("${f}" "$ORIGIN/../../lib")
+foreach(f IN LISTS bibliotheques greffons)
+  execute_process(COMMAND "${DALMOR_PATCHELF}" --print-rpath "${f}" OUTPUT_VARIABLE propre
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(propre)
+    message(FATAL_ERROR "${f} has a run path of its own (${propre}): the executable's would not reach its needs")
+  endif()
 endforeach()
 
 list(LENGTH bibliotheques n)

@@ -1,11 +1,19 @@
 #include "formats/chemins.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dalmor {
 
@@ -75,28 +83,76 @@ QString chemin_natif(const QString& chemin)
     return fait;
 }
 
+QString chemin_fidele(const QByteArray& dossier)
+{
+    const QString texte = QFile::decodeName(dossier);
+    if (QFile::encodeName(texte) == dossier && !dossier.contains('\\'))
+        return texte;
+    // One descriptor per folder, kept until the process ends.
+    static std::mutex verrou;
+    static std::map<QByteArray, int> ouverts;
+    const std::lock_guard garde(verrou);
+    auto it = ouverts.find(dossier);
+    if (it == ouverts.end()) {
+        const int fd = ::open(dossier.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return texte;
+        it = ouverts.emplace(dossier, fd).first;
+    }
+    return QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(it->second);
+}
+
+QString dossier_de_l_executable()
+{
+    QByteArray chemin(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink("/proc/self/exe", chemin.data(), static_cast<size_t>(chemin.size()));
+    if (n <= 0 || n >= chemin.size())
+        return QDir::currentPath();
+    chemin.truncate(n);
+    const qsizetype barre = chemin.lastIndexOf('/');
+    return chemin_fidele(barre <= 0 ? QByteArray("/") : chemin.left(barre));
+}
+
 QString point_de_montage(const QString& dossier)
 {
     // A folder that does not exist belongs to the file system of its
     // nearest existing parent.
-    QString chemin = QDir::cleanPath(QFileInfo(chemin_natif(dossier)).absoluteFilePath());
-    QStorageInfo info(chemin);
-    while (!info.isValid() && chemin != QStringLiteral("/") && !chemin.isEmpty()) {
-        chemin = QFileInfo(chemin).path();
-        info.setPath(chemin);
+    QString existant = QDir::cleanPath(QFileInfo(chemin_natif(dossier)).absoluteFilePath());
+    char vrai[PATH_MAX];
+    while (!::realpath(QFile::encodeName(existant).constData(), vrai)) {
+        if (existant == u"/" || existant.isEmpty())
+            return QStringLiteral("/");
+        existant = QFileInfo(existant).path();
     }
-    QString racine = info.isValid() ? info.rootPath() : QStringLiteral("/");
-    if (!racine.endsWith(QLatin1Char('/')))
-        racine += QLatin1Char('/');
-    return racine;
+    // Up from the real path, byte by byte, while the parent lies on the same
+    // device.
+    QByteArray chemin(vrai);
+    struct stat ici {};
+    if (::stat(chemin.constData(), &ici) != 0)
+        return QStringLiteral("/");
+    while (chemin != "/") {
+        const qsizetype barre = chemin.lastIndexOf('/');
+        const QByteArray parent = barre <= 0 ? QByteArray("/") : chemin.left(barre);
+        struct stat au_dessus {};
+        if (::stat(parent.constData(), &au_dessus) != 0 || au_dessus.st_dev != ici.st_dev)
+            break;
+        chemin = parent;
+    }
+    QString montage = chemin_fidele(chemin);
+    if (!montage.endsWith(QLatin1Char('/')))
+        montage += QLatin1Char('/');
+    return montage;
 }
 
 QString racine_media(const QString& dossier_programme)
 {
     const QString dossier = QDir::cleanPath(dossier_programme);
-    const QString montage = point_de_montage(dossier);
-    if (dossier + QLatin1Char('/') == montage || dossier == montage)
-        return montage;
+    // A mount point lies on another device than its parent, or is the root.
+    struct stat ici {}, parent {};
+    const QByteArray octets = QFile::encodeName(dossier);
+    if (::stat(octets.constData(), &ici) == 0 && ::stat((octets + "/..").constData(), &parent) == 0
+        && (ici.st_dev != parent.st_dev || ici.st_ino == parent.st_ino))
+        return dossier.endsWith(QLatin1Char('/')) ? dossier : dossier + QLatin1Char('/');
     return dossier;
 }
 

@@ -2,6 +2,7 @@
 // Paths of the CD: the interface builds them with backslashes, as they were
 // authored; this turns them into native paths.
 
+#include <QByteArray>
 #include <QString>
 
 namespace dalmor {
@@ -13,7 +14,21 @@ namespace dalmor {
 // names one of Qt's embedded resources.
 QString chemin_natif(const QString& chemin);
 
-// The mount point of the file system that holds `dossier`, ending with '/'.
+// A path that names the folder whose bytes are given, exactly. The toolkit
+// decodes a file name as UTF-8, losing any byte that is not (an old Latin-1
+// disc label gives some), and a media path takes every backslash for a
+// separator. A folder whose name comes through both unchanged is named by
+// that name; any other by /proc/<pid>/fd/<n>, a descriptor of the folder held
+// open for the life of the process, which this process and the programs it
+// starts can all follow.
+QString chemin_fidele(const QByteArray& dossier);
+
+// The folder of the running executable, as chemin_fidele names it.
+QString dossier_de_l_executable();
+
+// The mount point of the file system that holds `dossier` (or, when it does
+// not exist, its nearest existing parent), ending with '/', as chemin_fidele
+// names it.
 QString point_de_montage(const QString& dossier);
 
 // The media root reported for a program folder: the folder without a final

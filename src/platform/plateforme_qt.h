@@ -2,6 +2,7 @@
 // The platform of a real desktop, over Qt: sound, shell open, message boxes,
 // the previous-instance test and the screen.
 
+#include "formats/chemins.h"
 #include "platform/plateforme.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ class PlateformeQt : public Plateforme {
 public:
     // `nom_instance` names the instance lock; tests pass their own so that
     // they never meet a running interface.
-    explicit PlateformeQt(QString dossier_executable = QCoreApplication::applicationDirPath(),
+    explicit PlateformeQt(QString dossier_executable = dossier_de_l_executable(),
                           QString nom_instance = nom_instance_par_defaut());
     ~PlateformeQt() override;
 

@@ -1,6 +1,7 @@
 // dalmor: the start-up interface of the Zelvo cover CD. Started from the root of
 // the CD (or a copy of its media tree); reads everything from that tree.
 
+#include "platform/greffons.h"
 #include "platform/plateforme_qt.h"
 #include "shell/shapedform.h"
 
@@ -24,6 +25,7 @@ void messages_du_toolkit(QtMsgType type, const QMessageLogContext& contexte, con
 int main(int argc, char** argv)
 {
     message_par_defaut = qInstallMessageHandler(messages_du_toolkit);
+    dalmor::preparer_greffons();
     // The interface reads no command line: the toolkit gets the program name only.
     int nb = argc > 0 ? 1 : 0;
     QApplication app(nb, argv);

@@ -1,0 +1,44 @@
+# Profiles the start of the interface from the disc's tree, before the image
+# is made: writes the pre-read list into the tree (qt/prelecture.lst, read by
+# qt/prelecture in one forward sweep before the interface starts) and the sort
+# weights that lay those files out on the disc in the order the start reads
+# them. Needs FUSE, Xvfb, python3-fusepy and python3-xlib; without them the
+# disc is made without list or weights, and works the same, only slower.
+#   cmake -DARBRE=TREE -DPOIDS=OUT -DOUTILS=tools/lecteur -P prelecture.cmake
+
+file(REMOVE "${POIDS}")
+find_program(XVFB_RUN xvfb-run)
+find_program(FUSERMOUNT fusermount)
+# Debian's python, which the python3-* packages serve.
+find_program(PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+set(manque)
+if(NOT EXISTS /dev/fuse OR NOT FUSERMOUNT)
+  list(APPEND manque FUSE)
+endif()
+if(NOT XVFB_RUN)
+  list(APPEND manque xvfb-run)
+endif()
+if(NOT EXISTS "${ARBRE}/qt/prelecture" OR NOT EXISTS "${OUTILS}/profiler.py")
+  list(APPEND manque prelecture)
+endif()
+if(PYTHON3 AND NOT manque)
+  execute_process(COMMAND "${PYTHON3}" -c "import fusepy, Xlib" RESULT_VARIABLE r OUTPUT_QUIET ERROR_QUIET)
+  if(NOT r EQUAL 0)
+    list(APPEND manque "python3-fusepy or python3-xlib")
+  endif()
+endif()
+if(manque OR NOT PYTHON3)
+  message(STATUS "No pre-read list nor sort weights (missing: ${manque}): the disc starts slower from a drive")
+  return()
+endif()
+
+execute_process(
+  COMMAND "${XVFB_RUN}" -a -s "-screen 0 1024x768x24"
+          "${PYTHON3}" "${OUTILS}/profiler.py" "${ARBRE}"
+          --liste qt/prelecture.lst --poids "${POIDS}"
+          --en-tete qt/prelecture qt/prelecture.lst -- "{d}/dalmor"
+  RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+  file(REMOVE "${POIDS}" "${ARBRE}/qt/prelecture.lst")
+  message(WARNING "Profiling the start failed (${r}): the disc is made without pre-read list nor sort weights")
+endif()
