@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace dalmor {
 
@@ -315,6 +316,13 @@ void Shapedform::deplacer_fenetre()
 
 void Shapedform::banniere(const QString& chemin)
 {
+    // From a CD, the banner's file and the GIF reader would be read ahead of
+    // the window: the first banner shows right after the first frame instead.
+    if (!premiere_image_) {
+        banniere_en_attente_ = chemin;
+        return;
+    }
+    banniere_en_attente_.reset();
     banniere_->afficher(chemin);
     acces_changement(this);
 }
@@ -326,6 +334,17 @@ void Shapedform::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawPixmap(0, 0, peau_);
+    if (!premiere_image_) {
+        premiere_image_ = true;
+        // Queued: after this frame is on screen.
+        if (banniere_en_attente_)
+            QTimer::singleShot(0, this, [this] {
+                if (banniere_en_attente_) {
+                    banniere_->afficher(*std::exchange(banniere_en_attente_, std::nullopt));
+                    acces_changement(this);
+                }
+            });
+    }
 }
 
 void Shapedform::mousePressEvent(QMouseEvent* e)

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -116,6 +117,9 @@ private:
     QRegion forme_appareil_;  // the same in device pixels, finer above scale 1
     // A control that just took a double-click: its next release is no click.
     QObject* double_clic_ = nullptr;
+    // Until the first frame, the banner asked for waits (see banniere()).
+    bool premiere_image_ = false;
+    std::optional<QString> banniere_en_attente_;
     int forme_pointeur_ = 0;
     // Following the pointer ourselves: for a button the window manager's move
     // does not follow, or where the window system has no move request.

@@ -22,9 +22,10 @@ when it is unmounted. --sans-attente serves at full speed and only keeps the
 journal (to see what a start-up reads).
 
 The journal, written when the view is unmounted, has one line per read:
-    debut_ns fin_ns saut octets adresse decalage chemin
+    debut_ns fin_ns saut octets adresse decalage tid fil chemin
 times on CLOCK_MONOTONIC (nanoseconds), saut 1 when the read paid for a jump,
-adresse the byte address on the disc, decalage the offset in the file.
+adresse the byte address on the disc, decalage the offset in the file, tid
+and fil the thread that asked for it and its name.
 """
 
 import argparse
@@ -57,6 +58,14 @@ def lire_carte(chemin):
             # A file larger than 4 GiB is reported in several extents: the first counts.
             adresses.setdefault(nom, lba * BLOC)
     return adresses
+
+
+def nom_du_fil(tid):
+    try:
+        with open("/proc/%d/comm" % tid, encoding="utf-8", errors="replace") as f:
+            return f.read().strip().replace(" ", "_") or "-"
+    except OSError:
+        return "-"
 
 
 class Tete:
@@ -155,9 +164,11 @@ class Lecteur(fuse.Operations):
         if not donnees:
             return donnees
         adresse = self._adresse(chemin) + decalage
+        tid = fuse.fuse_get_context()[2]
         debut, fin, saut = self.tete.lire(adresse, len(donnees))
         with self.verrou_journal:
-            self.journal.append((debut, fin, int(saut), len(donnees), adresse, decalage, chemin))
+            self.journal.append((debut, fin, int(saut), len(donnees), adresse, decalage, tid, nom_du_fil(tid),
+                                 chemin))
         return donnees
 
     def release(self, chemin, fh):
@@ -188,7 +199,7 @@ def main():
         if a.journal:
             with open(a.journal, "w", encoding="utf-8", errors="surrogateescape") as f:
                 for l in sorted(lecteur.journal):
-                    f.write("%d %d %d %d %d %d %s\n" % l)
+                    f.write("%d %d %d %d %d %d %d %s %s\n" % l)
     return 0
 
 

@@ -56,8 +56,8 @@ def lire_journal(chemin):
     lectures = []
     with open(chemin, encoding="utf-8", errors="surrogateescape") as f:
         for ligne in f:
-            c = ligne.rstrip("\n").split(" ", 6)
-            lectures.append((int(c[0]), int(c[1]), int(c[2]), int(c[3]), int(c[4]), int(c[5]), c[6]))
+            c = ligne.rstrip("\n").split(" ", 8)
+            lectures.append(tuple(int(x) for x in c[:7]) + (c[7], c[8]))
     return lectures
 
 

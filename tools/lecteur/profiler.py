@@ -4,7 +4,9 @@ once from the drive model (at full speed, cold), and writes
 
   - the pre-read list: each range of a file read before the first frame, one
     "OFFSET LENGTH PATH" a line, in the order they will lie on the disc, PATH
-    relative to the list's own folder (what `prelecture` reads);
+    relative to the list's own folder (what `prelecture` reads); then a line
+    "--" and, the same way, the ranges read beside the start or in the few
+    seconds after its first frame (read while the program starts);
   - the sort weights for xorriso: one "WEIGHT ISO_PATH" a line, the files in
     the order the start first reads them (those read after the first frame
     too), highest weight first, which xorriso lays out first on the disc.
@@ -15,8 +17,10 @@ once from the drive model (at full speed, cold), and writes
 ARBRE is the disc's tree; --liste is where the list goes inside it (relative
 to ARBRE) and is written there; --en-tete names files (relative to ARBRE) to
 put before all others, in that order, such as the pre-read program and its
-list, which are read before anything else. "{d}" in COMMANDE stands for the
-mounted disc. Needs an X display with no window manager.
+list, which are read before anything else. Files that a thread named in
+--a-cote opens first (the sound player's loader) are laid out after the
+start's and read after the "--": they load while the window shows. "{d}" in COMMANDE
+stands for the mounted disc. Needs an X display with no window manager.
 """
 
 import argparse
@@ -54,6 +58,8 @@ def main():
     p.add_argument("--liste", required=True)
     p.add_argument("--poids", required=True)
     p.add_argument("--en-tete", nargs="*", default=[])
+    p.add_argument("--a-cote", nargs="*", default=["dalmor-son"],
+                   help="threads whose files load beside the start, never pre-read")
     p.add_argument("commande", nargs="+")
     a = p.parse_args()
     arbre = os.path.realpath(a.arbre)
@@ -80,13 +86,20 @@ def main():
 
     ordre = []        # files by first read
     avant = {}        # path -> ranges read before the first frame
-    for debut, _, _, octets, _, decalage, chemin in lectures:
+    apres = {}        # path -> ranges read beside the start or just after it
+    a_cote = set()    # files first read by a thread that loads beside the start
+    for debut, _, _, octets, _, decalage, _, fil, chemin in lectures:
         if debut > image + APRES_IMAGE_NS:
             continue
         if chemin not in ordre:
             ordre.append(chemin)
-        if debut < image:
-            avant.setdefault(chemin, []).append((decalage, decalage + octets))
+            if fil in a.a_cote or debut >= image:
+                a_cote.add(chemin)
+        plages = apres if chemin in a_cote or debut >= image else avant
+        plages.setdefault(chemin, []).append((decalage, decalage + octets))
+
+    # The start's files first, in the order it reads them, then the others.
+    ordre = [c for c in ordre if c not in a_cote] + [c for c in ordre if c in a_cote]
 
     en_tete = ["/" + c.lstrip("/") for c in a.en_tete]
     ordre = en_tete + [c for c in ordre if c not in en_tete]
@@ -95,14 +108,17 @@ def main():
             f.write("%d %s\n" % (len(ordre) - rang + 1000, chemin))
 
     dossier_liste = os.path.dirname("/" + a.liste.lstrip("/"))
-    octets = 0
+    octets = [0, 0]
     with open(os.path.join(arbre, a.liste.lstrip("/")), "w", encoding="utf-8", errors="surrogateescape") as f:
-        for chemin in ordre:
-            for debut, fin in fusionner(avant.get(chemin, [])):
-                f.write("%d %d %s\n" % (debut, fin - debut, os.path.relpath(chemin, dossier_liste)))
-                octets += fin - debut
-    print("%d files in order, %d of them read before the first frame, %.2f MB to pre-read" % (
-        len(ordre), len(avant), octets / 1e6))
+        for partie, plages in enumerate((avant, apres)):
+            if partie:
+                f.write("--\n")
+            for chemin in ordre:
+                for debut, fin in fusionner(plages.get(chemin, [])):
+                    f.write("%d %d %s\n" % (debut, fin - debut, os.path.relpath(chemin, dossier_liste)))
+                    octets[partie] += fin - debut
+    print("%d files in order, %d of them read before the first frame: %.2f MB to pre-read, then %.2f MB" % (
+        len(ordre), len(avant), octets[0] / 1e6, octets[1] / 1e6))
     return 0
 
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sound player lives in a module of its own, libdalmor_son.so, which the
-// platform loads on a worker thread when the first sound is asked for: Qt
+// platform loads on a thread of its own when the first sound is asked for: Qt
 // Multimedia and what it brings (Qt Network, Kerberos, the audio client) are
 // then read from the disc beside the start rather than before the first frame.
 
@@ -17,7 +17,7 @@ public:
 };
 
 // The module's file name, found through the program's run path, and its one
-// entry point, which returns a new player for the calling (main) thread.
+// entry point, which returns a new player living on the calling thread.
 inline constexpr const char* module_son = "libdalmor_son.so";
 inline constexpr const char* entree_module_son = "dalmor_son_creer";
 using CreerLecteurSon = LecteurSon* (*)();

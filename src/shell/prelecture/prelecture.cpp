@@ -8,18 +8,21 @@
 //   prelecture LISTE PROGRAMME [ARG...]
 //
 // LISTE holds one range a line, "OFFSET LENGTH PATH", in the order the ranges
-// lie on the disc; a relative PATH is taken from the list's own folder. The
-// reading is only an aid: a list or a file that cannot be read is passed
-// over, and PROGRAMME starts all the same.
+// lie on the disc; a relative PATH is taken from the list's own folder. A line
+// "--" ends what the first frame needs; the ranges after it (what loads beside
+// the start: the sound player, the banners' reader) are read by a process of
+// their own while PROGRAMME starts, which by then needs nothing more from the
+// drive. The reading is only an aid: a list or a file that cannot be read is
+// passed over, and PROGRAMME starts all the same.
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,16 +48,18 @@ int ouvrir(std::vector<Ouvert>& ouverts, const std::string& chemin)
     return fd;
 }
 
-void prelire(const char* liste)
+// Reads the ranges of `f` up to a "--" line or the end; true at a "--".
+bool prelire(FILE* f, const std::string& dossier)
 {
-    FILE* f = std::fopen(liste, "re");
-    if (!f)
-        return;
-    const std::string dossier = dossier_de(liste);
     std::vector<Ouvert> ouverts;
     std::vector<char> tampon(1 << 20);
     char ligne[4096];
+    bool suite = false;
     while (std::fgets(ligne, sizeof ligne, f)) {
+        if (std::strncmp(ligne, "--", 2) == 0) {
+            suite = true;
+            break;
+        }
         long long decalage = 0, longueur = 0;
         int lu = 0;
         if (std::sscanf(ligne, "%lld %lld %n", &decalage, &longueur, &lu) < 2 || decalage < 0 || longueur <= 0)
@@ -78,10 +83,33 @@ void prelire(const char* liste)
             longueur -= r;
         }
     }
-    std::fclose(f);
     for (const Ouvert& o : ouverts)
         if (o.fd >= 0)
             close(o.fd);
+    return suite;
+}
+
+void prelire_liste(const char* liste)
+{
+    FILE* f = std::fopen(liste, "re");
+    if (!f)
+        return;
+    if (prelire(f, dossier_de(liste))) {
+        // The rest by a grandchild, so that the program never has a child of
+        // ours to reap.
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            if (fork() == 0) {
+                prelire(f, dossier_de(liste));
+                _exit(0);
+            }
+            _exit(0);
+        }
+        if (enfant > 0)
+            while (waitpid(enfant, nullptr, 0) < 0 && errno == EINTR) {
+            }
+    }
+    std::fclose(f);
 }
 
 } // namespace
@@ -92,7 +120,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s LISTE PROGRAMME [ARG...]\n", argv[0]);
         return 2;
     }
-    prelire(argv[1]);
+    prelire_liste(argv[1]);
     execv(argv[2], argv + 2);
     std::fprintf(stderr, "%s: cannot start %s: %s\n", argv[0], argv[2], std::strerror(errno));
     return 127;
