@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The disc as a reader's desktop without Qt gets it: the image mounted
+# read-only through fuseiso, every file of the system's Qt hidden behind an
+# empty file (a private mount namespace: needs root), and the interface
+# started from the disc under Xvfb. It checks that the window maps, that a
+# press on a sector fills the list and that the centre button runs the
+# entry's target. Then the same from a copy of the disc's tree below a folder
+# whose name holds a 0xE9 byte and a backslash. Every wait is bounded.
+#   scripts/essai_disque.sh [IMAGE]     (default build/disque/zelvo.iso)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+image=$(realpath "${1:-build/disque/zelvo.iso}")
+
+if [ "${DALMOR_ESSAI_DEDANS:-}" != 1 ]; then
+  [ "$(id -u)" -eq 0 ] || { echo "needs root (a private mount namespace)" >&2; exit 1; }
+  [ -e /dev/fuse ] || { echo "no /dev/fuse here" >&2; exit 1; }
+  # Our own mount and network namespaces: what is mounted there goes with
+  # them, and the interface's single-instance lock meets no other.
+  travail=$(mktemp -d)
+  code=0
+  DALMOR_ESSAI_DEDANS=1 DALMOR_ESSAI_TRAVAIL="$travail" \
+    unshare --mount --propagation private --net -- "$0" "$image" || code=$?
+  rm -rf "$travail"
+  exit "$code"
+fi
+
+travail=$DALMOR_ESSAI_TRAVAIL
+disque="$travail/disque"
+xvfb_pid=
+nettoyer() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  fusermount -u "$disque" 2>/dev/null || true
+}
+trap nettoyer EXIT
+
+# The system's Qt, libraries and plugins, unreachable.
+vide="$travail/vide"
+: > "$vide"
+caches=0
+while IFS= read -r -d '' f; do
+  mount --bind "$vide" "$f"
+  caches=$((caches + 1))
+done < <(find /usr/lib/x86_64-linux-gnu /lib/x86_64-linux-gnu -maxdepth 1 -name 'libQt6*.so*' -type f -print0 2>/dev/null
+         find /usr/lib/x86_64-linux-gnu/qt6 -name '*.so*' -type f -print0 2>/dev/null)
+echo "system Qt hidden: $caches files"
+
+# A display of our own, on the first free number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
+[ -s "$travail/ecran" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$travail/ecran")"
+
+# One run: starts ROOT/autorun.sh, waits for the window, presses the Vie
+# pratique sector and the centre button, and waits for the marker that the
+# entry's target writes.
+essayer() {
+  local nom=$1 racine=$2 marque=$3
+  rm -f "$marque"
+  (cd / && exec "$racine/autorun.sh") >"$travail/sortie.txt" 2>&1 &
+  local pid=$!
+  local fenetre=
+  for _ in $(seq 150); do
+    fenetre=$(xdotool search --onlyvisible --name '^Dalmor$' 2>/dev/null | head -1) && [ -n "$fenetre" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if [ -z "$fenetre" ]; then
+    echo "FAIL ($nom): no window mapped" >&2
+    cat "$travail/sortie.txt" >&2
+    kill "$pid" 2>/dev/null || true
+    return 1
+  fi
+  echo "ok ($nom): window mapped"
+  sleep 1
+  if [ -n "${DALMOR_ESSAI_CAPTURES:-}" ]; then
+    mkdir -p "$DALMOR_ESSAI_CAPTURES"
+    import -window root "$DALMOR_ESSAI_CAPTURES/$nom.png" 2>/dev/null || true
+  fi
+  # A sector (Vie pratique), then the centre button, in the window's pixels.
+  # Held as a hand holds it: a press on the skin also starts a window drag,
+  # which a window manager takes over only after the press.
+  xdotool mousemove --window "$fenetre" 545 362 mousedown 1 sleep 0.3 mouseup 1
+  sleep 1
+  if [ -n "${DALMOR_ESSAI_CAPTURES:-}" ]; then
+    import -window root "$DALMOR_ESSAI_CAPTURES/$nom-liste.png" 2>/dev/null || true
+  fi
+  xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
+  for _ in $(seq 50); do [ -s "$marque" ] && break; sleep 0.2; done
+  [ -s "$marque" ] && echo "   the target opened $(cat "$marque")"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  # The program's own page, not the program handed to the desktop as a file.
+  if ! grep -q 'zelvo/programmes/vie/budget/lisezmoi.html$' "$marque" 2>/dev/null; then
+    echo "FAIL ($nom): the entry's target did not run" >&2
+    cat "$travail/sortie.txt" >&2
+    return 1
+  fi
+  echo "ok ($nom): a sector filled the list and the centre button ran the entry's target"
+}
+
+echec=0
+
+# The first entry of Vie pratique is a program of the disc that hands its page
+# to xdg-open: a stand-in for xdg-open, first in the PATH the interface passes
+# on, writes down the page it was given.
+mkdir -p "$travail/bin"
+marque="$travail/marque"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" > "%s"\n' "$marque" > "$travail/bin/xdg-open"
+chmod +x "$travail/bin/xdg-open"
+export PATH="$travail/bin:$PATH"
+
+# 1. The image, mounted read-only.
+mkdir -p "$disque"
+fuseiso -p "$image" "$disque"
+[ -x "$disque/autorun.sh" ] || { echo "FAIL: autorun.sh missing or not executable on the disc" >&2; exit 1; }
+[ -x "$disque/dalmor" ] || { echo "FAIL: dalmor missing or not executable on the disc" >&2; exit 1; }
+essayer disque "$disque" "$marque" || echec=1
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+sleep 1
+essayer disque-openbox "$disque" "$marque" || echec=1
+kill "$openbox_pid" 2>/dev/null || true
+wait "$openbox_pid" 2>/dev/null || true
+
+# 2. A copy of the disc's tree below a folder named with a 0xE9 byte (an old
+#    Latin-1 disc label) and a backslash.
+bizarre="$travail/$(printf 'CD Zelvo n\xb060 \xe9t\xe9\\copie')"
+cp -a "$disque" "$bizarre"
+essayer "dossier-0xE9-barre-inverse" "$bizarre" "$marque" || echec=1
+
+if [ "$echec" -ne 0 ]; then
+  echo "FAIL: the disc does not start as it should" >&2
+  exit 1
+fi
+echo "The disc starts with no system Qt, from the image and from a folder with an undecodable name."
