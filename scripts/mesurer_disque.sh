@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Launch to first frame from a CD drive, as a reader gets it: the disc as it
+# ships (its private Qt, started by autorun.sh through the pre-read sweep)
+# against the toolkit's floor (a frameless 800x600 Qt window showing the skin
+# as a PNG file, with the same private Qt beside it, on a disc of its own),
+# both served by the model of a 24x drive (tools/lecteur/), cold at every run,
+# in one run, in turn.
+#
+#   scripts/mesurer_disque.sh [BUILD_DIR]
+#
+# BUILD_DIR defaults to build-disque at the top of the repository (configured
+# RelWithDebInfo when new). Environment:
+#   PAIRES=3           runs of each side (A B, then B A, ...)
+#   SANS_BALAYAGE=1    adds a third side: the same disc, the interface started
+#                      directly (no pre-read sweep), to see what the sweep gives
+#   JOURNAUX=DIR       keeps each run's list of drive reads there
+# Prints each run, then the medians: first map and first frame (s), MB read
+# and separate places read before the first frame, the drive's limit for
+# those bytes (bytes / 3.6 MB/s) and frame / limit; then the ratio of the
+# interface's first frame to the floor's, pair by pair. A benchmark, not a
+# test: the exit status is 0 when everything could be measured.
+# Needs root (FUSE mounts), /dev/fuse, xvfb-run, xorriso, patchelf,
+# python3-fusepy and python3-xlib (scripts/dependances.sh).
+set -euo pipefail
+
+racine=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$racine/build-disque}")
+paires=${PAIRES:-3}
+python=/usr/bin/python3
+lecteur=$racine/tools/lecteur
+
+for outil in cmake xvfb-run xorriso patchelf fusermount "$python"; do
+    command -v "$outil" >/dev/null || { echo "$outil is missing (scripts/dependances.sh)" >&2; exit 2; }
+done
+[[ -e /dev/fuse ]] || { echo "no /dev/fuse: the drive model needs FUSE" >&2; exit 2; }
+"$python" -c 'import fusepy, Xlib' 2>/dev/null \
+    || { echo "python3-fusepy and python3-xlib are needed (scripts/dependances.sh)" >&2; exit 2; }
+
+if [[ ! -f $build/CMakeCache.txt ]]; then
+    cmake -S "$racine" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j2 --target disque plancher_premiere_image dalmor_peau_png >/dev/null
+
+arbre=$build/disque/arbre
+image=$build/disque/zelvo.iso
+[[ -f $image ]] || { echo "no disc image: $image" >&2; exit 2; }
+[[ -f $arbre/qt/prelecture.lst ]] \
+    || echo "warning: the disc has no pre-read list (its profiling could not run)" >&2
+
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+
+# Where each file lies on the disc.
+carte() { xorriso -indev "$1" -find / -type f -exec report_lba -- 2>/dev/null; }
+carte "$image" >"$travail/interface.carte"
+
+# The floor's disc: its executable at the root with the interface's private
+# Qt beside it (same libraries, same plugins, same qt.conf), no pre-read list,
+# no sort weights, and the skin as a PNG file.
+plancher=$travail/plancher
+mkdir -p "$plancher"
+cp -a "$arbre/qt" "$arbre/qt.conf" "$plancher/"
+rm -f "$plancher/qt/prelecture" "$plancher/qt/prelecture.lst"
+install -m 755 -s "$build/src/shell/mesure/plancher_premiere_image" "$plancher/"
+patchelf --set-rpath '$ORIGIN/qt/lib' "$plancher/plancher_premiere_image"
+QT_QPA_PLATFORM=offscreen "$build/src/shell/mesure/dalmor_peau_png" "$plancher/peau.png" 2>/dev/null
+xorriso -no_rc -report_about WARNING -outdev "$travail/plancher.iso" -joliet on -rockridge on \
+    -map "$plancher" / -commit >/dev/null 2>&1
+carte "$travail/plancher.iso" >"$travail/plancher.carte"
+
+cotes=(--cote interface "$arbre" "$travail/interface.carte" '{d}/autorun.sh'
+       --cote plancher "$plancher" "$travail/plancher.carte" '{d}/plancher_premiere_image {d}/peau.png')
+if [[ ${SANS_BALAYAGE:-0} == 1 ]]; then
+    cotes+=(--cote sans-balayage "$arbre" "$travail/interface.carte" '{d}/dalmor')
+fi
+journaux=()
+[[ -n ${JOURNAUX:-} ]] && journaux=(--journaux "$JOURNAUX")
+
+echo "disc: $(du -sh --apparent-size "$image" | cut -f1), floor's disc: $(du -sh --apparent-size "$travail/plancher.iso" | cut -f1)"
+# No window manager: the windows are the root's children, their drawing their own.
+xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$python" "$lecteur/mesurer.py" --paires "$paires" "${journaux[@]}" "${cotes[@]}"
