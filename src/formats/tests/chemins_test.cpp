@@ -2,10 +2,17 @@
 
 #include "platform/testing/arbre_temporaire.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -95,6 +102,51 @@ TEST(RacineMedia, PointDeMontageGardeSonSeparateur)
     EXPECT_EQ(point_de_montage("/"), "/");
     // a folder that does not exist yet belongs to its parent's file system
     EXPECT_EQ(point_de_montage(arbre.racine() + "/absent/x"), montage);
+}
+
+// Folder names as discs and copies give them; each must lead to the folder
+// itself, through the names the interface joins to it.
+TEST(CheminFidele, NommeLeDossierLuiMeme)
+{
+    ArbreTemporaire arbre;
+    const QByteArray base = QFile::encodeName(arbre.racine());
+    const struct {
+        const char* nom;
+        bool texte; // named by its own text
+    } cas[] = {
+        {"CD Zelvo n\xc2\xb0" "60 \xc3\xa9t\xc3\xa9", true}, // UTF-8
+        {"ZELVO_\xe9T\xe9", false},                        // a Latin-1 label
+        {"copie\\du cd", false},                           // a backslash
+        {"\xe9\\\xff", false},
+    };
+    for (const auto& c : cas) {
+        const QByteArray octets = base + '/' + c.nom;
+        ASSERT_EQ(::mkdir(octets.constData(), 0755), 0) << c.nom;
+        const std::string marque = std::string(octets.constData()) + "/zelvo";
+        ASSERT_EQ(::mkdir(marque.c_str(), 0755), 0);
+
+        const QString chemin = chemin_fidele(octets);
+        EXPECT_EQ(chemin == QFile::decodeName(octets), c.texte) << qPrintable(chemin);
+        EXPECT_FALSE(chemin.contains('\\')) << qPrintable(chemin);
+        // the same folder, by the name the toolkit will use
+        struct stat vrai {}, vu {};
+        ASSERT_EQ(::stat(octets.constData(), &vrai), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(chemin).constData(), &vu), 0) << qPrintable(chemin);
+        EXPECT_EQ(vu.st_ino, vrai.st_ino);
+        EXPECT_TRUE(QFileInfo(chemin_natif(chemin + "\\ZELVO")).isDir());
+        // asked again: the same name, no new descriptor
+        EXPECT_EQ(chemin_fidele(octets), chemin);
+        // not a mount point: no final separator
+        EXPECT_EQ(racine_media(chemin), chemin);
+        EXPECT_EQ(point_de_montage(chemin), point_de_montage(arbre.racine()));
+    }
+}
+
+TEST(CheminFidele, DossierDeLExecutable)
+{
+    // The folder of this test program, whatever its name.
+    const QString dossier = dossier_de_l_executable();
+    EXPECT_TRUE(QFileInfo::exists(dossier + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
 }
 
 TEST(EstUrl, SchemaDeDeuxCaracteresOuPlus)

@@ -15,6 +15,7 @@
 #include "banners/banniere.h"
 #include "banners/vue_banniere.h"
 #include "catalogue/catalogue.h"
+#include "formats/chemins.h"
 #include "platform/plateforme_enregistreuse.h"
 #include "platform/plateforme_qt.h"
 
@@ -526,11 +527,13 @@ void racine_accents_espaces(Preparation& p)
 }
 void racine_non_utf8(Preparation& p)
 {
-    // The whole CD below a folder whose name cannot be decoded: its path as
-    // the toolkit reports it names nothing that exists.
-    const std::string ailleurs = QFile::encodeName(p.temp.path()).toStdString() + "/cd\xff\xfe";
+    // The whole CD below a folder whose name cannot be decoded (an old
+    // Latin-1 disc label) and holds a backslash: the platform names it by a
+    // path that reaches it.
+    const std::string ailleurs = QFile::encodeName(p.temp.path()).toStdString() + "/ZELVO_\xe9T\xe9\\cd\xff";
     ASSERT_EQ(::rename(p.arbre.brut().c_str(), ailleurs.c_str()), 0);
-    p.programme = QFile::decodeName(ailleurs.c_str());
+    p.programme = chemin_fidele(QByteArray(ailleurs.c_str()));
+    p.arbre = Arbre(p.programme);
 }
 void lecture_seule(Preparation& p)
 {
@@ -611,7 +614,7 @@ const Cas cas[] = {
     {"noms_non_utf8", noms_non_utf8},
     {"noms_en_majuscules", noms_en_majuscules},
     {"racine_accents_espaces", racine_accents_espaces},
-    {"racine_non_utf8", racine_non_utf8, Issue::FinDemarrage},
+    {"racine_non_utf8_et_barre_inverse", racine_non_utf8},
     {"lecture_seule", lecture_seule},
     {"tout_a_la_fois", tout_a_la_fois, Issue::Fenetre, -1},
 };
