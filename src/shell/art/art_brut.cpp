@@ -1,5 +1,6 @@
 // Build tool: paints the skin and every picture at the normal density and
-// writes their raw premultiplied ARGB pixels, in the order art_inclus.h gives,
+// writes their premultiplied ARGB pixels, each compressed as one LZ4 block
+// after its size (4 bytes, little-endian), in the order art_inclus.h gives,
 // to be compiled into the executable.
 
 #include "shell/art/art.h"
@@ -7,6 +8,11 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QtEndian>
+
+#include <lz4hc.h>
+
+#include <vector>
 
 namespace {
 
@@ -15,8 +21,15 @@ bool ecrire(QFile& sortie, const QImage& peinte, QSize taille)
     const QImage img = peinte.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (img.size() != taille || img.bytesPerLine() != taille.width() * 4)
         return false;
-    const qint64 n = qint64(img.bytesPerLine()) * img.height();
-    return sortie.write(reinterpret_cast<const char*>(img.constBits()), n) == n;
+    const int n = int(img.sizeInBytes());
+    std::vector<char> bloc(size_t(LZ4_compressBound(n)));
+    const int compresse = LZ4_compress_HC(reinterpret_cast<const char*>(img.constBits()), bloc.data(), n,
+                                       int(bloc.size()), LZ4HC_CLEVEL_MAX);
+    if (compresse <= 0)
+        return false;
+    char entete[4];
+    qToLittleEndian(quint32(compresse), entete);
+    return sortie.write(entete, 4) == 4 && sortie.write(bloc.data(), compresse) == compresse;
 }
 
 } // namespace

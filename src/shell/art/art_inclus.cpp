@@ -1,8 +1,11 @@
 #include "shell/art/art_inclus.h"
 
-#include <cstddef>
+#include <QtEndian>
 
-// The raw premultiplied ARGB pixels written by dalmor_art_brut, taken in
+#include <lz4.h>
+
+// What dalmor_art_brut writes: for the skin, then each picture of the control
+// table, its LZ4 block's size (4 bytes, little-endian) and the block, taken in
 // whole by the assembler.
 asm(".section .rodata\n"
     ".balign 16\n"
@@ -20,43 +23,57 @@ namespace dalmor {
 
 namespace {
 
-constexpr std::ptrdiff_t octets(int largeur, int hauteur) { return std::ptrdiff_t(largeur) * hauteur * 4; }
+struct Bloc {
+    const unsigned char* debut = nullptr;
+    int taille = 0;
+};
 
-std::ptrdiff_t taille_attendue()
+// The rang-th block (0: the skin), or none when the data ends short.
+Bloc bloc(int rang)
 {
-    std::ptrdiff_t total = octets(peau_largeur, peau_hauteur);
-    for (const auto& d : table_controles())
-        total += octets(d.image_largeur, d.image_hauteur);
-    return total;
+    const unsigned char* p = dalmor_art_brut;
+    for (int i = 0;; ++i) {
+        if (dalmor_art_brut_fin - p < 4)
+            return {};
+        const auto taille = qFromLittleEndian<quint32>(p);
+        p += 4;
+        if (taille > quint32(dalmor_art_brut_fin - p))
+            return {};
+        if (i == rang)
+            return {p, int(taille)};
+        p += taille;
+    }
 }
 
-bool present()
+QImage image(int rang, int largeur, int hauteur)
 {
-    static const bool ok = dalmor_art_brut_fin - dalmor_art_brut == taille_attendue();
-    return ok;
-}
-
-QImage image(std::ptrdiff_t debut, int largeur, int hauteur)
-{
-    return QImage(dalmor_art_brut + debut, largeur, hauteur, largeur * 4, QImage::Format_ARGB32_Premultiplied);
+    const Bloc b = bloc(rang);
+    if (!b.debut)
+        return {};
+    QImage img(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull() || img.bytesPerLine() != largeur * 4)
+        return {};
+    const int n = LZ4_decompress_safe(reinterpret_cast<const char*>(b.debut), reinterpret_cast<char*>(img.bits()),
+                                      b.taille, int(img.sizeInBytes()));
+    return n == img.sizeInBytes() ? img : QImage();
 }
 
 } // namespace
 
 QImage peau_incluse()
 {
-    return present() ? image(0, peau_largeur, peau_hauteur) : QImage();
+    return image(0, peau_largeur, peau_hauteur);
 }
 
 QImage image_incluse(Controle c)
 {
-    if (!present())
-        return {};
-    std::ptrdiff_t debut = octets(peau_largeur, peau_hauteur);
+    int rang = 1;
     for (const auto& d : table_controles()) {
+        if (d.image_largeur <= 0)
+            continue;
         if (d.id == c)
-            return d.image_largeur > 0 ? image(debut, d.image_largeur, d.image_hauteur) : QImage();
-        debut += octets(d.image_largeur, d.image_hauteur);
+            return image(rang, d.image_largeur, d.image_hauteur);
+        ++rang;
     }
     return {};
 }
