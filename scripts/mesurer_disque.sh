@@ -69,7 +69,7 @@ xorriso -no_rc -report_about WARNING -outdev "$travail/plancher.iso" -joliet on 
 carte "$travail/plancher.iso" >"$travail/plancher.carte"
 
 cotes=(--cote interface "$arbre" "$travail/interface.carte" '{d}/autorun.sh'
-       --cote plancher "$plancher" "$travail/plancher.carte" '{d}/plancher_premiere_image {d}/peau.png')
+       --cote plancher "$plancher" "$travail/plancher.carte" '{d}/plancher_premiere_image {d}/peau.png --sans-fin')
 if [[ ${SANS_BALAYAGE:-0} == 1 ]]; then
     cotes+=(--cote sans-balayage "$arbre" "$travail/interface.carte" '{d}/dalmor')
 fi
@@ -77,6 +77,7 @@ journaux=()
 [[ -n ${JOURNAUX:-} ]] && journaux=(--journaux "$JOURNAUX")
 
 echo "disc: $(du -sh --apparent-size "$image" | cut -f1), floor's disc: $(du -sh --apparent-size "$travail/plancher.iso" | cut -f1)"
-# No window manager: the windows are the root's children, their drawing their own.
+# No window manager: the windows are the root's children, their drawing their
+# own. Each program is ended by the watcher once its first frame is seen.
 xvfb-run -a -s "-screen 0 1024x768x24" \
     "$python" "$lecteur/mesurer.py" --paires "$paires" "${journaux[@]}" "${cotes[@]}"

@@ -53,6 +53,8 @@ def main():
         print("the X server has no DAMAGE extension", file=sys.stderr)
         return 2
     d.damage_query_version()
+    # A window may be gone before it is watched (toolkits make short-lived ones).
+    d.set_error_handler(lambda *erreur: None)
     racine = d.screen().root
     racine.change_attributes(event_mask=X.SubstructureNotifyMask)
     d.sync()
