@@ -62,7 +62,8 @@ mkdir -p "$plancher"
 cp -a "$arbre/qt" "$arbre/qt.conf" "$plancher/"
 rm -f "$plancher/qt/prelecture" "$plancher/qt/prelecture.lst"
 install -m 755 -s "$build/src/shell/mesure/plancher_premiere_image" "$plancher/"
-patchelf --set-rpath '$ORIGIN/qt/lib' "$plancher/plancher_premiere_image"
+# A DT_RPATH, as the interface's: it also serves the libraries' own needs.
+patchelf --force-rpath --set-rpath '$ORIGIN/qt/lib' "$plancher/plancher_premiere_image"
 QT_QPA_PLATFORM=offscreen "$build/src/shell/mesure/dalmor_peau_png" "$plancher/peau.png" 2>/dev/null
 xorriso -no_rc -report_about WARNING -outdev "$travail/plancher.iso" -joliet on -rockridge on \
     -map "$plancher" / -commit >/dev/null 2>&1
