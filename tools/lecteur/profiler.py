@@ -39,13 +39,16 @@ APRES_IMAGE_NS = 3_000_000_000
 PAGE = 4096
 
 
-def fusionner(plages):
-    """Sorted, merged (offset, end) ranges, page-aligned."""
+def fusionner(plages, ecart):
+    """Sorted, merged (offset, end) ranges, page-aligned; two ranges less than
+    `ecart` apart become one, since the drive reads through such a gap anyway:
+    reading it costs no more time, and covers pages that a later start may
+    touch where the profiled one did not."""
     res = []
     for debut, fin in sorted(plages):
         debut -= debut % PAGE
         fin += -fin % PAGE
-        if res and debut <= res[-1][1]:
+        if res and debut <= res[-1][1] + ecart:
             res[-1][1] = max(res[-1][1], fin)
         else:
             res.append([debut, fin])
@@ -58,6 +61,8 @@ def main():
     p.add_argument("--liste", required=True)
     p.add_argument("--poids", required=True)
     p.add_argument("--en-tete", nargs="*", default=[])
+    p.add_argument("--traversee", type=int, default=512 * 1024,
+                   help="gaps within a file the drive reads through, merged into the list (bytes)")
     p.add_argument("--a-cote", nargs="*", default=["dalmor-son"],
                    help="threads whose files load beside the start, never pre-read")
     p.add_argument("commande", nargs="+")
@@ -114,11 +119,13 @@ def main():
             if partie:
                 f.write("--\n")
             for chemin in ordre:
-                for debut, fin in fusionner(plages.get(chemin, [])):
+                for debut, fin in fusionner(plages.get(chemin, []), a.traversee):
                     f.write("%d %d %s\n" % (debut, fin - debut, os.path.relpath(chemin, dossier_liste)))
                     octets[partie] += fin - debut
-    print("%d files in order, %d of them read before the first frame: %.2f MB to pre-read, then %.2f MB" % (
-        len(ordre), len(avant), octets[0] / 1e6, octets[1] / 1e6))
+    lus = sum(fin - debut for plages in avant.values() for debut, fin in fusionner(plages, 0))
+    print("%d files in order, %d of them read before the first frame (%.2f MB): %.2f MB to pre-read"
+          " with the gaps read through, then %.2f MB" % (
+              len(ordre), len(avant), lus / 1e6, octets[0] / 1e6, octets[1] / 1e6))
     return 0
 
 
