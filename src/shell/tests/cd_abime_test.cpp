@@ -858,9 +858,12 @@ TEST(CdSain, TheSoundTreeShowsEverything)
     EXPECT_EQ(f.liste()->count(), 3);
     EXPECT_EQ(f.etat().nb_pub, 3);
     EXPECT_TRUE(f.etat().fichier_pub.endsWith("01_a.gif")) << qPrintable(f.etat().fichier_pub);
-    // The GIF built here decodes: the strip plays it.
+    // The GIF built here decodes: the strip plays it, from right after the
+    // window's first frame (from a CD, its file and the GIF reader would
+    // otherwise be read ahead of the window).
     const auto* vue = static_cast<const VueBanniere*>(f.controle(Controle::Gif89a1));
-    ASSERT_NE(vue->film(), nullptr);
+    EXPECT_EQ(vue->film(), nullptr) << "the banner came before the first frame";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue->film() != nullptr; }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !vue->image().isNull(); }, 2000));
     f.hide();
 }
