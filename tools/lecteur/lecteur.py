@@ -12,7 +12,7 @@ prints for an image of the same tree: the first block (2048 bytes) of each
 file. The model: the head stays where the last read ended; a read that starts
 up to --traversee bytes further on reads through the gap, any other read
 first costs --saut-ms for the jump; then the bytes come at --debit. Reads
-are served one at a time, in the order they reach the drive. Metadata (names,
+are served one at a time, in the order the kernel queued them. Metadata (names,
 sizes, directories) costs nothing, as a mounted disc keeps its directories in
 memory once read.
 
@@ -193,7 +193,9 @@ def main():
     lecteur = Lecteur(a.dossier, lire_carte(a.carte), tete)
     try:
         # kernel_cache: pages stay across opens while mounted, as on a real disc.
-        fuse.FUSE(lecteur, a.point_de_montage, foreground=True, ro=True, nothreads=False,
+        # One request at a time, in the order the kernel queued them, as a
+        # drive behind the kernel's sorted request queue serves them.
+        fuse.FUSE(lecteur, a.point_de_montage, foreground=True, ro=True, nothreads=True,
                   kernel_cache=True, fsname="lecteur", subtype="lecteur")
     finally:
         if a.journal:
