@@ -2,7 +2,7 @@
 // of the window's icon, painted at the given size.
 //   dalmor_icone FILE [SIZE]
 
-#include "peinture.h"
+#include "shell/art/peinture.h"
 
 #include <QGuiApplication>
 #include <QImage>
