@@ -13,6 +13,7 @@ paquets=(
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   xorriso patchelf qt6-wayland fuse fuseiso python3-fusepy python3-xlib openbox
+  liblz4-dev
 )
 
 manquants=()
