@@ -79,6 +79,12 @@ journaux=()
 
 echo "disc: $(du -sh --apparent-size "$image" | cut -f1), floor's disc: $(du -sh --apparent-size "$travail/plancher.iso" | cut -f1)"
 # No window manager: the windows are the root's children, their drawing their
-# own. Each program is ended by the watcher once its first frame is seen.
-xvfb-run -a -s "-screen 0 1024x768x24" \
+# own. Each program is ended by the watcher once its first frame is seen. In a
+# network namespace of its own when it can: the interface's instance lock is
+# an abstract socket, and an interface running elsewhere would hold it.
+isoler=()
+if [[ $(id -u) == 0 ]] && command -v unshare >/dev/null; then
+    isoler=(unshare -n)
+fi
+"${isoler[@]}" xvfb-run -a -s "-screen 0 1024x768x24" \
     "$python" "$lecteur/mesurer.py" --paires "$paires" "${journaux[@]}" "${cotes[@]}"

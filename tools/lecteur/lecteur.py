@@ -12,7 +12,8 @@ prints for an image of the same tree: the first block (2048 bytes) of each
 file. The model: the head stays where the last read ended; a read that starts
 up to --traversee bytes further on reads through the gap, any other read
 first costs --saut-ms for the jump; then the bytes come at --debit. Reads
-are served one at a time, in the order the kernel queued them. Metadata (names,
+are served one at a time; those waiting together, nearest first going
+forward (the kernel sorts its queue). Metadata (names,
 sizes, directories) costs nothing, as a mounted disc keeps its directories in
 memory once read.
 
@@ -69,7 +70,12 @@ def nom_du_fil(tid):
 
 
 class Tete:
-    """The drive's one head and its timing."""
+    """The drive's one head, its queue and its timing. Requests that wait
+    together are served nearest first going forward, as the kernel's sorted
+    request queue hands them to a drive; a request reaching an idle drive
+    waits a moment (PLUG_S) for those the kernel sends with it."""
+
+    PLUG_S = 0.001
 
     def __init__(self, debit, saut_s, traversee, attendre):
         self.debit = debit
@@ -77,25 +83,47 @@ class Tete:
         self.traversee = traversee
         self.attendre = attendre
         self.position = None  # byte address after the last read
-        self.libre_a = 0.0    # monotonic seconds when the head is free
-        self.verrou = threading.Lock()
+        self.occupee = False
+        self.attente = []
+        self.cond = threading.Condition()
+
+    def _ecart(self, adresse):
+        return None if self.position is None else adresse - self.position
+
+    def _suivante(self):
+        def rang(req):
+            ecart = self._ecart(req[0])
+            if ecart is not None and 0 <= ecart:
+                return (0, ecart)
+            return (1, req[0])
+        return min(self.attente, key=rang)
 
     def lire(self, adresse, octets):
         """Waits as long as the drive would; returns (start_ns, end_ns, jump)."""
-        with self.verrou:
+        req = (adresse, octets, object())
+        with self.cond:
+            self.attente.append(req)
+            if not self.occupee and self.attendre:
+                self.cond.wait(self.PLUG_S)
+            while self.occupee or self._suivante() is not req:
+                self.cond.wait()
+            self.attente.remove(req)
+            self.occupee = True
             debut = time.monotonic()
-            ecart = None if self.position is None else adresse - self.position
+            ecart = self._ecart(adresse)
             saut = ecart is None or ecart < 0 or ecart > self.traversee
             duree = (self.saut_s if saut else ecart / self.debit) + octets / self.debit
-            fin = max(debut, self.libre_a) + duree
-            self.libre_a = fin
             self.position = adresse + octets
-            if self.attendre:
+        fin = debut + duree
+        if self.attendre:
+            reste = fin - time.monotonic()
+            while reste > 0:
+                time.sleep(reste)
                 reste = fin - time.monotonic()
-                while reste > 0:
-                    time.sleep(reste)
-                    reste = fin - time.monotonic()
-            return int(debut * 1e9), int(time.monotonic() * 1e9), saut
+        with self.cond:
+            self.occupee = False
+            self.cond.notify_all()
+        return int(debut * 1e9), int(time.monotonic() * 1e9), saut
 
 
 class Lecteur(fuse.Operations):
@@ -193,9 +221,9 @@ def main():
     lecteur = Lecteur(a.dossier, lire_carte(a.carte), tete)
     try:
         # kernel_cache: pages stay across opens while mounted, as on a real disc.
-        # One request at a time, in the order the kernel queued them, as a
-        # drive behind the kernel's sorted request queue serves them.
-        fuse.FUSE(lecteur, a.point_de_montage, foreground=True, ro=True, nothreads=True,
+        # Requests in parallel: the metadata answers at once while a read
+        # waits for the head.
+        fuse.FUSE(lecteur, a.point_de_montage, foreground=True, ro=True, nothreads=False,
                   kernel_cache=True, fsname="lecteur", subtype="lecteur")
     finally:
         if a.journal:
