@@ -5,27 +5,32 @@
 #include "formats/onde.h"
 #include "platform/fenetre_systeme.h"
 #include "platform/ouverture.h"
+#include "platform/son/son.h"
 
-#include <QAudioDevice>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace dalmor {
@@ -143,57 +148,86 @@ PlateformeQt::PlateformeQt(QString dossier_executable, QString nom_instance)
 {
 }
 
-PlateformeQt::~PlateformeQt() = default;
+PlateformeQt::~PlateformeQt()
+{
+    if (fil_son_) {
+        // The player goes on the thread it was made on.
+        QMetaObject::invokeMethod(contexte_son_.get(), [this] {
+            son_.reset();
+            QThread::currentThread()->quit();
+        });
+        fil_son_->wait();
+    }
+    if (verrou_ >= 0)
+        ::close(verrou_);
+}
 
 void PlateformeQt::jouer_son(const QString& chemin)
 {
-    // Created on first use: a machine without sound never builds it before
-    // a sound is asked for, and then only plays nothing.
-    if (!son_)
-        son_ = std::make_unique<QSoundEffect>();
-    son_->stop();
-    // Cleared first so the file is read again: every cue is looked up by its
-    // path each time, and a file taken away since plays nothing.
-    son_->setSource(QUrl());
-    fichier_son_.clear();
     demande_son_.start();
     const QFileInfo fichier(chemin_natif(chemin));
-    if (!fichier.isFile() || !fichier.isReadable())
-        return;
-    fichier_son_ = fichier.absoluteFilePath();
-    son_->setSource(QUrl::fromLocalFile(fichier_son_));
-    son_->play();
+    // Every cue is looked up by its path each time: a file taken away since
+    // plays nothing, and stops what played.
+    fichier_son_ = fichier.isFile() && fichier.isReadable() ? fichier.absoluteFilePath() : QString();
+    const unsigned demande = ++demande_;
+    son_fini_ = fichier_son_.isEmpty();
+    if (!fil_son_) {
+        // The player (Qt Multimedia, in a module of its own) is loaded, made
+        // and played on a thread of its own, at the first sound: the caller
+        // goes on at once, so the start sound never holds the window back,
+        // and the window's thread never waits for the disc to bring the module.
+        fil_son_ = std::make_unique<QThread>();
+        fil_son_->setObjectName(QStringLiteral("dalmor-son")); // the thread's name, seen by the disc's profiler
+        contexte_son_ = std::make_unique<QObject>();
+        contexte_son_->moveToThread(fil_son_.get());
+        fil_son_->start();
+        QMetaObject::invokeMethod(contexte_son_.get(), [this] {
+            void* module = ::dlopen(module_son, RTLD_NOW | RTLD_LOCAL);
+            const auto creer =
+                module ? reinterpret_cast<CreerLecteurSon>(::dlsym(module, entree_module_son)) : nullptr;
+            if (!creer)
+                return; // a machine without the module plays nothing
+            son_.reset(creer());
+            // Only the cue asked for last tells: the end of one it replaced does not.
+            son_->suivre([this](bool fini) {
+                if (jouee_ == demande_)
+                    son_fini_ = fini;
+            });
+        });
+    }
+    // In the order asked for; each cue stops the one before.
+    QMetaObject::invokeMethod(contexte_son_.get(), [this, demande, f = fichier_son_] {
+        jouee_ = demande;
+        if (son_)
+            son_->jouer(f);
+        else if (demande == demande_)
+            son_fini_ = true;
+    });
 }
 
 void PlateformeQt::attendre_son(int limite_ms)
 {
-    if (!son_ || fichier_son_.isEmpty())
+    if (!fil_son_ || fichier_son_.isEmpty())
         return;
     const std::optional<QByteArray> debut = lire_fichier(fichier_son_, entete_onde_max);
     const std::optional<int> duree = debut ? duree_onde(*debut, QFileInfo(fichier_son_).size()) : std::nullopt;
     const qint64 reste = std::min<qint64>(limite_ms, duree.value_or(0) + chargement_son_ms) - demande_son_.elapsed();
     if (!duree || reste <= 0)
         return;
-    // With no device the effect never stops "playing": once it has read its
-    // file there is nothing more to wait for.
-    const bool muet = QMediaDevices::defaultAudioOutput().isNull();
-    const auto fini = [&] {
-        const QSoundEffect::Status etat = son_->status();
-        return etat == QSoundEffect::Error || etat == QSoundEffect::Null
-               || (etat == QSoundEffect::Ready && (muet || !son_->isPlaying()));
-    };
-    if (fini())
+    if (son_fini_)
         return;
+    // The player's thread tells when nothing more is to be heard (played out,
+    // an error, or no audio device); until then events and timers go on.
     QEventLoop boucle;
     QTimer borne;
     borne.setSingleShot(true);
     QObject::connect(&borne, &QTimer::timeout, &boucle, &QEventLoop::quit);
-    const auto verifier = [&] {
-        if (fini())
+    QTimer sonde;
+    QObject::connect(&sonde, &QTimer::timeout, &boucle, [&] {
+        if (son_fini_)
             boucle.quit();
-    };
-    QObject::connect(son_.get(), &QSoundEffect::statusChanged, &boucle, verifier);
-    QObject::connect(son_.get(), &QSoundEffect::playingChanged, &boucle, verifier);
+    });
+    sonde.start(10);
     borne.start(static_cast<int>(reste));
     boucle.exec();
 }
@@ -248,13 +282,27 @@ Reponse PlateformeQt::message(const QString& texte, const QString& titre, Icone 
 bool PlateformeQt::instance_precedente()
 {
     // The first instance holds an abstract local socket for its whole life;
-    // a later one cannot take the same name. The kernel frees the name when
-    // the holder ends, however it ends, so nothing stale is ever left.
-    if (!serveur_) {
-        serveur_ = std::make_unique<QLocalServer>();
-        serveur_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-        if (!serveur_->listen(nom_instance_))
-            autre_instance_ = serveur_->serverError() == QAbstractSocket::AddressInUseError;
+    // a later one cannot bind the same name. The kernel frees the name when
+    // the holder ends, however it ends, so nothing stale is ever left. A plain
+    // socket rather than Qt Network: that library and those it brings would
+    // be read from the disc before the first frame.
+    if (verrou_ < 0 && !autre_instance_) {
+        const QByteArray nom = nom_instance_.toUtf8();
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        // An abstract name: a leading zero byte, then the name, no terminator.
+        const size_t n = std::min(size_t(nom.size()), sizeof adresse.sun_path - 1);
+        std::memcpy(adresse.sun_path + 1, nom.constData(), n);
+        const auto longueur = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + n);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd >= 0) {
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), longueur) == 0 && ::listen(fd, 1) == 0) {
+                verrou_ = fd;
+            } else {
+                autre_instance_ = errno == EADDRINUSE;
+                ::close(fd);
+            }
+        }
     }
     return autre_instance_;
 }

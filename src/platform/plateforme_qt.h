@@ -10,12 +10,15 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
-class QLocalServer;
-class QSoundEffect;
+class QObject;
+class QThread;
 
 namespace dalmor {
+
+class LecteurSon;
 
 // Name of the instance lock of this user: an abstract local socket, which
 // is no file and vanishes with the process that holds it.
@@ -46,10 +49,17 @@ private:
     QString programme_;
     QString lecteur_;
     QString nom_instance_;
-    std::unique_ptr<QSoundEffect> son_;
+    // The sound player, loaded when the first sound is asked for, and its
+    // thread; son_ is only touched on that thread, through contexte_son_.
+    std::unique_ptr<QThread> fil_son_;
+    std::unique_ptr<QObject> contexte_son_;
+    std::unique_ptr<LecteurSon> son_;
+    std::atomic<bool> son_fini_{true};  // nothing (more) to hear of the last cue
+    std::atomic<unsigned> demande_{0};  // cues asked for
+    unsigned jouee_ = 0;                // the cue the player plays (its thread only)
     QString fichier_son_;       // native path of the sound asked for last
     QElapsedTimer demande_son_; // since it was asked for
-    std::unique_ptr<QLocalServer> serveur_;
+    int verrou_ = -1;           // the instance lock's socket, held for the process's life
     bool autre_instance_ = false;
 };
 

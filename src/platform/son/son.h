@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace dalmor {
 
 class LecteurSon {
@@ -14,6 +16,10 @@ public:
     // Stops the sound playing, then plays the WAV file `fichier` (a native
     // absolute path); an empty path only stops.
     virtual void jouer(const QString& fichier) = 0;
+    // `rappel(fini)` is called, on the player's thread, whenever what is to
+    // be heard changes: `fini` when nothing more is (played out, unreadable,
+    // or no audio device).
+    virtual void suivre(std::function<void(bool fini)> rappel) = 0;
 };
 
 // The module's file name, found through the program's run path, and its one
