@@ -25,6 +25,7 @@ stands for the mounted disc. Needs an X display with no window manager.
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -78,6 +79,12 @@ def main():
         lecteur = mesurer.monter(arbre, carte_vide, point, journal, ["--sans-attente"])
         try:
             argv = [x.replace("{d}", point) for x in a.commande]
+            # In a network namespace of its own when it can: the interface's
+            # instance lock is an abstract socket, and an interface running
+            # on this machine would hold it (the run would then profile the
+            # "already started" box).
+            if os.geteuid() == 0 and shutil.which("unshare"):
+                argv = ["unshare", "-n"] + argv
             r = subprocess.run([mesurer.PYTHON, os.path.join(ICI, "premiere_image.py"), "--puis",
                                 str(APRES_IMAGE_NS / 1e9), "--"] + argv,
                                cwd=point, stdout=subprocess.PIPE, text=True)
