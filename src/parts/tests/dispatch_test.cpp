@@ -3,6 +3,7 @@
 
 #include "state/testing/monde.h"
 #include "parts/routeur.h"
+#include "parts/tests/catalogues_machine.h"
 #include "shape/explorateur.h"
 #include "shape/zones.h"
 
@@ -49,12 +50,7 @@ protected:
     void SetUp() override
     {
         plateforme.programme = arbre.racine();
-        for (int n = 0; n <= 6; ++n)
-            arbre.ecrire(QStringLiteral("zelvo/interface/txt/text_0%1.txt").arg(n),
-                         test::cp1252(QStringLiteral("@Programme %1\r\nAuteur\r\nS!F100!E!F\r\n"
-                                                     "X:\\prog\\p%1.exe\r\nDescriptif\r\n"
-                                                     "@Second %1\r\nAutre\r\nF!!O!F\r\nX:\\doc\\d%1.txt\r\nTexte\r\n")
-                                          .arg(n)));
+        test::ecrire_catalogues_machine(arbre);
         ctx.reglages.explorateur = arbre.racine() + QStringLiteral("/opt/zelvo/explorateur/explorer");
         ctx.reglages.dossier_explorateur = arbre.racine() + QStringLiteral("/opt/zelvo/explorateur/");
         etat.secteur_touche = 8;

@@ -3,13 +3,14 @@
 
 #include "parts/focus.h"
 #include "parts/routeur.h"
+#include "parts/tests/catalogues_machine.h"
 
 #include "help/aide.h"
 #include "platform/plateforme_enregistreuse.h"
 #include "platform/testing/arbre_temporaire.h"
 #include "shape/zones.h"
+#include "state/testing/monde.h"
 #include "state/touches.h"
-#include "state/vue_memoire.h"
 
 #include "platform/testing/impression.h"
 
@@ -41,24 +42,16 @@ TEST(OrdreFocus, TabGoesRoundTheMachineAndShiftTabBack)
 }
 
 // A window in memory on a tiny media tree: two entries in every category.
-struct Machine {
+struct Machine : test::Monde {
     test::ArbreTemporaire arbre;
-    Etat etat;
-    PlateformeEnregistreuse plateforme;
+    // What the window is asked, apart from the platform's journal.
     QStringList fil;
-    VueMemoire vue{&fil};
-    Regions regions;
-    Contexte ctx{etat, vue, plateforme, regions};
 
     Machine()
     {
+        vue.fil = &fil;
         plateforme.programme = arbre.racine();
-        for (int n = 0; n <= 6; ++n)
-            arbre.ecrire(QStringLiteral("zelvo/interface/txt/text_0%1.txt").arg(n),
-                         test::cp1252(QStringLiteral("@Programme %1\r\nAuteur\r\nS!F100!E!F\r\n"
-                                                     "X:\\prog\\p%1.exe\r\nDescriptif\r\n"
-                                                     "@Second %1\r\nAutre\r\nF!!O!F\r\nX:\\doc\\d%1.txt\r\nTexte\r\n")
-                                          .arg(n)));
+        test::ecrire_catalogues_machine(arbre);
         arbre.ecrire(QStringLiteral("zelvo/interface/interface.ini"),
                      "[URL des banni\xe8res]\r\n1=https://www.example.org/\r\n");
         etat.chemin_ini = arbre.racine() + QStringLiteral("/zelvo/interface/interface.ini");
