@@ -59,6 +59,35 @@ QPainterPath polygone(const std::vector<QPoint>& v)
     return p;
 }
 
+// The outline's vertices trace the window's pixels, in steps of one pixel
+// along its curves. Painted as they are, a soft edge would still show the
+// steps: each corner is rounded off over at most one pixel on either side,
+// which turns the steps into the curve they stand for and leaves long edges
+// and true corners where they are (the window's input shape stays the
+// polygon itself).
+QPainterPath contour_adouci(const std::vector<QPoint>& v)
+{
+    constexpr qreal coupe = 1.0;
+    const size_t n = v.size();
+    const auto vers = [](QPointF de, QPointF a, qreal d) {
+        const QPointF u = a - de;
+        const qreal l = std::hypot(u.x(), u.y());
+        return l > 0 ? de + u * (std::min(d, l / 2) / l) : de;
+    };
+    QPainterPath p;
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF a = v[(i + n - 1) % n], b = v[i], c = v[(i + 1) % n];
+        const QPointF entree = vers(b, a, coupe), sortie = vers(b, c, coupe);
+        if (i == 0)
+            p.moveTo(entree);
+        else
+            p.lineTo(entree);
+        p.quadTo(b, sortie);
+    }
+    p.closeSubpath();
+    return p;
+}
+
 QPainterPath polygone(const QPolygonF& v)
 {
     QPainterPath p;
@@ -1207,9 +1236,9 @@ void vis_du_corps(QPainter& p)
 const QPainterPath& chemin_fenetre()
 {
     static const QPainterPath chemin = [] {
-        QPainterPath p = polygone(contour_exterieur());
-        p.addPath(polygone(trou_haut()));
-        p.addPath(polygone(trou_bas()));
+        QPainterPath p = contour_adouci(contour_exterieur());
+        p.addPath(contour_adouci(trou_haut()));
+        p.addPath(contour_adouci(trou_bas()));
         p.setFillRule(Qt::OddEvenFill);
         return p;
     }();
