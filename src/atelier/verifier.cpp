@@ -541,38 +541,32 @@ private:
               const QString& indice = {})
     {
         const QChar bang = QLatin1Char('!');
-        const QString c = code.toUpper();
-        const qsizetype i = c.indexOf(bang);
-        const QString s = i < 0 ? c : c.left(i);
+        const ChampsCode champs = decouper_code(code);
         const auto statuts = table_statuts();
-        const bool statut_connu = std::any_of(statuts.begin(), statuts.end(),
-                                              [&](const Statut& st) { return s == QLatin1String(st.code); });
-        if (!statut_connu) {
+        if (!champs.statut_connu) {
             QStringList connus;
             for (const Statut& st : statuts)
                 connus << QLatin1String(st.code);
             erreur(nom, ligne,
                    QStringLiteral("statut %1 inconnu dans le code %2 : le panneau n'affichera ni statut ni prix, "
                                   "le bouton montrera l'installation et le drapeau sera anglais (statuts : %3)%4")
-                       .arg(guillemets(s), guillemets(code), enumeration(connus), indice));
+                       .arg(guillemets(champs.statut), guillemets(code), enumeration(connus), indice));
             return;
         }
 
         // The fields after the status, split as the record display splits them.
-        const QString reste = c.mid(s.size() + 1);
-        const qsizetype j = reste.indexOf(bang);
-        const QString prix = j < 0 ? reste : reste.left(j);
-        const QString action = j < 0 ? reste : reste.mid(j + 1);
-        if (!prix.isEmpty())
-            champ_prix(nom, ligne, prix);
-        if (j < 0 && !reste.isEmpty())
+        const bool separe = champs.separateur_prix;
+        const QString& action = champs.action;
+        const QChar lettre_action = champs.lettre_action;
+        if (!champs.prix.isEmpty())
+            champ_prix(nom, ligne, champs.prix);
+        if (!separe && !champs.reste.isEmpty())
             avertir(nom, ligne,
                     QStringLiteral("le code %1 n'a ni action ni langue après le prix : l'interface lit le prix "
                                    "comme action et comme langue (%2)")
                         .arg(guillemets(code), effet_action_langue(fiche)));
 
-        const QChar lettre_action = action.isEmpty() ? QChar() : action[0];
-        if (j >= 0 && !lettre_action.isNull() && lettre_action != bang && lettre_action != QLatin1Char('I')) {
+        if (separe && !lettre_action.isNull() && lettre_action != bang && lettre_action != QLatin1Char('I')) {
             const auto actions = table_codes_action();
             const bool connue = std::any_of(actions.begin(), actions.end(),
                                             [&](const CodeAction& a) { return a.lettre && lettre_action == QLatin1Char(a.lettre); });
@@ -583,15 +577,14 @@ private:
                             .arg(guillemets(QString(lettre_action)), guillemets(code)));
         }
         // The language letter follows the action letter and one separator.
-        if (j >= 0 && action.size() >= 2 && lettre_action != bang && action[1] != bang)
+        if (separe && action.size() >= 2 && lettre_action != bang && action[1] != bang)
             avertir(nom, ligne,
                     QStringLiteral("il manque un « ! » après l'action %1 dans le code %2 : %3 est sauté et le "
                                    "drapeau sera %4")
                         .arg(guillemets(QString(lettre_action)), guillemets(code), guillemets(QString(action[1])),
                              drapeau(fiche)));
-        const QString g = lettre_action == bang ? action.mid(1) : action.mid(2);
-        const QChar lettre_langue = g.isEmpty() || g[0] == bang ? QChar() : g[0];
-        if (j >= 0 && !lettre_langue.isNull()) {
+        const QChar lettre_langue = champs.lettre_langue;
+        if (separe && !lettre_langue.isNull()) {
             const auto langues = table_langues();
             const bool connue = std::any_of(langues.begin(), langues.end(),
                                             [&](const Langue& l) { return l.lettre && lettre_langue == QLatin1Char(l.lettre); });

@@ -131,37 +131,50 @@ QString legende_prix(const QString& prix)
            + nombre_signe(static_cast<qint64>(euros)) + QStringLiteral(" euros");
 }
 
-CodeAnalyse analyser_code(const QString& code)
+ChampsCode decouper_code(const QString& code)
 {
     const QChar bang = QLatin1Char('!');
     const QString c = code.toUpper();
-    CodeAnalyse r;
+    ChampsCode f;
 
     // Status: the text before the first "!"; an unknown status ends the reading.
     const qsizetype i = c.indexOf(bang);
-    const QString s = i < 0 ? c : c.left(i);
-    QString reste;
-    for (const Statut& st : statuts) {
-        if (s == QLatin1String(st.code)) {
-            r.statut = QString::fromUtf8(st.libelle);
-            reste = c.mid(s.size() + 1);
-        }
-    }
+    f.statut = i < 0 ? c : c.left(i);
+    for (const Statut& st : statuts)
+        if (f.statut == QLatin1String(st.code))
+            f.statut_connu = true;
+    if (f.statut_connu)
+        f.reste = c.mid(f.statut.size() + 1);
 
     // Price, then action: without a "!", the rest serves as both.
-    const qsizetype j = reste.indexOf(bang);
-    r.prix = legende_prix(j < 0 ? reste : reste.left(j));
-    const QString a = j < 0 ? reste : reste.mid(j + 1);
-    const QChar lettre_action = a.isEmpty() ? QChar() : a[0];
-    const QString g = lettre_action == bang ? a.mid(1) : a.mid(2);
+    const qsizetype j = f.reste.indexOf(bang);
+    f.separateur_prix = j >= 0;
+    f.prix = j < 0 ? f.reste : f.reste.left(j);
+    f.action = j < 0 ? f.reste : f.reste.mid(j + 1);
+    f.lettre_action = f.action.isEmpty() ? QChar() : f.action[0];
+
+    // Language: after the action letter and one separator; no letter when
+    // the field is empty or starts with "!".
+    const QString g = f.lettre_action == bang ? f.action.mid(1) : f.action.mid(2);
+    f.lettre_langue = g.isEmpty() || g[0] == bang ? QChar() : g[0];
+    return f;
+}
+
+CodeAnalyse analyser_code(const QString& code)
+{
+    const ChampsCode f = decouper_code(code);
+    CodeAnalyse r;
+    for (const Statut& st : statuts)
+        if (f.statut_connu && f.statut == QLatin1String(st.code))
+            r.statut = QString::fromUtf8(st.libelle);
+    r.prix = legende_prix(f.prix);
 
     r.type_action = actions.back().type_action;
     for (const CodeAction& act : actions)
-        if (act.lettre != 0 && lettre_action == QLatin1Char(act.lettre))
+        if (act.lettre != 0 && f.lettre_action == QLatin1Char(act.lettre))
             r.type_action = act.type_action;
 
-    // Language: no letter when the field is empty or starts with "!".
-    const QChar lettre_langue = g.isEmpty() || g[0] == bang ? QChar() : g[0];
+    const QChar lettre_langue = f.lettre_langue;
     const Langue* langue = &langues[0]; // any other letter: as E
     for (const Langue& l : langues)
         if (l.lettre == 0 ? lettre_langue.isNull() : lettre_langue == QLatin1Char(l.lettre))

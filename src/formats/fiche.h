@@ -71,6 +71,20 @@ struct CodeAnalyse {
     bool french_flag_picture = true;
     bool english_flag_picture = false;
 };
+// The code item cut into its fields as the record display cuts them, in
+// upper case: what analyser_code reads, and what a checker points at.
+struct ChampsCode {
+    QString statut;              // the text before the first "!"
+    bool statut_connu = false;   // an unknown status ends the reading
+    QString reste;               // after the status and its "!"
+    bool separateur_prix = false; // a "!" ends the price field
+    QString prix;                // the price field
+    QString action;              // after the price's "!"; without one, the price field again
+    QChar lettre_action;         // null when the action field is empty
+    QChar lettre_langue;         // null: no letter
+};
+ChampsCode decouper_code(const QString& code);
+
 // The code item as read (any letter case).
 CodeAnalyse analyser_code(const QString& code);
 
