@@ -99,34 +99,38 @@ bool ecrire_chaque_page(const Zone& z)
     return true;
 }
 
-// Puts a copy of the read-only or code mapping `z` in its place. The copy is
-// read through process_vm_readv, which answers a page that cannot be read (the
-// disc is gone) with an error instead of killing the process.
+// Puts a copy of the read-only or code mapping `z` in its place, a slice at a
+// time, so that the copy and the file's pages being copied are both in
+// memory for one slice only. The copy is read through process_vm_readv,
+// which answers a page that cannot be read (the disc is gone) with an error
+// instead of killing the process.
 bool copier(const Zone& z)
 {
-    const std::size_t longueur = z.fin - z.debut;
-    void* copie = ::mmap(nullptr, longueur, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (copie == MAP_FAILED)
-        return false;
+    constexpr std::size_t tranche = 1024 * 1024;
     // Only the part of the mapping that the file covers is read: what lies
     // past it stays zero, as it reads. An inaccessible mapping (the gaps
     // between a library's segments) is only replaced.
-    if (z.protection & PROT_READ) {
-        const std::size_t a_lire = couvert(z);
-        if (a_lire > 0) {
-            const iovec ici{copie, a_lire};
-            const iovec la{reinterpret_cast<void*>(z.debut), a_lire};
-            if (::process_vm_readv(::getpid(), &ici, 1, &la, 1, 0) != static_cast<ssize_t>(a_lire)) {
-                ::munmap(copie, longueur);
-                return false;
-            }
+    const std::size_t a_lire = (z.protection & PROT_READ) ? couvert(z) : 0;
+    for (std::uintptr_t debut = z.debut; debut < z.fin; debut += tranche) {
+        const std::size_t longueur = std::min<std::size_t>(tranche, z.fin - debut);
+        void* copie = ::mmap(nullptr, longueur, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (copie == MAP_FAILED)
+            return false;
+        const std::size_t deja = debut - z.debut;
+        const std::size_t lu = a_lire > deja ? std::min(longueur, a_lire - deja) : 0;
+        bool bon = true;
+        if (lu > 0) {
+            const iovec ici{copie, lu};
+            const iovec la{reinterpret_cast<void*>(debut), lu};
+            bon = ::process_vm_readv(::getpid(), &ici, 1, &la, 1, 0) == static_cast<ssize_t>(lu);
         }
-    }
-    if (::mprotect(copie, longueur, z.protection) != 0
-        || ::mremap(copie, longueur, longueur, MREMAP_MAYMOVE | MREMAP_FIXED, reinterpret_cast<void*>(z.debut))
-               == MAP_FAILED) {
-        ::munmap(copie, longueur);
-        return false;
+        bon = bon && ::mprotect(copie, longueur, z.protection) == 0
+              && ::mremap(copie, longueur, longueur, MREMAP_MAYMOVE | MREMAP_FIXED, reinterpret_cast<void*>(debut))
+                     != MAP_FAILED;
+        if (!bon) {
+            ::munmap(copie, longueur);
+            return false;
+        }
     }
     return true;
 }

@@ -98,20 +98,26 @@ TEST(CopieEnMemoire, LesProjectionsDuDossierSurviventAuFichierTronque)
     // Three pages and a half: the last page is partly past the end of the file.
     const std::size_t taille = 3 * page + page / 2;
     const std::string code = ecrire(racine + "/code.so", taille);
-    Projection lecture, execution, inaccessible;
+    // Larger than the slices the copy is made in, and not a whole number of them.
+    const std::size_t grande = (5 << 20) / 2;
+    const std::string donnees = ecrire(racine + "/icudata.so", grande);
+    Projection lecture, execution, inaccessible, grand;
     projeter(lecture, code, 4 * page, PROT_READ, MAP_PRIVATE);
     projeter(execution, code, 4 * page, PROT_READ | PROT_EXEC, MAP_PRIVATE);
     projeter(inaccessible, code, page, PROT_NONE, MAP_PRIVATE);
+    projeter(grand, donnees, grande, PROT_READ, MAP_PRIVATE);
 
     const dalmor::CopieEnMemoire bilan = copier_en_memoire(racine);
-    EXPECT_EQ(bilan.zones, 3);
+    EXPECT_EQ(bilan.zones, 4);
     EXPECT_EQ(bilan.echecs, 0);
-    EXPECT_EQ(bilan.octets, 9 * page);
+    EXPECT_EQ(bilan.octets, 9 * page + grande);
     EXPECT_FALSE(projete_depuis(code)) << "read-only and code mappings are no longer the file's";
 
     // The file taken away: without the copy, each read below would kill the
     // process with SIGBUS.
     ASSERT_EQ(::truncate(code.c_str(), 0), 0);
+    ASSERT_EQ(::truncate(donnees.c_str(), 0), 0);
+    EXPECT_TRUE(contenu_intact(grand.adresse, grande));
     EXPECT_TRUE(contenu_intact(lecture.adresse, taille));
     EXPECT_TRUE(contenu_intact(execution.adresse, taille));
     EXPECT_EQ(static_cast<const char*>(lecture.adresse)[4 * page - 1], 0) << "past the file's end reads zero";
