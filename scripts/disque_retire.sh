@@ -9,6 +9,7 @@
 # all of it and end normally on Alt+F4. Its memory before and after the copy
 # of its code from the disc is printed.
 #   scripts/disque_retire.sh [IMAGE]     (default build/disque/zelvo.iso)
+# DALMOR_RETIRE_CAPTURE=file.png keeps a screenshot of the window at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 image=$(realpath "${1:-build/disque/zelvo.iso}")
@@ -99,6 +100,9 @@ for _ in 1 2 3; do
   [ -n "$boite" ] && { xdotool key --window "$boite" Escape 2>/dev/null || true; sleep 0.5; }
 done
 sleep 2                        # banner rotation and repaint
+if [ -n "${DALMOR_RETIRE_CAPTURE:-}" ]; then
+  import -window root "$DALMOR_RETIRE_CAPTURE" 2>/dev/null || true
+fi
 vivant && echo "ok: still running after every part was used with the disc gone" || ko "the process died with the disc gone"
 
 if vivant; then
