@@ -8,6 +8,7 @@
 #include "platform/ouverture.h"
 #include "platform/son/son.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
