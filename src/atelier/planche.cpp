@@ -1,6 +1,7 @@
 #include "atelier/planche.h"
 
 #include "atelier/catalogue_lu.h"
+#include "atelier/progression.h"
 #include "atelier/vitrine.h"
 
 #include "catalogue/actions.h"
@@ -16,8 +17,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -165,35 +164,6 @@ private:
     int page_ = 0;
     int case_ = colonnes * rangees;
     const int entete_ = 150; // dots
-};
-
-class Progression {
-public:
-    explicit Progression(FILE* f) : f_(f), terminal_(f && ::isatty(::fileno(f))) {}
-    // A line that a terminal overwrites with the next one.
-    void etape(const QString& texte)
-    {
-        if (!f_ || !terminal_)
-            return;
-        ecrire(QStringLiteral("\r") + texte + QStringLiteral("\x1b[K"));
-    }
-    // A line that stays.
-    void ligne(const QString& texte)
-    {
-        if (!f_)
-            return;
-        ecrire((terminal_ ? QStringLiteral("\r") : QString()) + texte + (terminal_ ? QStringLiteral("\x1b[K\n") : QStringLiteral("\n")));
-    }
-
-private:
-    void ecrire(const QString& t)
-    {
-        const QByteArray o = t.toUtf8();
-        std::fwrite(o.constData(), 1, static_cast<size_t>(o.size()), f_);
-        std::fflush(f_);
-    }
-    FILE* f_;
-    bool terminal_;
 };
 
 } // namespace
