@@ -13,7 +13,9 @@
 #include "shell/shapedform.h"
 #include "state/medias.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -68,8 +70,10 @@ public:
     {
         if (!peintre_.begin(&pdf_))
             return false;
-        // The window's pixels as they are: no JPEG in the PDF.
-        peintre_.setRenderHint(QPainter::LosslessImageRendering);
+        // The pictures are stored at the window's own size and JPEG-compressed
+        // at the writer's high quality: a third of the bytes of the same
+        // pixels enlarged and kept losslessly, and no difference to the eye
+        // at the sheet's scale.
         return true;
     }
     void fermer() { peintre_.end(); }
@@ -125,15 +129,16 @@ private:
         for (const QImage* image : {&v.image, &v.bouton}) {
             if (image->isNull())
                 continue;
-            // Each window pixel becomes a square of dots, never blurred.
-            const QImage grande = image->convertToFormat(QImage::Format_RGB32)
-                                      .scaled(image->size() * echelle, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            peintre_.drawImage(QPoint(x, cellule.top()), grande);
+            // Each window pixel becomes a square of dots: the picture is
+            // stored at the window's own size and the page scales it
+            // without smoothing.
+            const QRect cible(QPoint(x, cellule.top()), image->size() * echelle);
+            peintre_.drawImage(cible, image == &v.bouton ? une_fois(*image) : image->convertToFormat(QImage::Format_RGB32));
             peintre_.setPen(QPen(Qt::gray, 2));
-            peintre_.drawRect(QRect(QPoint(x, cellule.top()), grande.size()).adjusted(-1, -1, 0, 0));
+            peintre_.drawRect(cible.adjusted(-1, -1, 0, 0));
             if (image == &v.bouton)
-                bas_bouton = cellule.top() + grande.height() + 30;
-            x += grande.width() + 30;
+                bas_bouton = cible.bottom() + 1 + 30;
+            x += cible.width() + 30;
         }
         if (!v.bouton.isNull())
             x -= v.bouton.width() * echelle + 30;
@@ -157,8 +162,26 @@ private:
         }
     }
 
+    // The centre button, one picture per action, is stored once in the
+    // file: the PDF writer shares an image it has already written, known by
+    // its key. (The panels differ from record to record: keeping them all
+    // would only fill the memory.)
+    QImage une_fois(const QImage& image)
+    {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()));
+        const QByteArray cle = h.result() + QByteArray::number(rgb.width());
+        const auto deja = vues_.constFind(cle);
+        if (deja != vues_.constEnd())
+            return *deja;
+        vues_.insert(cle, rgb);
+        return rgb;
+    }
+
     QPdfWriter& pdf_;
     QPainter peintre_;
+    QHash<QByteArray, QImage> vues_;
     QString titre_;
     QString section_;
     int page_ = 0;
