@@ -4,9 +4,10 @@
 //
 //   dalmor-atelier verifier DOSSIER [--json] [--strict]
 //   dalmor-atelier planche DOSSIER SORTIE.pdf
-//   dalmor-atelier graver DOSSIER SORTIE.iso [--forcer] [--interface DOSSIER_INSTALLE]
+//   dalmor-atelier graver DOSSIER SORTIE.iso [--forcer] [--interface INSTALLE] [--arbre ARBRE]
 
 #include "atelier/constat.h"
+#include "atelier/graver.h"
 #include "atelier/planche.h"
 #include "atelier/progression.h"
 #include "atelier/sondes_fenetre.h"
@@ -31,11 +32,12 @@ constexpr const char* usage =
     "  dalmor-atelier planche DOSSIER SORTIE.pdf\n"
     "      écrit la planche de contrôle : chaque rubrique dans l'ordre de la roue, sa liste\n"
     "      et chacune de ses fiches telles que la fenêtre les montre, puis les textes d'aide.\n"
-    "  dalmor-atelier graver DOSSIER SORTIE.iso [--forcer] [--interface DOSSIER_INSTALLE]\n"
+    "  dalmor-atelier graver DOSSIER SORTIE.iso [--forcer] [--interface INSTALLE] [--arbre ARBRE]\n"
     "      vérifie DOSSIER puis écrit l'image ISO 9660 (Rock Ridge et Joliet) du CD : l'arborescence\n"
-    "      de DOSSIER et, à sa racine, l'interface telle que « cmake --install » l'a installée\n"
-    "      (par défaut le dossier au-dessus de celui de dalmor-atelier). Refuse un arbre qui a une\n"
-    "      erreur, sauf avec --forcer.\n";
+    "      de DOSSIER et, à sa racine, l'interface telle que « cmake --install » l'a installée dans\n"
+    "      INSTALLE (par défaut le dossier au-dessus de celui de dalmor-atelier) ; le démarrage est\n"
+    "      profilé depuis cet arbre, l'étiquette du volume porte le numéro. Refuse un arbre qui a\n"
+    "      une erreur, sauf avec --forcer. --arbre garde l'arbre du disque dans ARBRE.\n";
 
 void ecrire(FILE* f, const QString& texte)
 {
@@ -74,9 +76,14 @@ int main(int argc, char** argv)
     qInstallMessageHandler(messages_qt);
     // The window is never shown: no display is needed, and the rendering is
     // the same wherever the tool runs.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool hors_ecran = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (hors_ecran)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Not for the programs it runs: the interface started to profile it
+    // needs a real display.
+    if (hors_ecran)
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("dalmor-atelier"));
 
     QStringList args = QCoreApplication::arguments().mid(1);
@@ -127,6 +134,39 @@ int main(int argc, char** argv)
             return refuser(json, dossier, QStringLiteral("dossier-absent"),
                            QStringLiteral("%1 n'est pas un dossier").arg(dossier));
         return dalmor::atelier::ecrire_planche(dossier, args[2], stderr) ? 0 : 1;
+    }
+
+    if (commande == u"graver") {
+        dalmor::atelier::OptionsGraver options;
+        options.forcer = args.removeAll(QStringLiteral("--forcer")) > 0;
+        const qsizetype i = args.indexOf(QStringLiteral("--interface"));
+        if (i >= 0) {
+            if (i + 1 >= args.size())
+                return refuser(json, dossier, QStringLiteral("usage"), QStringLiteral("--interface attend un dossier"),
+                               true);
+            options.interface = args[i + 1];
+            args.remove(i, 2);
+        } else {
+            // Installed beside the interface: <prefixe>/atelier/dalmor-atelier.
+            options.interface = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
+        }
+        const qsizetype k = args.indexOf(QStringLiteral("--arbre"));
+        if (k >= 0) {
+            if (k + 1 >= args.size())
+                return refuser(json, dossier, QStringLiteral("usage"), QStringLiteral("--arbre attend un dossier"), true);
+            options.arbre = args[k + 1];
+            args.remove(k, 2);
+        }
+        if (args.size() != 3)
+            return refuser(json, dossier, QStringLiteral("usage"),
+                           QStringLiteral("graver attend un DOSSIER et le fichier ISO à écrire"), true);
+        if (!QFileInfo(dossier).isDir())
+            return refuser(json, dossier, QStringLiteral("dossier-absent"),
+                           QStringLiteral("%1 n'est pas un dossier").arg(dossier));
+        options.dossier = dossier;
+        options.image = args[2];
+        options.json = json;
+        return dalmor::atelier::graver(options);
     }
 
     return refuser(json, dossier, QStringLiteral("usage"), QStringLiteral("commande %1 inconnue").arg(commande), true);
