@@ -12,6 +12,8 @@
 #include "shell/shapedform.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
@@ -149,6 +151,37 @@ TEST(Planche, LePdfGardeLesPixelsDeLaFenetre)
             trouvee = trouvee || pixels_faux(image, attendue) < attendue.width() * attendue.height() / 1000;
     }
     EXPECT_TRUE(trouvee);
+}
+
+// Every page says which issue, which day and which page of how many; each
+// record gives its target, and one the checker finds fault with is marked
+// with the finding.
+TEST(Planche, EnTeteCibleEtConstats)
+{
+    Arbre arbre;
+    remplir(arbre);
+    // The second record's target, missing.
+    arbre.effacer("zelvo/docs/page.html");
+    QTemporaryDir sortie;
+    const QString pdf = sortie.filePath(QStringLiteral("planche.pdf"));
+    ASSERT_TRUE(ecrire_planche(arbre.racine(), pdf, nullptr));
+    const QString date = QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    for (int page = 1; page <= 10; ++page) {
+        const QString texte = executer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                                                    QStringLiteral("-l"), QString::number(page), pdf,
+                                                                    QStringLiteral("-")})
+                                  .join(QLatin1Char(' '));
+        EXPECT_TRUE(texte.contains(QStringLiteral("page %1 / 10").arg(page))) << page << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("CD Zelvo n° 60"))) << page;
+        EXPECT_TRUE(texte.contains(date)) << page;
+        if (page != 4)
+            continue;
+        // The category of text_00.txt, fourth on the wheel.
+        const QString serre = texte.simplified().remove(QLatin1Char(' '));
+        EXPECT_TRUE(serre.contains(QStringLiteral("cible:D:\\zelvo\\prog\\lancer.sh"))) << texte.toStdString();
+        EXPECT_TRUE(serre.contains(QStringLiteral("ligne10:erreur:lacible«D:\\zelvo\\docs\\page.html»"))) << texte.toStdString();
+        EXPECT_FALSE(serre.contains(QStringLiteral("ligne2:"))) << texte.toStdString();
+    }
 }
 
 } // namespace
