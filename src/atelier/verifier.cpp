@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace dalmor::atelier {
 
@@ -415,6 +416,7 @@ private:
             return;
         }
 
+        guillemets_ouverts(nom, cat);
         sondes_.choisir_categorie(secteur);
         std::map<QString, int> vus; // name -> line of its first entry
         const QString titre = QString::fromUtf8(categorie.titre);
@@ -427,6 +429,17 @@ private:
             const std::optional<ArticlesFiche> a = cat.fiche(i);
             if (!a) {
                 const qsizetype suite = cat.articles_apres(entrees[i]);
+                const size_t j = cat.article_de_entree(i);
+                const bool rien = std::all_of(cat.articles().begin() + static_cast<qsizetype>(j) + 1, cat.articles().end(),
+                                              [](QByteArrayView v) { return v.trimmed().isEmpty(); });
+                if (nom_entree.trimmed().isEmpty() && rien) {
+                    erreur("fiche-vide", nom, ligne_entree,
+                           QStringLiteral("une ligne « @ » seule en fin de fichier : la liste montrera une ligne "
+                                          "blanche, le panneau restera vide et le bouton n'ouvrira rien ; supprimez "
+                                          "la ligne %1 ou remplissez la fiche")
+                               .arg(ligne_entree));
+                    continue;
+                }
                 erreur("fiche-coupee-fin", nom, ligne_entree,
                        QStringLiteral("la fiche de %1 est coupée par la fin du fichier (%2 ligne%3 sur les quatre : "
                                       "auteur, code, chemin, descriptif) : le panneau restera vide et le bouton "
@@ -517,6 +530,37 @@ private:
         }
     }
 
+    // A quoted item that holds a line starting with "@": its closing quote
+    // is missing, and the item runs on to the next quote, taking the
+    // entries in between with it.
+    void guillemets_ouverts(const QString& nom, const CatalogueLu& cat)
+    {
+        avalants_.clear();
+        static const QRegularExpression entree_avalee(QStringLiteral("[\r\n][ \t]*@"));
+        const auto& articles = cat.articles();
+        for (size_t n = 0; n < articles.size(); ++n) {
+            if (!cat.entre_guillemets(n))
+                continue;
+            const QString texte = LecteurArticles::decoder_article(articles[n]);
+            const QRegularExpressionMatch m = entree_avalee.match(texte);
+            if (!m.hasMatch())
+                continue;
+            avalants_.insert(n);
+            const int debut = cat.ligne(articles[n]);
+            const QString avalee = texte.mid(m.capturedEnd() - 1).section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+            const qsizetype fin_article = articles[n].data() + articles[n].size() - cat.contenu().constData();
+            const bool jusqu_a_la_fin = fin_article >= cat.contenu().size();
+            erreur("guillemets-non-fermes", nom, debut,
+                   QStringLiteral("les guillemets ouverts ligne %1 ne se ferment %2 : les lignes qui suivent, dont "
+                                  "l'entrée %3, sont lues comme un seul texte et disparaissent de la liste ; fermez "
+                                  "les guillemets à la fin de la ligne %1")
+                       .arg(debut)
+                       .arg(jusqu_a_la_fin ? QStringLiteral("jamais")
+                                           : QStringLiteral("qu'à la ligne %1").arg(cat.ligne_fin(articles[n])),
+                            guillemets(court(avalee.trimmed()))));
+        }
+    }
+
     // The items of record `i` that a comma outside quotes ends where their
     // line goes on. Items may share a line ("author, code"): a comma is a
     // mistake only when the entry is then followed by more than its four
@@ -556,6 +600,9 @@ private:
             if (reste.startsWith(QLatin1Char(',')))
                 reste = reste.mid(1).trimmed();
             const QString quoi_ = QString::fromUtf8(quoi[k]);
+            // An open quote that swallowed lines is said once, on its own.
+            if (avalants_.count(n))
+                return k < 4;
             if (cat.entre_guillemets(n)) {
                 if (k == 4)
                     avertir("texte-apres-descriptif", nom, ligne,
@@ -1153,6 +1200,7 @@ private:
     Sondes& sondes_;
     const Etape& etape_;
     Lu lu_;
+    std::set<size_t> avalants_; // quoted items of the catalogue that run over entries
     QString ini_;
     std::vector<std::pair<QString, int>> entetes_; // of interface.ini: name, line
     std::vector<Constat> constats_;

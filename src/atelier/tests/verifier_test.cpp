@@ -166,6 +166,27 @@ std::vector<Cas> cas()
          [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda") + "@\n\n\n\n\n")); },
          txt0, 7, E, "fiche vide (une ligne « @ » puis quatre lignes blanches) : la liste montrera une ligne blanche",
          "statut «  »"},
+        {"guillemets non fermés",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda", "S!F100!E!F", "D:\\zelvo\\prog\\lancer.sh", "\"Un agenda.")
+                              + catalogue("Budget", "S!F100!E!F", "D:\\zelvo\\prog\\lancer.sh", "\"Un budget.\"").mid(18)));
+         },
+         txt0, 6, E,
+         "les guillemets ouverts ligne 6 ne se ferment qu'à la ligne 11 : les lignes qui suivent, dont l'entrée "
+         "« @Budget », sont lues comme un seul texte et disparaissent de la liste ; fermez les guillemets à la fin de "
+         "la ligne 6",
+         "la ligne continue"},
+        {"guillemets jamais fermés",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda", "S!F100!E!F", "D:\\zelvo\\prog\\lancer.sh", "\"Un agenda.")
+                              + catalogue("Budget").mid(18)));
+         },
+         txt0, 6, E, "les guillemets ouverts ligne 6 ne se ferment jamais"},
+        {"ligne @ seule en fin de catalogue",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda") + "@\n\n")); },
+         txt0, 7, E, "une ligne « @ » seule en fin de fichier : la liste montrera une ligne blanche", "«  »"},
         {"code vide", [](Arbre& a) { code(a, ""); }, txt0, 4, E,
          "code vide : le panneau n'affichera ni statut ni prix, le bouton montrera l'installation et le drapeau sera "
          "anglais ; écrivez un code comme « S!F100!E!F »",
