@@ -579,6 +579,25 @@ private:
             --fin_fiche;
         if (fin_fiche - j - 1 <= 4)
             return false;
+        // A blank line where an item was due: the items after it shift by one.
+        for (size_t k = 1; k < 5; ++k) {
+            const size_t n = j + k;
+            if (!articles[n].trimmed().isEmpty() || cat.entre_guillemets(n) || cat.suivi_sur_sa_ligne(n - 1))
+                continue;
+            const int ligne = cat.ligne(articles[n]);
+            const QString suivant = LecteurArticles::decoder_article(articles[n + 1]).trimmed();
+            erreur("ligne-vide-dans-fiche", nom, ligne,
+                   k < 4 ? QStringLiteral("ligne vide au milieu de la fiche, là où l'on attend %1 : l'interface la lit "
+                                          "comme %1 et décale la suite (%2 lu comme %3, fiche fausse) ; supprimez la "
+                                          "ligne %4")
+                               .arg(QString::fromUtf8(quoi[k]), guillemets(court(suivant)), QString::fromUtf8(quoi[k + 1]))
+                               .arg(ligne)
+                         : QStringLiteral("ligne vide à la place du descriptif : le panneau n'en montrera aucun, et "
+                                          "%1 qui suit est perdu ; supprimez la ligne %2")
+                               .arg(guillemets(court(suivant)))
+                               .arg(ligne));
+            return k < 4;
+        }
         for (size_t k = 0; k < 5; ++k) {
             const size_t n = j + k;
             if (!cat.suivi_sur_sa_ligne(n))

@@ -187,6 +187,28 @@ std::vector<Cas> cas()
         {"ligne @ seule en fin de catalogue",
          [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda") + "@\n\n")); },
          txt0, 7, E, "une ligne « @ » seule en fin de fichier : la liste montrera une ligne blanche", "«  »"},
+        {"ligne vide au milieu d'une fiche",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows("Catalogue\n@Agenda\nEditions Test\n\nS!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\nUn agenda.\n"));
+         },
+         txt0, 4, E,
+         "ligne vide au milieu de la fiche, là où l'on attend le code : l'interface la lit comme le code et décale la "
+         "suite (« S!F100!E!F » lu comme le chemin, fiche fausse) ; supprimez la ligne 4",
+         "code vide"},
+        {"ligne vide à la place du descriptif",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows("Catalogue\n@Agenda\nEditions Test\nS!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\n\nUn agenda.\n"));
+         },
+         txt0, 6, E, "ligne vide à la place du descriptif : le panneau n'en montrera aucun, et « Un agenda. » qui suit est perdu"},
+        // Blank lines between records are no part of them.
+        {"lignes vides entre les fiches",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda") + "\n\n" + catalogue("Budget").mid(18) + "\n"));
+         },
+         {}, 0, E, {}},
         {"code vide", [](Arbre& a) { code(a, ""); }, txt0, 4, E,
          "code vide : le panneau n'affichera ni statut ni prix, le bouton montrera l'installation et le drapeau sera "
          "anglais ; écrivez un code comme « S!F100!E!F »",
