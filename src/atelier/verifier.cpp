@@ -579,14 +579,23 @@ private:
             --fin_fiche;
         if (fin_fiche - j - 1 <= 4)
             return false;
+        // Notes may follow a record, and items may share a line ("author,
+        // code"): a shift is told by the record it leaves, whose code has no
+        // known status or whose path no drive.
+        static const QRegularExpression chemin_lecteur(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+        const auto texte_de = [&](size_t n) { return LecteurArticles::decoder_article(articles[n]).trimmed(); };
+        const bool lue_de_travers = !decouper_code(texte_de(j + 2)).statut_connu
+                                    || !chemin_lecteur.match(texte_de(j + 3)).hasMatch();
         // A blank line where an item was due: the items after it shift by one.
         for (size_t k = 1; k < 5; ++k) {
             const size_t n = j + k;
             if (!articles[n].trimmed().isEmpty() || cat.entre_guillemets(n) || cat.suivi_sur_sa_ligne(n - 1))
                 continue;
+            if (k < 4 && !lue_de_travers)
+                continue;
             const int ligne = cat.ligne(articles[n]);
             const QString suivant = LecteurArticles::decoder_article(articles[n + 1]).trimmed();
-            erreur("ligne-vide-dans-fiche", nom, ligne,
+            ajouter("ligne-vide-dans-fiche", nom, ligne, k < 4 ? Gravite::Erreur : Gravite::Avertissement,
                    k < 4 ? QStringLiteral("ligne vide au milieu de la fiche, là où l'on attend %1 : l'interface la lit "
                                           "comme %1 et décale la suite (%2 lu comme %3, fiche fausse) ; supprimez la "
                                           "ligne %4")
@@ -638,6 +647,8 @@ private:
                 return k < 4;
             }
             const QString entre = QStringLiteral("\"%1\"").arg(court(ecrit));
+            if (k < 4 && !lue_de_travers)
+                continue;
             if (k < 4)
                 erreur("virgule-sans-guillemets", nom, ligne,
                        QStringLiteral("%1 %2 contient une virgule sans guillemets : l'interface le coupe à %3 et "
@@ -651,6 +662,26 @@ private:
                                       "que %1 et perdra %2 ; écrivez-le entre guillemets : %3")
                            .arg(guillemets(lu), guillemets(court(reste)), entre));
             return k < 4;
+        }
+        // Lines after the record that belong to none are the authors' notes,
+        // which the interface skips; but when they read as a record (a code
+        // two lines on, or a path three lines on), its "@" was forgotten and
+        // the list loses it.
+        const size_t premier = j + 5;
+        if (fin_fiche - premier >= 5) {
+            const auto article = texte_de;
+            if (decouper_code(article(premier + 2)).statut_connu || chemin_lecteur.match(article(premier + 3)).hasMatch()) {
+                const int de = cat.ligne(articles[premier]);
+                const int a = cat.ligne_fin(articles[premier + 4]);
+                const QString texte = court(article(premier));
+                erreur("fiche-sans-arobase", nom, de,
+                       QStringLiteral("les lignes %1 à %2 (%3…) ont la forme d'une fiche mais pas de « @ » devant le "
+                                      "nom : elles suivent la fiche de %4 sans en faire partie, et la liste n'en "
+                                      "montrera rien ; écrivez « @%5 »")
+                           .arg(de)
+                           .arg(a)
+                           .arg(guillemets(texte), guillemets(CatalogueLu::nom(cat.entrees()[i])), texte));
+            }
         }
         return false;
     }

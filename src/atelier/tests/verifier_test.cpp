@@ -201,12 +201,37 @@ std::vector<Cas> cas()
              a.ecrire("zelvo/interface/txt/text_00.txt",
                       windows("Catalogue\n@Agenda\nEditions Test\nS!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\n\nUn agenda.\n"));
          },
-         txt0, 6, E, "ligne vide à la place du descriptif : le panneau n'en montrera aucun, et « Un agenda. » qui suit est perdu"},
+         txt0, 6, A, "ligne vide à la place du descriptif : le panneau n'en montrera aucun, et « Un agenda. » qui suit est perdu"},
         // Blank lines between records are no part of them.
         {"lignes vides entre les fiches",
          [](Arbre& a) {
              a.ecrire("zelvo/interface/txt/text_00.txt",
                       windows(catalogue("Agenda") + "\n\n" + catalogue("Budget").mid(18) + "\n"));
+         },
+         {}, 0, E, {}},
+        {"@ oublié devant un nom",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda") + catalogue("Budget").mid(19) + catalogue("Cuisine").mid(18)));
+         },
+         txt0, 7, E,
+         "les lignes 7 à 11 (« Budget »…) ont la forme d'une fiche mais pas de « @ » devant le nom : elles suivent la "
+         "fiche de « Agenda » sans en faire partie, et la liste n'en montrera rien ; écrivez « @Budget »"},
+        // Author and code on one line, an empty author, then a note: as written.
+        {"auteur et code sur une ligne, puis une note",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows("Catalogue\n@Agenda\nDupont, S!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\nUn agenda.\n"
+                              "Mis à jour le 12/08\n@Budget\n\nF!!E!F\nD:\\zelvo\\prog\\lancer.sh\nUn budget.\n"
+                              "Voir aussi, la rubrique Outils\n"));
+         },
+         {}, 0, E, {}},
+        // The authors' notes between records are skipped, as they mean.
+        {"notes entre les fiches",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda") + "Mis à jour le 12/08\nVoir aussi la rubrique Outils\n" +
+                              catalogue("Budget").mid(18)));
          },
          {}, 0, E, {}},
         {"code vide", [](Arbre& a) { code(a, ""); }, txt0, 4, E,
