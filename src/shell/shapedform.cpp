@@ -8,6 +8,7 @@
 #include "banners/vue_banniere.h"
 #include "catalogue/catalogue.h"
 #include "help/aide.h"
+#include "parts/lecture.h"
 #include "parts/routeur.h"
 #include "platform/fenetre_systeme.h"
 #include "platform/plateforme_qt.h"
@@ -21,6 +22,7 @@
 #include "shell/fabrique.h"
 #include "shell/habillage.h"
 #include "state/sortie.h"
+#include "state/touches.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,8 +86,12 @@ void Shapedform::brancher(ControlesFenetre controles)
         const auto choisis = liste_->selectedItems();
         if (choisis.isEmpty())
             return;
-        const int rang = liste_->row(choisis.first());
+        QListWidgetItem* choisi = choisis.first();
+        const int rang = liste_->row(choisi);
         executer([&] { List1_Click(ctx_, rang); });
+        // A reader moving through the list hears, with the entry, enough of
+        // its record to choose it without leaving the list.
+        choisi->setData(Qt::AccessibleDescriptionRole, resume_fiche(ctx_));
     });
     liste_->double_clic = [this] { executer([&] { List1_DblClick(ctx_); }); };
     for (const auto& m : table_minuteries()) {
@@ -133,6 +139,10 @@ template <typename F> void Shapedform::executer(F&& f)
         // debug build anything that gets this far is a fault to look at.
         Q_ASSERT_X(false, "Shapedform", "an event handler let an exception escape");
     }
+    // A display takes the focus in help mode only: once help mode is left,
+    // the focus goes back to the list.
+    if (focus_peau_ && focusWidget() == this && !focalisable(*focus_peau_, en_aide(etat_)))
+        focaliser(Partie::liste);
 }
 
 bool Shapedform::Form_Load()
@@ -451,8 +461,11 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
                 close();
                 return true;
             }
-            // F1 is ours: no "What's This" from the toolkit.
-            return code == touche_f1 || code == touche_echap || code == touche_entree;
+            // F1 is ours: no "What's This" from the toolkit. Ctrl+Space
+            // would clear the entry's highlight while its record and the
+            // launch target stay: the list keeps the entry chosen.
+            const bool ctrl_espace = code == touche_espace && (shift & bit_ctrl);
+            return code == touche_f1 || code == touche_echap || code == touche_entree || ctrl_espace;
         }
         return false;
     }
@@ -500,7 +513,7 @@ std::optional<Partie> Shapedform::partie_marquee() const { return marque_->parti
 
 bool Shapedform::focusNextPrevChild(bool suivant)
 {
-    focaliser(partie_suivante(partie_focalisee().value_or(Partie::liste), suivant));
+    focaliser(partie_suivante(partie_focalisee().value_or(Partie::liste), suivant, en_aide(etat_)));
     return true;
 }
 
