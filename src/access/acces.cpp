@@ -59,7 +59,8 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name: return nom_lu(f_->contexte_lu(), partie_);
-        case QAccessible::Description: return description_lue(partie_);
+        // In help mode the help is said as the panel shows it, once.
+        case QAccessible::Description: return en_aide(f_->contexte_lu().etat) ? QString() : description_lue(partie_);
         default: return {};
         }
     }
@@ -358,10 +359,18 @@ public:
         if (!f_)
             return;
         const std::optional<Partie> p = f_->partie_focalisee();
-        if (!p || *p == Partie::liste || !widget() || !widget()->hasFocus())
+        if (!p)
             return;
-        QAccessibleEvent ev(interface_partie(*p), QAccessible::Focus);
-        QAccessible::updateAccessibility(&ev);
+        if (*p != Partie::liste && widget() && widget()->hasFocus()) {
+            QAccessibleEvent ev(interface_partie(*p), QAccessible::Focus);
+            QAccessible::updateAccessibility(&ev);
+        }
+        // In help mode the focus writes the part's help into the panel: it is
+        // said after the part, as the panel shows it (the panel itself reads
+        // it as its name).
+        const Contexte& ctx = f_->contexte_lu();
+        if (en_aide(ctx.etat) && *p != Partie::panneau)
+            annoncer(texte_fiche(ctx));
     }
 
     bool en_attente = false;
@@ -398,7 +407,7 @@ private:
         const QString nom = nom_lu(f_->contexte_lu(), Partie::liste);
         if (liste->accessibleName() != nom)
             liste->setAccessibleName(nom);
-        const QString description = description_lue(Partie::liste);
+        const QString description = en_aide(f_->contexte_lu().etat) ? QString() : description_lue(Partie::liste);
         if (liste->accessibleDescription() != description)
             liste->setAccessibleDescription(description);
     }
