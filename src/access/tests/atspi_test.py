@@ -435,5 +435,57 @@ class Clavier(unittest.TestCase):
         attendre(s.terminee, "the program ended by Enter on quit")
 
 
+class Souris(unittest.TestCase):
+    """Help mode left by a mouse user: the window works again at once."""
+
+    def setUp(self):
+        self.s = Session()
+        self.addCleanup(self.s.fermer)
+        fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--name", "^Dalmor$"], capture_output=True,
+                                                   text=True).stdout.split(), "the window on screen")
+        self.fenetre = fenetres[0]
+
+    def cliquer(self, x, y):
+        """A move, then a click of the left button, at a pixel of the window."""
+        subprocess.run(["xdotool", "mousemove", "--window", self.fenetre, str(x + 2), str(y)], check=True)
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "mousemove", "--window", self.fenetre, str(x), str(y)], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+
+    def test_leaving_help_mode_gives_back_the_category(self):
+        s = self.s
+        internet, aide = (593, 341), (645, 138)
+        self.cliquer(*internet)
+        attendre(lambda: s.liste().name == "Liste : Internet" and s.liste().childCount == 2, "the list filled")
+        for sortie in ("help button", "F1", "Escape"):
+            with self.subTest(sortie=sortie):
+                self.cliquer(*aide)
+                attendre(lambda: etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode on")
+                attendre(lambda: s.liste().childCount == 0, "the list emptied by help mode")
+                if sortie == "help button":
+                    self.cliquer(*aide)
+                else:
+                    # Left from the keyboard with the pointer over the sector,
+                    # which help mode lights.
+                    self.cliquer(*internet)
+                    s.touches(sortie)
+                attendre(lambda: not etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode off")
+                # The category's title, list and record are back, and the
+                # sector is lit as the chosen one.
+                attendre(lambda: s.liste().name == "Liste : Internet" and s.liste().childCount == 2,
+                         "the category's list back")
+                s.attendre_partie("Catégorie affichée : Internet")
+                self.assertTrue(etat(s.partie("Rubrique Internet"), pyatspi.STATE_SELECTED))
+                s.capture("aide_quittee_" + sortie.replace(" ", "_"))
+        # A click on an entry of the list shows its record, as before help.
+        liste = s.liste()
+        position = liste.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(position.x + 30), str(position.y + 4)], check=True)
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        attendre(lambda: (s.panneau() or "").startswith("Témoin A, "), "entry 0's record by a click")
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])
