@@ -123,6 +123,7 @@ void Shapedform::peindre(qreal dpr)
     const QImage peau = incluse.isNull() ? peindre_peau(dpr) : incluse;
     peau_ = QPixmap::fromImage(translucide_ ? peau : peau_opaque(peau));
     forme_appareil_ = translucide_ || qFuzzyCompare(dpr, 1.0) ? QRegion() : region_opaque(peau);
+    forme_touchee_ = translucide_ ? region_touchee(peau) : QRegion();
     for (const auto& d : table_controles())
         if (d.image_largeur > 0)
             static_cast<BoiteImage*>(controle(d.id))->image(d.id, dpr);
@@ -265,15 +266,19 @@ void Shapedform::fenetre_appliquer_forme(const Region& forme)
     appliquer_forme();
 }
 
-// With a compositor the outline only decides where the pointer reaches the
-// window, and the skin's alpha draws its edges; without one it clips the
-// window, at the screen's own density where the window system allows it.
+// With a compositor the outline decides where the pointer reaches the
+// window, and the skin's alpha draws its edges; the window is still cut to
+// the pixels the skin touches, since a compositor that does not blend alpha
+// would show the rest as a black box. Without a compositor the outline clips
+// the window, at the screen's own density where the window system allows it.
 void Shapedform::appliquer_forme()
 {
     if (translucide_) {
         winId();
-        if (forme_saisie(windowHandle(), forme_))
+        if (forme_saisie(windowHandle(), forme_)) {
+            forme_visible_appareil(windowHandle(), forme_touchee_);
             return;
+        }
     }
     setMask(forme_);
     if (!forme_appareil_.isEmpty() && windowHandle())
