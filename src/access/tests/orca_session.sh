@@ -6,7 +6,7 @@
 set -euo pipefail
 ici="$(cd "$(dirname "$0")" && pwd)"
 
-for outil in orca xvfb-run dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+for outil in orca openbox xvfb-run dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
   command -v "$outil" >/dev/null || { echo "missing: $outil (scripts/dependances.sh installs it)" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import pyatspi' || { echo "missing: python3-pyatspi" >&2; exit 1; }

@@ -93,6 +93,11 @@ class Marche(unittest.TestCase):
         attendre(lambda: pyatspi.Registry.getDesktop(0).getRole() == pyatspi.ROLE_DESKTOP_FRAME, "the registry")
         self.orca = Orca(self.dossier)
         self.addCleanup(self.orca.fermer)
+        # A window manager, as on a desktop: it gives the window back its
+        # activation when a question box closes.
+        self.gestionnaire = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self._arreter, self.gestionnaire)
+        time.sleep(1)
         cd = os.path.join(self.dossier, "cd")
         os.makedirs(cd)
         arbre_de_test(cd)
@@ -122,10 +127,12 @@ class Marche(unittest.TestCase):
             except subprocess.TimeoutExpired:
                 proc.kill()
 
-    def dire(self, touches, *attendu, dernier=None):
+    def dire(self, touches, *attendu, dernier=None, retour=False):
         """Presses the keys, then waits until Orca has said each text of
         `attendu`, in this order; returns what it said. `dernier`, if given,
-        must be in the last thing said once Orca is quiet."""
+        must be in the last thing said once Orca is quiet. With `retour` the
+        window comes back to the front: its name may be said first, as for
+        any window a reader returns to, but not after the part."""
         avant = len(self.orca.paroles())
         for t in touches.split():
             subprocess.run(["xdotool", "key", "--delay", "60", t], check=True)
@@ -151,8 +158,12 @@ class Marche(unittest.TestCase):
         dites = [p for p in self.orca.paroles()[avant:] if not ECHOS.match(p)]
         self.recit.append((touches, dites))
         # The window itself is never what a key leaves the reader on.
-        for p in dites:
-            self.assertNotIn("frame", p, f"after {touches}: {dites}")
+        fenetre = [i for i, p in enumerate(dites) if "frame" in p]
+        if retour:
+            self.assertTrue(all(i < len(dites) - 2 for i in fenetre), f"after {touches}: {dites}")
+            self.assertNotIn("frame", "\n".join(dites[fenetre[-1] + 1:] if fenetre else dites))
+        else:
+            self.assertEqual(fenetre, [], f"after {touches}: {dites}")
         if dernier is not None:
             self.assertIn(dernier, dites[-1], f"after {touches}: {dites}")
         return dites
@@ -200,6 +211,11 @@ class Marche(unittest.TestCase):
         self.dire("space", "not checked", "Mode aide désactivé.")
         # Back in the list: the category is there again.
         self.dire("shift+Tab shift+Tab", "Liste : Internet")
+        # The lens asks whether to install the explorer; Esc declines, and the
+        # reader is back on the lens, not on the window.
+        self.dire("Tab Tab Tab Tab", "Réduire push button", "Explorateur du CD push button")
+        self.dire("space", "Installation de l'explorateur Zelvo")
+        self.dire("Escape", "Explorateur du CD push button", dernier="Lance l'explorateur", retour=True)
 
 
 if __name__ == "__main__":
