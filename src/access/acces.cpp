@@ -367,10 +367,10 @@ public:
         }
         // In help mode the focus writes the part's help into the panel: it is
         // said after the part, as the panel shows it (the panel itself reads
-        // it as its name).
+        // it as its name), marked as help.
         const Contexte& ctx = f_->contexte_lu();
         if (en_aide(ctx.etat) && *p != Partie::panneau)
-            annoncer(texte_fiche(ctx));
+            annoncer(QStringLiteral("Aide : ") + texte_fiche(ctx));
     }
 
     bool en_attente = false;

@@ -417,6 +417,12 @@ class Clavier(unittest.TestCase):
         s.touches("Tab")
         s.attendre_focus("Catégorie affichée")
         self.assertEqual(derniere_focalisee(), "Catégorie affichée")
+        # Each part's help is said as the focus reaches it, and every name
+        # on the window is still said once.
+        attendre(lambda: any(a.startswith("Aide : Affichage catégorie. Ce panneau affiche") for a in annonces()),
+                 f"the display's help said; said: {annonces()}")
+        tous = noms(s.frais())
+        self.assertEqual(len(tous), len(set(tous)), tous)
         s.touches("Tab", "Tab", "Tab", "Tab", "Tab")
         s.attendre_focus("Explorateur du CD")
         attendre(lambda: (s.panneau() or "").startswith("Bouton Explorateur. "), "the lens' help entry")

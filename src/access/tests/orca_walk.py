@@ -198,12 +198,12 @@ class Marche(unittest.TestCase):
         # The displays take the focus in help mode; each part's help is said
         # after it, as the panel shows it (the panel reads it as its name).
         self.dire("Tab", "Descriptif fichier. A cet endroit s'affichent les informations")
-        self.dire("Tab", "Numéro 60", "notification Numéro en cours. Affiche le numéro du CD en cours",
-                  dernier="Numéro en cours")
-        self.dire("Tab", "Catégorie affichée", "notification Affichage catégorie. Ce panneau affiche l'intitulé")
-        self.dire("Tab", "Liste des fichiers", "notification Liste des fichiers. Lisbox qui affiche")
-        self.dire("Tab", "Réduire push button", "notification Bouton Minimiser. Envoie l'interface",
-                  dernier="Bouton Minimiser")
+        self.dire("Tab", "Numéro 60", "notification Aide : Numéro en cours. Affiche le numéro du CD en cours",
+                  dernier="Aide : Numéro en cours")
+        self.dire("Tab", "Catégorie affichée", "notification Aide : Affichage catégorie. Ce panneau affiche l'intitulé")
+        self.dire("Tab", "Liste des fichiers", "notification Aide : Liste des fichiers. Lisbox qui affiche")
+        self.dire("Tab", "Réduire push button", "notification Aide : Bouton Minimiser. Envoie l'interface",
+                  dernier="Aide : Bouton Minimiser")
         # Help mode off, then on and off again by the help switch.
         self.dire("Escape", "Mode aide désactivé.")
         self.dire("Tab", "Aide check box not checked")
