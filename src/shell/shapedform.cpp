@@ -142,8 +142,13 @@ template <typename F> void Shapedform::executer(F&& f)
     }
     // A display takes the focus in help mode only: once help mode is left,
     // the focus goes back to the list.
-    if (focus_peau_ && focusWidget() == this && !focalisable(*focus_peau_, en_aide(etat_)))
+    if (focus_peau_ && focusWidget() == this && !focalisable(*focus_peau_, en_aide(etat_))) {
+        // The mark stays as it was: out after a press of the pointer.
+        const bool marque = marque_visible_;
         focaliser(Partie::liste);
+        marque_visible_ = marque;
+        maj_marque();
+    }
 }
 
 bool Shapedform::Form_Load()

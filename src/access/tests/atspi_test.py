@@ -414,6 +414,7 @@ class Clavier(unittest.TestCase):
                  f"the focus on the record panel (it is on {s.focalisee()!r})")
         s.touches("Tab")
         s.attendre_focus("Numéro 60")
+        s.capture("focus_aide_numero")
         s.touches("Tab")
         s.attendre_focus("Catégorie affichée")
         self.assertEqual(derniere_focalisee(), "Catégorie affichée")
