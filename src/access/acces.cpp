@@ -141,8 +141,9 @@ private:
 };
 
 // What is said to a reader away from the focus: entering and leaving help
-// mode. A notification that shows is spoken at once by the readers, whatever
-// has the focus; it holds the last text said.
+// mode, and in help mode the help each part shows as the focus reaches it.
+// A notification that shows is spoken at once by the readers, whatever has
+// the focus; it holds the last text said.
 class InterfaceAnnonce : public QAccessibleInterface {
 public:
     explicit InterfaceAnnonce(QWidget* fenetre) : fenetre_(fenetre) {}
