@@ -134,7 +134,9 @@ class Marche(unittest.TestCase):
         window comes back to the front: its name may be said first, as for
         any window a reader returns to, but not after the part."""
         avant = len(self.orca.paroles())
-        for t in touches.split():
+        for i, t in enumerate(touches.split()):
+            if i:
+                time.sleep(0.8)  # at a person's pace
             subprocess.run(["xdotool", "key", "--delay", "60", t], check=True)
 
         def dit():
