@@ -179,6 +179,12 @@ class Marche(unittest.TestCase):
                     j.write(f"[{touches}]\n" + "".join(f"  {d}\n" for d in dites))
 
     def test_walk_round_the_machine(self):
+        # At start the window comes to the front and the reader is left on
+        # the list, where the focus starts.
+        attendre(lambda: "Liste des fichiers." in self.orca.paroles(), f"the list said: {self.orca.paroles()}")
+        depart = self.orca.paroles()
+        if "Dalmor frame." in depart:
+            self.assertLess(depart.index("Dalmor frame."), depart.index("Liste des fichiers."), depart)
         # From the list, where the focus starts: minimise, help, quit, the
         # lens, the banner, then the wheel from HOME.
         self.dire("Tab", "Réduire push button", "Envoie l'interface en barre de tâche", dernier="Envoie")
