@@ -10,7 +10,7 @@ paquets=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-xserver-utils imagemagick xdg-utils python3 python3-pil
   strace xdotool poppler-utils
-  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca xcompmgr x11-utils
   clang libclang-rt-14-dev
   xorriso patchelf qt6-wayland fuse fuseiso python3-fusepy python3-xlib openbox
   liblz4-dev

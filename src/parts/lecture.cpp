@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace dalmor {
@@ -35,6 +36,36 @@ std::vector<Controle> labels_fiche()
     return labels;
 }
 
+QString caption(const Vue& vue, Controle c) { return vue.legende(c).simplified(); }
+
+// A sentence ends with its own stop, or gets one.
+QString phrase(const QString& texte)
+{
+    if (texte.isEmpty())
+        return texte;
+    const QChar fin = texte.back();
+    return fin == u'.' || fin == u'!' || fin == u'?' || fin == u':' || fin == u'\u2026' ? texte : texte + u'.';
+}
+
+// "a, b", or whichever of the two is not blank.
+QString paire(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return a + b;
+    return a + QStringLiteral(", ") + b;
+}
+
+QString phrases(std::initializer_list<QString> morceaux)
+{
+    QStringList p;
+    for (const QString& m : morceaux)
+        if (!m.isEmpty())
+            p << phrase(m);
+    return p.join(u' ');
+}
+
+QString titre_affiche(const Vue& vue) { return vue.legende(C::Label_categorie).trimmed(); }
+
 } // namespace
 
 Role role_partie(Partie p)
@@ -44,6 +75,7 @@ Role role_partie(Partie p)
     case P::categorie:
     case P::numero:
     case P::panneau: return Role::Etiquette;
+    case P::drapeau: return Role::Image;
     default: return Role::Bouton;
     }
 }
@@ -55,13 +87,23 @@ QString nom_lu(const Contexte& ctx, Partie p)
     switch (p) {
     case P::bouton_central:
         if (ctx.etat.categorie_en_cours)
-            if (const Action* a = action_du_type(ctx.etat.type_action))
-                return QString::fromUtf8(a->verbe);
+            if (const Action* a = action_du_type(ctx.etat.type_action)) {
+                const QString verbe = QString::fromUtf8(a->verbe);
+                const QString programme = ctx.etat.nom_fiche.simplified();
+                return programme.isEmpty() ? verbe : verbe + u' ' + programme;
+            }
         break;
     case P::liste:
+        if (const QString titre = titre_affiche(vue); !titre.isEmpty())
+            return QStringLiteral("Liste : ") + titre;
+        break;
     case P::categorie:
-        if (const QString titre = vue.legende(C::Label_categorie); !titre.isEmpty())
-            return titre;
+        if (const QString titre = titre_affiche(vue); !titre.isEmpty())
+            return QStringLiteral("Catégorie affichée : ") + titre;
+        return QStringLiteral("Catégorie affichée");
+    case P::drapeau:
+        if (const QString langue = langue_lue(vue); !langue.isEmpty())
+            return langue;
         break;
     case P::banniere:
         if (const int n = banniere_montree(ctx.etat))
@@ -70,7 +112,7 @@ QString nom_lu(const Contexte& ctx, Partie p)
     case P::numero:
         return QStringLiteral("Numéro %1").arg(vue.legende(C::label_numero));
     case P::panneau:
-        return texte_fiche(vue);
+        return texte_fiche(ctx);
     default:
         break;
     }
@@ -119,7 +161,8 @@ EtatLu etat_lu(const Contexte& ctx, Partie p)
     case P::quitter: e.allume = d.controle && vue.est_visible(*d.controle); break;
     case P::categorie: e.expose = !vue.legende(C::Label_categorie).isEmpty(); break;
     case P::numero: e.expose = !vue.legende(C::label_numero).isEmpty(); break;
-    case P::panneau: e.expose = vue.est_visible(C::zone_texte) && !texte_fiche(vue).isEmpty(); break;
+    case P::panneau: e.expose = vue.est_visible(C::zone_texte) && !texte_fiche(ctx).isEmpty(); break;
+    case P::drapeau: e.expose = !langue_lue(vue).isEmpty(); break;
     default: break;
     }
     return e;
@@ -156,13 +199,38 @@ QRect boite_partie(Partie p)
     return boite;
 }
 
-QString texte_fiche(const Vue& vue)
+QString texte_fiche(const Contexte& ctx)
 {
-    QStringList lignes;
+    const Vue& vue = ctx.vue;
+    // The captions as the panel stacks them: name, author, description,
+    // status, price.
+    QStringList l;
     for (Controle c : labels_fiche())
-        if (const QString t = vue.legende(c).trimmed(); !t.isEmpty())
-            lignes << t;
-    return lignes.join(u'\n');
+        l << caption(vue, c);
+    const QString texte = phrases({paire(l.value(0), l.value(1)), l.value(2), paire(l.value(3), l.value(4))});
+    if (texte.isEmpty() || en_aide(ctx.etat))
+        return texte;
+    return phrases({texte, langue_lue(vue)});
+}
+
+QString resume_fiche(const Contexte& ctx)
+{
+    if (en_aide(ctx.etat))
+        return {};
+    const Vue& vue = ctx.vue;
+    return phrases({caption(vue, C::label_auteur), paire(caption(vue, C::label_statut), caption(vue, C::label_prix)),
+                    langue_lue(vue)});
+}
+
+QString langue_lue(const Vue& vue)
+{
+    // Each flag's picture is the other language's: the British flag is
+    // french_flag_picture.
+    if (vue.est_visible(C::french_flag_picture))
+        return QStringLiteral("Langue : anglais");
+    if (vue.est_visible(C::english_flag_picture))
+        return QStringLiteral("Langue : français");
+    return {};
 }
 
 } // namespace dalmor
