@@ -18,6 +18,8 @@
 #                      drive, then times a second start on the same mount,
 #                      each way in against the interface started directly
 #   CHAUD=fuseiso      the same, the image read through fuseiso
+#   CHAUD=disque       the same from the hard disk (the installed tree), and
+#                      against the bare floor too (the system's Qt, no disc)
 #   JOURNAUX=DIR       keeps each run's list of drive reads there
 # Prints each run, then the medians: first map and first frame (s), MB read
 # and separate places read before the first frame, the drive's limit for
@@ -88,7 +90,11 @@ case ${CHAUD:-0} in
         options=(--reference plancher) ;;
     *)
         source=$arbre
-        if [[ $CHAUD == fuseiso ]]; then
+        if [[ $CHAUD == disque ]]; then
+            # From the hard disk: the disc's tree where it was installed,
+            # against the bare floor (the system's Qt, no disc).
+            options=(--sur-place)
+        elif [[ $CHAUD == fuseiso ]]; then
             command -v fuseiso >/dev/null || { echo "fuseiso is missing (scripts/dependances.sh)" >&2; exit 2; }
             source=$image
             options=(--fuseiso)
@@ -97,7 +103,15 @@ case ${CHAUD:-0} in
                --cote racine "$source" "$travail/interface.carte" '{d}/dalmor'
                --cote autorun.sh "$source" "$travail/interface.carte" '{d}/autorun.sh'
                --cote entree "$source" "$travail/interface.carte" 'entree:{d}/zelvo.desktop')
-        options+=(--chaud --reference direct) ;;
+        options+=(--chaud --reference direct)
+        # The disc in the cache: the same first start for every side, through
+        # the launcher, whose sweep reads all the start needs.
+        [[ $CHAUD == disque ]] || options+=(--chauffe '{d}/dalmor')
+        if [[ $CHAUD == disque ]]; then
+            cotes+=(--cote plancher-nu "$source" "$travail/interface.carte"
+                    "$build/src/shell/mesure/plancher_premiere_image $travail/plancher/peau.png --sans-fin")
+            options+=(plancher-nu)
+        fi ;;
 esac
 journaux=()
 [[ -n ${JOURNAUX:-} ]] && journaux=(--journaux "$JOURNAUX")

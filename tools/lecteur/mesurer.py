@@ -73,18 +73,23 @@ def argv_de(commande, point):
     return [a.replace("{d}", point) for a in shlex.split(commande)]
 
 
-def premiere_image(argv, point):
-    r = subprocess.run([PYTHON, os.path.join(ICI, "premiere_image.py"), "--"] + argv, cwd=point,
-                       stdout=subprocess.PIPE, text=True)
+def premiere_image(argv, point, puis=0.0):
+    r = subprocess.run([PYTHON, os.path.join(ICI, "premiere_image.py"), "--puis", str(puis), "--"] + argv,
+                       cwd=point, stdout=subprocess.PIPE, text=True)
     return r, dict(l.split() for l in r.stdout.splitlines() if len(l.split()) == 2)
 
 
-def une_mesure(nom, arbre, carte, commande, options, journaux, k, chaud=False, fuseiso=False):
+def une_mesure(nom, arbre, carte, commande, options, journaux, k, chaud=False, fuseiso=False, sur_place=False,
+               chauffe=None):
     with tempfile.TemporaryDirectory(prefix="disque-") as tmp:
         point = os.path.join(tmp, "cd")
         os.mkdir(point)
         journal = os.path.join(journaux or tmp, "%s-%02d.journal" % (nom, k))
-        if fuseiso:
+        if sur_place:
+            point = arbre
+            lecteur = False
+            open(journal, "w").close()
+        elif fuseiso:
             # ARBRE is then the image, read through fuseiso (no journal).
             subprocess.run(["fuseiso", "-p", arbre, point], check=True)
             lecteur = None
@@ -94,15 +99,18 @@ def une_mesure(nom, arbre, carte, commande, options, journaux, k, chaud=False, f
         try:
             argv = argv_de(commande, point)
             if chaud:
-                # A first start fills the cache; the second is timed, and its
-                # reads alone counted.
-                premiere_image(argv, point)
+                # A first start fills the cache (left running a while, so
+                # that what it reads beside its start is read too); the
+                # second is timed, and its reads alone counted.
+                premiere_image(argv_de(chauffe, point) if chauffe else argv, point, 7.0)
                 debut_mesure = time.monotonic_ns()
             else:
                 debut_mesure = 0
             r, sortie = premiere_image(argv, point)
         finally:
-            if lecteur is None:
+            if lecteur is False:
+                pass
+            elif lecteur is None:
                 for _ in range(100):
                     if subprocess.run(["fusermount", "-u", point], stderr=subprocess.DEVNULL).returncode == 0:
                         break
@@ -130,9 +138,13 @@ def main():
     p.add_argument("--debit", type=float, default=3.6e6)
     p.add_argument("--saut-ms", type=float, default=90.0)
     p.add_argument("--traversee", type=int, default=512 * 1024)
-    p.add_argument("--reference", help="the side every other is divided by (default: the second)")
+    p.add_argument("--reference", nargs="+", help="the sides every other is divided by (default: the second)")
+    p.add_argument("--sur-place", action="store_true",
+                   help="ARBRE is run where it lies (a hard disk), with no drive and no journal")
     p.add_argument("--chaud", action="store_true",
                    help="warm: each run starts the program once untimed on the same mount, then times a second start")
+    p.add_argument("--chauffe", metavar="COMMANDE",
+                   help="with --chaud, the start that fills the cache, the same for every side (default: the side's own)")
     p.add_argument("--fuseiso", action="store_true",
                    help="ARBRE is a disc image, read through fuseiso instead of the drive model (no journal)")
     p.add_argument("--cote", nargs=4, action="append", metavar=("NOM", "ARBRE", "CARTE", "COMMANDE"),
@@ -146,7 +158,8 @@ def main():
     for k in range(a.paires):
         ordre = cotes if k % 2 == 0 else list(reversed(cotes))
         for nom, arbre, carte, commande in ordre:
-            m = une_mesure(nom, arbre, carte, commande, options, a.journaux, k, a.chaud, a.fuseiso)
+            m = une_mesure(nom, arbre, carte, commande, options, a.journaux, k, a.chaud, a.fuseiso, a.sur_place,
+                           a.chauffe)
             mesures[nom].append(m)
             print("run %d %-12s map %6.2f s  frame %6.2f s  %6.2f MB  %4d places  %5d reads" % (
                 k, nom, m["carte"], m["image"], m["octets"] / 1e6, m["places"], m["lectures"]),
@@ -163,13 +176,14 @@ def main():
             nom, med["carte"], med["image"], med["octets"] / 1e6, med["places"], med["lectures"], limite,
             "%.2f" % statistics.median(sur_limite) if sur_limite else "-"))
     noms = [c[0] for c in cotes]
-    reference = a.reference or (noms[1] if len(noms) >= 2 else None)
-    for x in noms:
-        if reference is None or x == reference:
-            continue
-        rapports = [mx["image"] / my["image"] for mx, my in zip(mesures[x], mesures[reference])]
-        print("first frame %s/%s: median %.3f (min %.3f, max %.3f, %d pairs)" % (
-            x, reference, statistics.median(rapports), min(rapports), max(rapports), len(rapports)))
+    references = a.reference or noms[1:2]
+    for reference in references:
+        for x in noms:
+            if x in references:
+                continue
+            rapports = [mx["image"] / my["image"] for mx, my in zip(mesures[x], mesures[reference])]
+            print("first frame %s/%s: median %.3f (min %.3f, max %.3f, %d pairs)" % (
+                x, reference, statistics.median(rapports), min(rapports), max(rapports), len(rapports)))
     return 0
 
 

@@ -85,18 +85,28 @@ static int dans_les_dossiers(const char* dossiers, const char* soname)
  * (value), as offsets from the start of the new format's header. */
 static int dans_le_cache(const char* cache, const char* soname)
 {
-    const int fd = open(cache, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || st.st_size < 48) {
+    /* Mapped once and kept: unmapping costs more than all the rest here,
+     * and the launcher soon becomes the interface, which drops it anyway. */
+    static const char* ouvert;
+    static const unsigned char* c;
+    static size_t taille;
+    if (!ouvert || strcmp(ouvert, cache) != 0) {
+        if (c)
+            munmap((void*)c, taille);
+        ouvert = cache;
+        c = NULL;
+        const int fd = open(cache, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return 0;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && st.st_size >= 48) {
+            taille = (size_t)st.st_size;
+            void* m = mmap(NULL, taille, PROT_READ, MAP_PRIVATE, fd, 0);
+            c = m == MAP_FAILED ? NULL : m;
+        }
         close(fd);
-        return 0;
     }
-    const size_t taille = (size_t)st.st_size;
-    const unsigned char* c = mmap(NULL, taille, PROT_READ, MAP_PRIVATE, fd, 0);
-    close(fd);
-    if (c == MAP_FAILED)
+    if (!c)
         return 0;
     int trouve = 0;
     size_t nouveau = 0;
@@ -130,7 +140,6 @@ static int dans_le_cache(const char* cache, const char* soname)
                 trouve = 1;
         }
     }
-    munmap((void*)c, taille);
     return trouve;
 }
 

@@ -11,11 +11,11 @@
  * player, the banners' reader) are read while the program starts.
  *
  * Pages the system already holds are not read again (mincore), so that a
- * second start pays nothing for the sweep. A file system that forgets its
- * pages at every open (a disc image read through a FUSE view without a page
- * cache of its own) says nothing true through mincore: there the first bytes
- * read are timed, and a medium that brings them far faster than any drive is
- * left to the loader. */
+ * second start pays nothing for the sweep. On a file system that forgets a
+ * file's pages at every open (a disc image read through a FUSE view without
+ * a page cache of its own) nothing is read: the loader's own open would drop
+ * it all again. And the first bytes read are timed: a medium that brings
+ * them far faster than any drive (a hard disk) is left to the loader. */
 #define _GNU_SOURCE
 #include "prelecture.h"
 
@@ -25,7 +25,9 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <stdint.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -43,6 +45,11 @@ enum { ECART_PAGES = 32 };
 #define SONDE_OCTETS (2u << 20)
 #define RAPIDE_OCTETS_PAR_S 15.0e6
 enum { TAMPON = 1 << 20 };
+#ifdef __NR_cachestat
+#define NR_CACHESTAT __NR_cachestat
+#else
+#define NR_CACHESTAT 451 /* the same number on every architecture */
+#endif
 
 size_t prelecture_a_lire(const unsigned char* residence, size_t pages, size_t ecart, struct prelecture_plage* sortie)
 {
@@ -161,6 +168,21 @@ static const char* session(void)
     return "x11";
 }
 
+/* Whether every page of the range is in memory, asked without mapping it
+ * (cachestat, Linux 6.5 and later); 0 when the kernel cannot say. */
+static int tout_en_memoire(int fd, off_t debut, size_t octets, size_t page)
+{
+    struct {
+        uint64_t debut, longueur;
+    } plage = {(uint64_t)debut, (uint64_t)octets};
+    struct {
+        uint64_t en_memoire, sales, en_ecriture, evinces, evinces_recemment;
+    } etat;
+    if (syscall(NR_CACHESTAT, fd, &plage, &etat, 0) != 0)
+        return 0;
+    return etat.en_memoire >= (octets + page - 1) / page;
+}
+
 /* Parses the list and finds, range by range, what is not in memory. */
 static void preparer(struct balayage* b, char* texte, const char* dossier)
 {
@@ -208,6 +230,8 @@ static void preparer(struct balayage* b, char* texte, const char* dossier)
             continue;
         const size_t octets = (size_t)(fin - debut);
         const size_t pages = (octets + b->page - 1) / b->page;
+        if (tout_en_memoire(b->fichiers[f].fd, debut, octets, b->page))
+            continue;
         void* vue = mmap(NULL, octets, PROT_READ, MAP_SHARED, b->fichiers[f].fd, debut);
         if (vue == MAP_FAILED)
             continue;
@@ -292,12 +316,13 @@ static void lire(struct balayage* b, int partie)
     }
 }
 
+/* The mappings stay: the caller becomes the program next, which drops them
+ * all at once, where unmapping them one by one costs more than the rest of
+ * the sweep's checks. */
 static void liberer(struct balayage* b)
 {
-    for (size_t i = 0; i < b->n_entrees; ++i) {
-        munmap(b->entrees[i].vue, b->entrees[i].octets);
+    for (size_t i = 0; i < b->n_entrees; ++i)
         free(b->entrees[i].plages);
-    }
     for (size_t i = 0; i < b->n_fichiers; ++i) {
         if (b->fichiers[i].fd >= 0)
             close(b->fichiers[i].fd);
@@ -333,11 +358,37 @@ static char* lire_fichier(const char* chemin)
     return texte;
 }
 
+/* Whether this file system keeps a file's pages from one open to the next:
+ * the list was just read, so its first page is in memory unless the opening
+ * dropped it. Where it does not (a FUSE view without a cache of its own,
+ * such as fuseiso), what the sweep read would be dropped again when the
+ * loader opens each file: reading ahead cannot help there. */
+static int garde_ses_pages(const char* chemin)
+{
+    const int fd = open(chemin, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    unsigned char present = 1;
+    void* vue = mmap(NULL, page, PROT_READ, MAP_SHARED, fd, 0);
+    close(fd);
+    if (vue == MAP_FAILED)
+        return 1;
+    if (mincore(vue, page, &present) != 0)
+        present = 1;
+    munmap(vue, page);
+    return present & 1;
+}
+
 void prelecture_balayer(const char* liste)
 {
     char* texte = lire_fichier(liste);
     if (!texte)
         return;
+    if (!garde_ses_pages(liste)) {
+        free(texte);
+        return;
+    }
     const char* barre = strrchr(liste, '/');
     char* dossier = barre ? strndup(liste, (size_t)(barre - liste)) : strdup(".");
     struct balayage b = {0};

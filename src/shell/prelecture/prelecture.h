@@ -32,7 +32,8 @@ size_t prelecture_a_lire(const unsigned char* residence, size_t pages, size_t ec
  * already in memory, or a medium that delivers far faster than a drive (a
  * disc read through a cache, a hard disk). What is left is read by a process
  * of its own while the caller goes on. Never fails: a list or a file that
- * cannot be read is passed over. */
+ * cannot be read is passed over. Meant to be followed by an exec: the
+ * mappings it made to ask what is in memory are left to it. */
 void prelecture_balayer(const char* liste);
 
 #ifdef __cplusplus
