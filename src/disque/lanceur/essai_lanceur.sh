@@ -28,9 +28,20 @@ cp "$(ldconfig -p | awk '$1 == "libc.so.6" && /x86-64/ { print $NF; exit }')" "$
 # One run: LIST is the disc's library list, BOXES the box programs on the
 # PATH. Sets $code, and leaves the terminal's words in $travail/sortie and
 # the box's in $travail/boite.
+# The launcher checks nothing when the interface is wholly in memory (it
+# started a moment ago): each run but one starts with it out of memory.
+oublier() {
+  [ -e "$disque/.dalmor" ] || return 0
+  python3 -c 'import os, sys
+fd = os.open(sys.argv[1], os.O_RDONLY)
+os.fsync(fd)
+os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)' "$disque/.dalmor"
+}
+
 lancer() {
   local liste=$1 boites=$2
   printf '%b' "$liste" > "$disque/qt/systeme.lst"
+  [ "${GARDER:-0}" = 1 ] || oublier
   rm -f "$travail/bin/"* "$travail/lance" "$travail/boite"
   for b in $boites; do
     printf '#!/bin/sh\necho "%s $*" >> "%s/boite"\n' "$b" "$travail" > "$travail/bin/$b"
@@ -95,6 +106,11 @@ verifier "missing for the sounds: said, and the interface starts" lance \
 lancer "${present}libgreffon.so.2 greffon paquet-g g-rpm\n" "zenity"
 verifier "missing for a plugin: a word on the terminal" lance "sortie:libgreffon.so.2" sans-boite
 
+# Wholly in memory (as after a start a moment ago): straight in.
+cat "$disque/.dalmor" > /dev/null
+GARDER=1 lancer "${present}libabsente.so.7 interface paquet-deb paquet-rpm\n" "zenity"
+verifier "the interface in memory: no check" lance muet sans-boite
+
 rm "$disque/.dalmor"
 lancer "$present" "zenity"
 verifier "the interface missing from the disc" arrete "sortie:ne peut pas s'ouvrir" "boite:\.dalmor"
@@ -109,6 +125,7 @@ if [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
     printf '#!/bin/sh\necho "zenity $*" >> "%s/boite"\n' "$travail" > "$travail/bin/zenity"
     chmod +x "$travail/bin/zenity"
     rm -f "$travail/lance" "$travail/boite"
+    oublier
     : > "$travail/vide"
     unshare --mount --propagation private -- sh -c '
       mount --bind "$1" "$2" && cd / && env -i PATH="$3:/usr/bin:/bin" DISPLAY=:99 "$4"' \

@@ -119,6 +119,18 @@ static void dire(const char* texte, int attendre)
     boite(texte, attendre);
 }
 
+/* Becomes the interface, or says why it cannot. */
+static _Noreturn void demarrer(const char* interface, char** argv)
+{
+    execv(interface, argv);
+    const int erreur = errno;
+    char* texte = NULL;
+    if (asprintf(&texte, "Le CD Zelvo ne peut pas s'ouvrir : %s : %s", interface, strerror(erreur)) >= 0)
+        dire(texte, 1);
+    free(texte);
+    exit(127);
+}
+
 int main(int argc, char** argv)
 {
     (void)argc;
@@ -135,6 +147,16 @@ int main(int argc, char** argv)
         if (barre)
             *(barre == dossier ? barre + 1 : barre) = 0;
     }
+
+    char* interface = NULL;
+    if (asprintf(&interface, "%s/.dalmor", dossier) < 0)
+        return 127;
+    /* The interface wholly in memory: it started from this disc a moment ago,
+     * so the libraries were there and the start's pages are in; asking again
+     * would read the two lists from the disc (the system lets such small
+     * pages go first, and a drive then pays a jump for them). */
+    if (prelecture_en_memoire(interface))
+        demarrer(interface, argv);
 
     char* chemin = NULL;
     if (asprintf(&chemin, "%s/qt/systeme.lst", dossier) >= 0) {
@@ -172,14 +194,5 @@ int main(int argc, char** argv)
         free(chemin);
     }
 
-    if (asprintf(&chemin, "%s/.dalmor", dossier) < 0)
-        return 127;
-    execv(chemin, argv);
-    const int erreur = errno;
-    char* texte = NULL;
-    if (asprintf(&texte, "Le CD Zelvo ne peut pas s'ouvrir : %s : %s", chemin, strerror(erreur)) >= 0)
-        dire(texte, 1);
-    free(texte);
-    free(chemin);
-    return 127;
+    demarrer(interface, argv);
 }

@@ -358,6 +358,34 @@ static char* lire_fichier(const char* chemin)
     return texte;
 }
 
+int prelecture_en_memoire(const char* chemin)
+{
+    const int fd = open(chemin, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    struct stat st;
+    int present = 0;
+    const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        const size_t octets = (size_t)st.st_size;
+        present = tout_en_memoire(fd, 0, octets, page);
+        if (!present) {
+            /* Without cachestat: map and ask (the mapping is left to the exec). */
+            const size_t pages = (octets + page - 1) / page;
+            unsigned char* residence = malloc(pages);
+            void* vue = mmap(NULL, octets, PROT_READ, MAP_SHARED, fd, 0);
+            if (residence && vue != MAP_FAILED && mincore(vue, octets, residence) == 0) {
+                present = 1;
+                for (size_t i = 0; i < pages && present; ++i)
+                    present = residence[i] & 1;
+            }
+            free(residence);
+        }
+    }
+    close(fd);
+    return present;
+}
+
 /* Whether this file system keeps a file's pages from one open to the next:
  * the list was just read, so its first page is in memory unless the opening
  * dropped it. Where it does not (a FUSE view without a cache of its own,

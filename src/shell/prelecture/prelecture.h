@@ -36,6 +36,10 @@ size_t prelecture_a_lire(const unsigned char* residence, size_t pages, size_t ec
  * mappings it made to ask what is in memory are left to it. */
 void prelecture_balayer(const char* liste);
 
+/* Whether every page of the file at `chemin` is in memory: the kernel is asked
+ * without reading anything. */
+int prelecture_en_memoire(const char* chemin);
+
 #ifdef __cplusplus
 }
 #endif
