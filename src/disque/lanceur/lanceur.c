@@ -174,6 +174,7 @@ int main(int argc, char** argv)
             if (texte)
                 dire(texte, 1);
             free(texte);
+            free(interface);
             return 1;
         }
         if (compter(manquantes, k, "son") > 0) {
