@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the interface and makes the disc: the tree of the CD in
-# build/disque/arbre (what `cmake --install` lays out) and its ISO 9660 image,
-# Rock Ridge and Joliet, in build/disque/zelvo.iso.
+# Builds the interface and makes the demo disc as a maker makes theirs: the
+# interface installed into build/disque/installe (`cmake --install`), then its
+# makers' tool burns the demo media tree beside it,
+#   build/disque/installe/atelier/dalmor-atelier graver media build/disque/zelvo.iso
+# keeping the disc's tree in build/disque/arbre. The image: ISO 9660 with Rock
+# Ridge and Joliet, in build/disque/zelvo.iso.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/construire.sh

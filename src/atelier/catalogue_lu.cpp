@@ -29,9 +29,45 @@ CatalogueLu::CatalogueLu(QByteArray contenu)
     LecteurArticles lecteur(contenu_);
     while (!lecteur.fin())
         articles_.push_back(lecteur.suivant());
-    for (const QByteArrayView a : articles_)
-        if (est_entree(a))
-            entrees_.push_back(a);
+    for (size_t i = 0; i < articles_.size(); ++i)
+        if (est_entree(articles_[i])) {
+            entrees_.push_back(articles_[i]);
+            index_entrees_.push_back(i);
+        }
+}
+
+std::optional<ArticlesFiche> CatalogueLu::fiche(size_t index) const
+{
+    if (index >= index_entrees_.size())
+        return std::nullopt;
+    const size_t j = index_entrees_[index];
+    // The reader stops at the end of the file: a record needs its four items.
+    if (j + 4 >= articles_.size())
+        return std::nullopt;
+    return ArticlesFiche{articles_[j].sliced(1), articles_[j + 1], articles_[j + 2], articles_[j + 3], articles_[j + 4]};
+}
+
+int CatalogueLu::ligne_fin(QByteArrayView article) const
+{
+    const qsizetype pos = article.data() ? article.data() + article.size() - contenu_.constData() : contenu_.size();
+    return lignes_.ligne(pos);
+}
+
+bool CatalogueLu::entre_guillemets(size_t i) const
+{
+    const QByteArrayView a = articles_[i];
+    return a.data() && a.data() > contenu_.constData() && a.data()[-1] == '"';
+}
+
+bool CatalogueLu::suivi_sur_sa_ligne(size_t i) const
+{
+    if (i + 1 >= articles_.size())
+        return false;
+    const QByteArrayView suivant = articles_[i + 1];
+    // An empty item at the very end has no bytes of its own.
+    if (!suivant.data())
+        return false;
+    return ligne(suivant) == ligne_fin(articles_[i]);
 }
 
 int CatalogueLu::ligne(QByteArrayView article) const

@@ -2,10 +2,13 @@
 // A catalogue file read with the interface's item reader, with the line of
 // every item: what the checker and the proof sheet point the authors to.
 
+#include "formats/fiche.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace dalmor::atelier {
@@ -34,8 +37,21 @@ public:
     // The items that start an entry ("@..."), in list order.
     const std::vector<QByteArrayView>& entrees() const { return entrees_; }
 
+    // The record of entry `index` as the record display finds it (the four
+    // items after the entry), without reading the file again.
+    std::optional<ArticlesFiche> fiche(size_t index) const;
+    // Index in articles() of entry `index`.
+    size_t article_de_entree(size_t index) const { return index_entrees_[index]; }
+
     // The line an item (a view into contenu()) starts on.
     int ligne(QByteArrayView article) const;
+    // The line the item ends on (its closing quote, if it has one).
+    int ligne_fin(QByteArrayView article) const;
+    // Whether item `i` of articles() is written between double quotes.
+    bool entre_guillemets(size_t i) const;
+    // Whether the line of item `i`'s end goes on with item i + 1: a comma
+    // ended it, where a line end was meant.
+    bool suivi_sur_sa_ligne(size_t i) const;
     // The entry's name as the list shows it.
     static QString nom(QByteArrayView entree);
     // How many items follow the item `article` in the file.
@@ -45,6 +61,7 @@ private:
     QByteArray contenu_;
     std::vector<QByteArrayView> articles_;
     std::vector<QByteArrayView> entrees_;
+    std::vector<size_t> index_entrees_;
     NumerosDeLigne lignes_;
 };
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ qsizetype compter(const std::vector<Constat>& constats, Gravite g)
 // French plural: 0 and 1 take the singular.
 QString nombre(qsizetype n, const char* mot)
 {
-    return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(mot), n > 1 ? QStringLiteral("s") : QString());
+    return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromUtf8(mot), n > 1 ? QStringLiteral("s") : QString());
 }
 
 } // namespace
@@ -37,9 +38,20 @@ QString resume(const std::vector<Constat>& constats)
            + nombre(compter(constats, Gravite::Avertissement), "avertissement");
 }
 
-bool a_des_erreurs(const std::vector<Constat>& constats) { return compter(constats, Gravite::Erreur) > 0; }
+QString bilan(const Lu& lu)
+{
+    return QStringList{nombre(lu.rubriques, "rubrique"), nombre(lu.fiches, "fiche"), nombre(lu.bannieres, "bannière"),
+                       nombre(lu.sons, "son")}
+        .join(QStringLiteral(", "));
+}
 
-QByteArray en_json(const QString& dossier, const std::vector<Constat>& constats)
+bool a_des_erreurs(const std::vector<Constat>& constats) { return compter(constats, Gravite::Erreur) > 0; }
+bool a_des_avertissements(const std::vector<Constat>& constats)
+{
+    return compter(constats, Gravite::Avertissement) > 0;
+}
+
+QByteArray en_json(const QString& dossier, const std::vector<Constat>& constats, const Lu& lu)
 {
     QJsonArray liste;
     for (const Constat& c : constats) {
@@ -47,6 +59,7 @@ QByteArray en_json(const QString& dossier, const std::vector<Constat>& constats)
         o[QStringLiteral("chemin")] = c.chemin;
         o[QStringLiteral("ligne")] = c.ligne > 0 ? QJsonValue(c.ligne) : QJsonValue(QJsonValue::Null);
         o[QStringLiteral("gravite")] = nom_gravite(c.gravite);
+        o[QStringLiteral("code")] = c.code;
         o[QStringLiteral("message")] = c.message;
         liste.append(o);
     }
@@ -55,6 +68,18 @@ QByteArray en_json(const QString& dossier, const std::vector<Constat>& constats)
     racine[QStringLiteral("constats")] = liste;
     racine[QStringLiteral("erreurs")] = static_cast<qint64>(compter(constats, Gravite::Erreur));
     racine[QStringLiteral("avertissements")] = static_cast<qint64>(compter(constats, Gravite::Avertissement));
+    racine[QStringLiteral("lu")] = QJsonObject{{QStringLiteral("rubriques"), lu.rubriques},
+                                               {QStringLiteral("fiches"), lu.fiches},
+                                               {QStringLiteral("bannieres"), lu.bannieres},
+                                               {QStringLiteral("sons"), lu.sons}};
+    return QJsonDocument(racine).toJson(QJsonDocument::Indented);
+}
+
+QByteArray erreur_json(const QString& dossier, const QString& code, const QString& message)
+{
+    QJsonObject racine;
+    racine[QStringLiteral("dossier")] = dossier.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(dossier);
+    racine[QStringLiteral("erreur")] = QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
     return QJsonDocument(racine).toJson(QJsonDocument::Indented);
 }
 

@@ -16,6 +16,15 @@ struct Constat {
     int ligne = 0;   // 1-based; 0 when the finding is about the whole file
     Gravite gravite = Gravite::Erreur;
     QString message; // French, says what the reader will see
+    QString code;    // the kind of finding, stable for scripts ("cible-absente")
+};
+
+// What the checker read: what the summary line counts.
+struct Lu {
+    int rubriques = 0;  // catalogues found
+    int fiches = 0;     // entries of the lists
+    int bannieres = 0;  // banners the strip shows
+    int sons = 0;       // sounds found
 };
 
 // "chemin:ligne: erreur: message", or "chemin: erreur: message" without a line.
@@ -23,13 +32,19 @@ QString ligne_constat(const Constat& c);
 
 // "2 erreurs, 1 avertissement".
 QString resume(const std::vector<Constat>& constats);
+// "7 rubriques, 57 fiches, 4 bannières, 4 sons".
+QString bilan(const Lu& lu);
 
 bool a_des_erreurs(const std::vector<Constat>& constats);
+bool a_des_avertissements(const std::vector<Constat>& constats);
 
 // {"dossier": ..., "constats": [{"chemin", "ligne" (null without a line),
-// "gravite" ("erreur" or "avertissement"), "message"}], "erreurs": n,
-// "avertissements": n}
-QByteArray en_json(const QString& dossier, const std::vector<Constat>& constats);
+// "gravite" ("erreur" or "avertissement"), "code", "message"}], "erreurs": n,
+// "avertissements": n, "lu": {"rubriques", "fiches", "bannieres", "sons"}}
+QByteArray en_json(const QString& dossier, const std::vector<Constat>& constats, const Lu& lu = {});
+// What the command prints on standard output when it cannot check at all:
+// {"dossier": ..., "erreur": {"code": ..., "message": ...}}.
+QByteArray erreur_json(const QString& dossier, const QString& code, const QString& message);
 
 // By file, then by line; findings of one line keep their order.
 void trier(std::vector<Constat>& constats);

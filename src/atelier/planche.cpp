@@ -1,25 +1,32 @@
 #include "atelier/planche.h"
 
 #include "atelier/catalogue_lu.h"
+#include "atelier/progression.h"
+#include "atelier/sondes_fenetre.h"
+#include "atelier/verifier.h"
 #include "atelier/vitrine.h"
 
 #include "catalogue/actions.h"
 #include "formats/chemins.h"
 #include "formats/fiche.h"
 #include "formats/fichiers.h"
+#include "formats/lecteur.h"
 #include "formats/profil.h"
 #include "help/entrees_aide.h"
 #include "shell/shapedform.h"
 #include "state/medias.h"
 
+#include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
+#include <QHash>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <limits>
 
 namespace dalmor::atelier {
 
@@ -36,6 +43,7 @@ constexpr int marge_peau = 6;
 constexpr int colonnes = 2;
 constexpr int rangees = 3;
 constexpr qint64 taille_catalogue_max = 256 * 1024 * 1024;
+const QColor rouge(200, 20, 20);
 
 // Where a control lies in the window, as the window placed it.
 QRect place(Shapedform& f, Controle c)
@@ -58,19 +66,30 @@ struct Vignette {
     QString lieu;
     QImage image;
     QImage bouton; // the centre button, beside a record
+    QString cible; // the record's target, as written
     QString note;  // when there is nothing to show
+    QStringList constats; // the checker's findings on it: marked in red
 };
 
 class Pages {
 public:
-    Pages(QPdfWriter& pdf, QString titre) : pdf_(pdf), titre_(std::move(titre)) {}
+    // `total`: the pages the sheet will have; `date`: the day it is drawn.
+    Pages(QPdfWriter& pdf, QString titre, int total, QString date)
+        : pdf_(pdf)
+        , titre_(std::move(titre))
+        , total_(total)
+        , date_(std::move(date))
+    {
+    }
 
     bool ouvrir()
     {
         if (!peintre_.begin(&pdf_))
             return false;
-        // The window's pixels as they are: no JPEG in the PDF.
-        peintre_.setRenderHint(QPainter::LosslessImageRendering);
+        // The pictures are stored at the window's own size and JPEG-compressed
+        // at the writer's high quality: a third of the bytes of the same
+        // pixels enlarged and kept losslessly, and no difference to the eye
+        // at the sheet's scale.
         return true;
     }
     void fermer() { peintre_.end(); }
@@ -109,11 +128,19 @@ private:
         f.setBold(true);
         peintre_.setFont(f);
         peintre_.setPen(Qt::black);
-        const QRect bande(0, 0, page.width(), entete_ - 40);
-        peintre_.drawText(bande, Qt::AlignLeft | Qt::AlignVCenter, titre_ + QStringLiteral(" — ") + section_);
+        // The issue and the section, the page among all; below, the day.
+        const QRect bande(0, 0, page.width(), 70);
+        const QString numero_page = QStringLiteral("page %1 / %2").arg(page_).arg(total_);
+        peintre_.drawText(bande, Qt::AlignRight | Qt::AlignVCenter, numero_page);
+        const int place_page = QFontMetrics(f, &pdf_).horizontalAdvance(numero_page) + 60;
+        peintre_.drawText(bande.adjusted(0, 0, -place_page, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          QFontMetrics(f, &pdf_).elidedText(titre_ + QStringLiteral(" — ") + section_, Qt::ElideRight,
+                                                            bande.width() - place_page));
         f.setBold(false);
+        f.setPointSizeF(8);
         peintre_.setFont(f);
-        peintre_.drawText(bande, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("page %1").arg(page_));
+        peintre_.drawText(QRect(0, 75, page.width(), 60), Qt::AlignLeft | Qt::AlignVCenter,
+                          QStringLiteral("Planche de contrôle du %1").arg(date_));
         peintre_.drawLine(0, entete_ - 30, page.width(), entete_ - 30);
     }
 
@@ -126,15 +153,30 @@ private:
         for (const QImage* image : {&v.image, &v.bouton}) {
             if (image->isNull())
                 continue;
-            // Each window pixel becomes a square of dots, never blurred.
-            const QImage grande = image->convertToFormat(QImage::Format_RGB32)
-                                      .scaled(image->size() * echelle, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            peintre_.drawImage(QPoint(x, cellule.top()), grande);
-            peintre_.setPen(QPen(Qt::gray, 2));
-            peintre_.drawRect(QRect(QPoint(x, cellule.top()), grande.size()).adjusted(-1, -1, 0, 0));
+            // Each window pixel becomes a square of dots: the picture is
+            // stored at the window's own size and the page scales it
+            // without smoothing.
+            const QRect cible(QPoint(x, cellule.top()), image->size() * echelle);
+            peintre_.drawImage(cible, image == &v.bouton ? une_fois(*image) : image->convertToFormat(QImage::Format_RGB32));
+            const bool marquee = image == &v.image && !v.constats.isEmpty();
+            peintre_.setPen(marquee ? QPen(rouge, 8) : QPen(Qt::gray, 2));
+            peintre_.drawRect(cible.adjusted(-1, -1, 0, 0));
+            if (marquee) {
+                // A red disc with the number of findings, on the corner.
+                const QRect pastille(cible.topLeft() - QPoint(30, 30), QSize(90, 90));
+                peintre_.setBrush(rouge);
+                peintre_.drawEllipse(pastille);
+                peintre_.setBrush(Qt::NoBrush);
+                QFont f(QStringLiteral("DejaVu Sans"));
+                f.setPointSizeF(9);
+                f.setBold(true);
+                peintre_.setFont(f);
+                peintre_.setPen(Qt::white);
+                peintre_.drawText(pastille, Qt::AlignCenter, QString::number(v.constats.size()));
+            }
             if (image == &v.bouton)
-                bas_bouton = cellule.top() + grande.height() + 30;
-            x += grande.width() + 30;
+                bas_bouton = cible.bottom() + 1 + 30;
+            x += cible.width() + 30;
         }
         if (!v.bouton.isNull())
             x -= v.bouton.width() * echelle + 30;
@@ -152,48 +194,55 @@ private:
         QRect suite = texte;
         suite.setTop(occupe.bottom() + 10);
         peintre_.drawText(suite, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, v.lieu, &occupe);
+        if (!v.cible.isEmpty()) {
+            suite.setTop(occupe.bottom() + 10);
+            peintre_.drawText(suite, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
+                              QStringLiteral("cible : %1").arg(v.cible), &occupe);
+        }
         if (!v.note.isEmpty()) {
             suite.setTop(occupe.bottom() + 30);
-            peintre_.drawText(suite, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, v.note);
+            peintre_.drawText(suite, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, v.note, &occupe);
         }
+        // The findings, as many as the cell holds (the checker has them all).
+        f.setPointSizeF(6.5);
+        peintre_.setFont(f);
+        peintre_.setPen(rouge);
+        for (const QString& c : v.constats) {
+            suite.setTop(occupe.bottom() + 15);
+            if (suite.height() <= 0)
+                break;
+            peintre_.drawText(suite, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, c, &occupe);
+        }
+        peintre_.setPen(Qt::black);
+    }
+
+    // The centre button, one picture per action, is stored once in the
+    // file: the PDF writer shares an image it has already written, known by
+    // its key. (The panels differ from record to record: keeping them all
+    // would only fill the memory.)
+    QImage une_fois(const QImage& image)
+    {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()));
+        const QByteArray cle = h.result() + QByteArray::number(rgb.width());
+        const auto deja = vues_.constFind(cle);
+        if (deja != vues_.constEnd())
+            return *deja;
+        vues_.insert(cle, rgb);
+        return rgb;
     }
 
     QPdfWriter& pdf_;
     QPainter peintre_;
+    QHash<QByteArray, QImage> vues_;
     QString titre_;
+    int total_;
+    QString date_;
     QString section_;
     int page_ = 0;
     int case_ = colonnes * rangees;
-    const int entete_ = 150; // dots
-};
-
-class Progression {
-public:
-    explicit Progression(FILE* f) : f_(f), terminal_(f && ::isatty(::fileno(f))) {}
-    // A line that a terminal overwrites with the next one.
-    void etape(const QString& texte)
-    {
-        if (!f_ || !terminal_)
-            return;
-        ecrire(QStringLiteral("\r") + texte + QStringLiteral("\x1b[K"));
-    }
-    // A line that stays.
-    void ligne(const QString& texte)
-    {
-        if (!f_)
-            return;
-        ecrire((terminal_ ? QStringLiteral("\r") : QString()) + texte + (terminal_ ? QStringLiteral("\x1b[K\n") : QStringLiteral("\n")));
-    }
-
-private:
-    void ecrire(const QString& t)
-    {
-        const QByteArray o = t.toUtf8();
-        std::fwrite(o.constData(), 1, static_cast<size_t>(o.size()), f_);
-        std::fflush(f_);
-    }
-    FILE* f_;
-    bool terminal_;
+    const int entete_ = 180; // dots
 };
 
 } // namespace
@@ -201,6 +250,24 @@ private:
 bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progression)
 {
     Progression prog(progression);
+    // The checker's findings, to mark the records they are about.
+    std::vector<Constat> constats;
+    {
+        SondesFenetre sondes(dossier);
+        constats = verifier(dossier, sondes, nullptr, prog.etape_fiches(QStringLiteral("planche : vérification")));
+        prog.effacer();
+    }
+    // Those of a file between two lines (0: the whole file), as the sheet shows them.
+    const auto constats_de = [&](const QString& fichier, int de, int jusqua) {
+        QStringList l;
+        for (const Constat& c : constats)
+            if (c.chemin == fichier && c.ligne >= de && c.ligne < jusqua)
+                l << (c.ligne > 0 ? QStringLiteral("ligne %1 : ").arg(c.ligne) : QString())
+                         + (c.gravite == Gravite::Erreur ? QStringLiteral("erreur : ") : QStringLiteral("avertissement : "))
+                         + c.message;
+        return l;
+    };
+
     Vitrine vitrine(dossier);
     Shapedform& fenetre = vitrine.fenetre();
     Contexte& ctx = vitrine.contexte();
@@ -230,14 +297,28 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
     const QString titre = numero.isEmpty() ? QStringLiteral("CD Zelvo") : QStringLiteral("CD Zelvo n° %1").arg(numero);
     pdf.setTitle(QStringLiteral("Planche de contrôle — %1").arg(titre));
     pdf.setCreator(QStringLiteral("dalmor-atelier"));
-    Pages pages(pdf, titre);
+
+    const auto& categories = table_categories();
+    const int nb_categories = static_cast<int>(categories.size()) - 1;
+    // The pages to come, for "page N / M": each category opens a page, with
+    // its list (one picture per screenful) then its records; then the help.
+    const auto pages_pour = [](qsizetype vignettes) {
+        return static_cast<int>((vignettes + colonnes * rangees - 1) / (colonnes * rangees));
+    };
+    int total = pages_pour(static_cast<qsizetype>(table_aide().size()));
+    for (int secteur = 1; secteur <= nb_categories; ++secteur) {
+        vitrine.choisir_categorie(secteur);
+        const qsizetype n = vitrine.entrees().size();
+        const int par_ecran = vitrine.lignes_visibles_liste();
+        total += pages_pour(std::max<qsizetype>(1, (n + par_ecran - 1) / par_ecran) + n);
+    }
+    const QString date = QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    Pages pages(pdf, titre, total, date);
     if (!pages.ouvrir()) {
         prog.ligne(QStringLiteral("planche : impossible d'écrire %1").arg(sortie));
         return false;
     }
 
-    const auto& categories = table_categories();
-    const int nb_categories = static_cast<int>(categories.size()) - 1;
     int fiches = 0;
     for (int secteur = 1; secteur <= nb_categories; ++secteur) {
         const Categorie& cat = categories[static_cast<size_t>(secteur)];
@@ -270,6 +351,10 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
                 v.note = QStringLiteral("Catalogue absent : la liste reste vide.");
             else if (noms.isEmpty())
                 v.note = QStringLiteral("Aucune entrée : la liste reste vide.");
+            // The findings on the whole file or before its first entry.
+            if (debut == 0)
+                v.constats = constats_de(fichier, 0, lu.entrees().empty() ? std::numeric_limits<int>::max()
+                                                                          : lu.ligne(lu.entrees().front()));
             pages.placer(v);
         }
         vitrine.faire_defiler_liste(0);
@@ -281,6 +366,14 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
             v.titre = QStringLiteral("n° %1 — %2").arg(i + 1).arg(noms[i]);
             const int ligne = i < static_cast<int>(lu.entrees().size()) ? lu.ligne(lu.entrees()[static_cast<size_t>(i)]) : 0;
             v.lieu = ligne > 0 ? QStringLiteral("%1:%2").arg(nom_fichier).arg(ligne) : nom_fichier;
+            if (const auto f = lu.fiche(static_cast<size_t>(i)))
+                v.cible = LecteurArticles::decoder_article(f->chemin).trimmed();
+            // The record runs from its entry's line to the next entry's.
+            const int suivante = i + 1 < static_cast<int>(lu.entrees().size())
+                                     ? lu.ligne(lu.entrees()[static_cast<size_t>(i + 1)])
+                                     : std::numeric_limits<int>::max();
+            if (ligne > 0)
+                v.constats = constats_de(fichier, ligne, suivante);
             v.image = vitrine.image(zone_fiche);
             v.bouton = vitrine.image(zone_bouton);
             pages.placer(v);

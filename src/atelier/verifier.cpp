@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace dalmor::atelier {
 
@@ -56,7 +57,8 @@ struct Son {
 const Son sons[] = {
     {son_sortie_a, "au démarrage", "le premier clic le coupera", 3.0},
     {son_sortie_b, "quand la fenêtre est réduite ou fermée", "le son suivant ou la fin du programme le coupera", 2.0},
-    {son_tick, "à chaque entrée choisie dans la liste", "en parcourant la liste, le tick suivant le coupera", 0.3},
+    {son_tick, "à chaque secteur de la roue pressé, à chaque entrée choisie dans la liste et à chaque clic sur une "
+               "bannière", "en parcourant la liste, le tick suivant le coupera", 0.3},
     {son_tick2, "au lancement d'un programme", "le son suivant le coupera", 1.0},
 };
 
@@ -162,22 +164,28 @@ QString premier_manquant(const QString& natif, const QString& racine)
     return {};
 }
 
+// A code as it should be written: shareware, 100 francs, run, French.
+constexpr const char* exemple_code = "S!F100!E!F";
+
 // The four items of a record, by name.
 const char* const noms_articles[] = {"auteur", "code", "chemin", "descriptif"};
 
 class Verification {
 public:
-    Verification(const QString& dossier, Sondes& sondes)
+    Verification(const QString& dossier, Sondes& sondes, const Etape& etape)
         : dossier_(QDir::cleanPath(QFileInfo(dossier).absoluteFilePath()))
         , plateforme_(dossier_)
         , sondes_(sondes)
+        , etape_(etape)
     {
     }
+
+    const Lu& lu() const { return lu_; }
 
     std::vector<Constat> executer()
     {
         if (!QFileInfo(chemin_natif(dossier_ + QStringLiteral("/zelvo"))).isDir()) {
-            erreur(QStringLiteral("zelvo"), 0,
+            erreur("racine-sans-zelvo", QStringLiteral("zelvo"), 0,
                    QStringLiteral("pas de dossier zelvo : le dossier vérifié doit être la racine du CD, "
                                   "qui contient zelvo/ ; l'interface n'y trouverait rien"));
             return constats_;
@@ -195,14 +203,17 @@ public:
 private:
     // --- findings ---------------------------------------------------------
 
-    void ajouter(const QString& chemin, int ligne, Gravite g, const QString& message)
+    void ajouter(const char* code, const QString& chemin, int ligne, Gravite g, const QString& message)
     {
-        constats_.push_back({chemin, ligne, g, message});
+        constats_.push_back({chemin, ligne, g, message, QLatin1String(code)});
     }
-    void erreur(const QString& chemin, int ligne, const QString& m) { ajouter(chemin, ligne, Gravite::Erreur, m); }
-    void avertir(const QString& chemin, int ligne, const QString& m)
+    void erreur(const char* code, const QString& chemin, int ligne, const QString& m)
     {
-        ajouter(chemin, ligne, Gravite::Avertissement, m);
+        ajouter(code, chemin, ligne, Gravite::Erreur, m);
+    }
+    void avertir(const char* code, const QString& chemin, int ligne, const QString& m)
+    {
+        ajouter(code, chemin, ligne, Gravite::Avertissement, m);
     }
 
     // The full path the interface builds for a media path, and the native file it reaches.
@@ -225,7 +236,7 @@ private:
         const QString nom = affiche(ini_);
         const std::optional<QByteArray> octets = lire_fichier(chemin_natif(ini_), taille_profil_max);
         if (!octets) {
-            erreur(nom, 0,
+            erreur("ini-absent", nom, 0,
                    QStringLiteral("fichier absent : l'interface refusera de démarrer (ligne de crédit "
                                   "introuvable), et le numéro et les liens des bannières manqueront"));
             return;
@@ -244,12 +255,12 @@ private:
         }
 
         if (utf16(*octets))
-            erreur(nom, 1,
+            erreur("ini-utf16", nom, 1,
                    QStringLiteral("fichier en UTF-16 : l'interface lit des octets Windows-1252 et n'y trouve aucune "
                                   "section ; elle refusera de démarrer. Enregistrez-le en Windows-1252"));
         else if (!octets->startsWith("\xEF\xBB\xBF")) {
             if (const auto pos = utf8_mal_lu(*octets))
-                erreur(nom, NumerosDeLigne(*octets).ligne(*pos),
+                erreur("ini-utf8-sans-bom", nom, NumerosDeLigne(*octets).ligne(*pos),
                        QStringLiteral("fichier en UTF-8 sans marque (BOM) : l'interface le lit en Windows-1252 et "
                                       "voit %1 ; les sections « Numéro en cours » et « URL des bannières » ne "
                                       "seront pas trouvées (numéro vide, bannières sans lien). Enregistrez-le en "
@@ -263,12 +274,12 @@ private:
         if (credit != attendu) {
             const auto ligne = ligne_profil(section_auteurs, QStringLiteral("Copyright"), ini_);
             if (ligne)
-                erreur(nom, *ligne,
+                erreur("credit-different", nom, *ligne,
                        QStringLiteral("ligne de crédit %1 au lieu de %2 : l'interface refusera de démarrer")
                            .arg(guillemets(credit), guillemets(attendu)));
             else {
                 const auto [ligne_section, section_lue] = ou_manque(section_auteurs);
-                erreur(nom, ligne_section,
+                erreur("credit-absent", nom, ligne_section,
                        QStringLiteral("pas de ligne de crédit « Copyright=%1 » dans la section [Auteurs]%2 : "
                                       "l'interface refusera de démarrer")
                            .arg(attendu, section_lue));
@@ -280,17 +291,17 @@ private:
         const QString numero = lire_profil(section_numero, QStringLiteral("numero"), QString(), ini_);
         if (const auto ligne = ligne_profil(section_numero, QStringLiteral("numero"), ini_)) {
             if (numero_entier.isEmpty())
-                erreur(nom, *ligne, QStringLiteral("numéro vide : l'afficheur du numéro restera vide"));
+                erreur("numero-vide", nom, *ligne, QStringLiteral("numéro vide : l'afficheur du numéro restera vide"));
             else if (numero_entier.size() > numero.size())
-                avertir(nom, *ligne, coupe_49(numero_entier, numero, QStringLiteral("l'afficheur montrera")));
+                avertir("numero-coupe", nom, *ligne, coupe_49(numero_entier, numero, QStringLiteral("l'afficheur montrera")));
             if (!numero.isEmpty())
                 if (const auto d = sondes_.numero(numero))
-                    avertir(nom, *ligne,
+                    avertir("numero-deborde", nom, *ligne,
                             QStringLiteral("le numéro %1 déborde de son afficheur : on n'en verra que %2")
                                 .arg(guillemets(numero), guillemets(d->visible)));
         } else {
             const auto [ligne_section, section_lue] = ou_manque(section_numero);
-            erreur(nom, ligne_section,
+            erreur("numero-absent", nom, ligne_section,
                    QStringLiteral("pas de numéro (« numero= » dans la section [Numéro en cours])%1 : "
                                   "l'afficheur du numéro restera vide")
                        .arg(section_lue));
@@ -301,25 +312,25 @@ private:
         const QString duree = lire_profil(section_duree, QStringLiteral("duree"), QString(), ini_);
         if (const auto ligne = ligne_profil(section_duree, QStringLiteral("duree"), ini_)) {
             if (duree_entiere.size() > duree.size())
-                avertir(nom, *ligne, coupe_49(duree_entiere, duree, QStringLiteral("l'interface lira")));
+                avertir("periode-coupee", nom, *ligne, coupe_49(duree_entiere, duree, QStringLiteral("l'interface lira")));
             const auto fr = intervalle_bannieres(duree, QLocale(QLocale::French, QLocale::France));
             const auto en = intervalle_bannieres(duree, QLocale::c());
             if (!fr && !en)
-                avertir(nom, *ligne,
+                avertir("periode-illisible", nom, *ligne,
                         QStringLiteral("période %1 illisible ou hors de 0 à 65,535 secondes : l'interface "
                                        "la remplacera par 10 s")
                             .arg(guillemets(duree)));
             else if (fr != en)
-                avertir(nom, *ligne,
+                avertir("periode-selon-langue", nom, *ligne,
                         QStringLiteral("la période %1 dépend de la langue du système : %2 en français, %3 "
                                        "en anglais ; écrivez un nombre entier de secondes")
                             .arg(guillemets(duree), periode(fr), periode(en)));
             else if (*fr == 0)
-                avertir(nom, *ligne,
+                avertir("periode-nulle", nom, *ligne,
                         QStringLiteral("période 0 : les bannières ne tourneront jamais, la première reste affichée"));
         } else {
             const auto [ligne_section, section_lue] = ou_manque(section_duree);
-            avertir(nom, ligne_section,
+            avertir("periode-absente", nom, ligne_section,
                     QStringLiteral("pas de période (« duree= » dans la section [cyclage en secondes])%1 : "
                                    "les bannières tourneront toutes les 10 s")
                         .arg(section_lue));
@@ -370,47 +381,66 @@ private:
         const QString rubrique = guillemets(QString::fromUtf8(categorie.titre));
         std::optional<QByteArray> lu = lire_fichier(chemin_natif(chemin), taille_catalogue_max);
         if (!lu) {
-            erreur(nom, 0, QStringLiteral("catalogue absent : la liste de la rubrique %1 restera vide").arg(rubrique));
+            erreur("catalogue-absent", nom, 0, QStringLiteral("catalogue absent : la liste de la rubrique %1 restera vide").arg(rubrique));
             return;
         }
         const CatalogueLu cat(std::move(*lu));
         const QByteArray& contenu = cat.contenu();
 
         if (utf16(contenu))
-            erreur(nom, 1,
+            erreur("catalogue-utf16", nom, 1,
                    QStringLiteral("fichier en UTF-16 : l'interface lit des octets Windows-1252, la liste de la "
                                   "rubrique %1 montrera des noms illisibles. Enregistrez-le en Windows-1252")
                        .arg(rubrique));
         else if (contenu.startsWith("\xEF\xBB\xBF"))
-            erreur(nom, 1,
+            erreur("catalogue-bom", nom, 1,
                    QStringLiteral("le fichier commence par une marque UTF-8 (BOM) que l'interface lit comme "
                                   "le texte « ï»¿ » : une entrée en première ligne ne serait pas reconnue. "
                                   "Enregistrez-le en Windows-1252"));
         else if (const auto pos = utf8_mal_lu(contenu))
-            erreur(nom, NumerosDeLigne(contenu).ligne(*pos),
+            erreur("catalogue-utf8", nom, NumerosDeLigne(contenu).ligne(*pos),
                    QStringLiteral("fichier en UTF-8 : l'interface le lit en Windows-1252 et affichera %1. "
                                   "Enregistrez-le en Windows-1252")
                        .arg(guillemets(ligne_lue(contenu, *pos))));
 
+        ++lu_.rubriques;
         const std::vector<QByteArrayView>& entrees = cat.entrees();
+        lu_.fiches += static_cast<int>(entrees.size());
         if (entrees.empty()) {
-            avertir(nom, 0,
-                    QStringLiteral("aucune entrée (aucune ligne ne commence par @) : la liste de la rubrique "
-                                   "%1 restera vide")
-                        .arg(rubrique));
+            erreur("catalogue-vide", nom, 0,
+                   QStringLiteral("aucune entrée (aucune ligne ne commence par @) : la liste de la rubrique %1 "
+                                  "restera vide et son secteur de la roue ne mènera à rien ; ajoutez-y au moins "
+                                  "une fiche (une ligne « @nom », puis l'auteur, le code, le chemin et le "
+                                  "descriptif)")
+                       .arg(rubrique));
             return;
         }
 
+        guillemets_ouverts(nom, cat);
         sondes_.choisir_categorie(secteur);
         std::map<QString, int> vus; // name -> line of its first entry
+        const QString titre = QString::fromUtf8(categorie.titre);
         for (size_t i = 0; i < entrees.size(); ++i) {
+            if (etape_)
+                etape_(titre, static_cast<int>(i), static_cast<int>(entrees.size()));
             const int ligne_entree = cat.ligne(entrees[i]);
             const QString nom_entree = CatalogueLu::nom(entrees[i]);
             const QString qui = guillemets(nom_entree);
-            const std::optional<ArticlesFiche> a = trouver_fiche(contenu, static_cast<qint64>(i));
+            const std::optional<ArticlesFiche> a = cat.fiche(i);
             if (!a) {
                 const qsizetype suite = cat.articles_apres(entrees[i]);
-                erreur(nom, ligne_entree,
+                const size_t j = cat.article_de_entree(i);
+                const bool rien = std::all_of(cat.articles().begin() + static_cast<qsizetype>(j) + 1, cat.articles().end(),
+                                              [](QByteArrayView v) { return v.trimmed().isEmpty(); });
+                if (nom_entree.trimmed().isEmpty() && rien) {
+                    erreur("fiche-vide", nom, ligne_entree,
+                           QStringLiteral("une ligne « @ » seule en fin de fichier : la liste montrera une ligne "
+                                          "blanche, le panneau restera vide et le bouton n'ouvrira rien ; supprimez "
+                                          "la ligne %1 ou remplissez la fiche")
+                               .arg(ligne_entree));
+                    continue;
+                }
+                erreur("fiche-coupee-fin", nom, ligne_entree,
                        QStringLiteral("la fiche de %1 est coupée par la fin du fichier (%2 ligne%3 sur les quatre : "
                                       "auteur, code, chemin, descriptif) : le panneau restera vide et le bouton "
                                       "n'ouvrira rien")
@@ -420,10 +450,22 @@ private:
                 continue;
             }
 
+            // A record left empty, often at the end of a file.
+            const auto vide = [](QByteArrayView v) { return v.trimmed().isEmpty(); };
+            if (vide(a->nom) && vide(a->auteur) && vide(a->code) && vide(a->chemin) && vide(a->descriptif)) {
+                erreur("fiche-vide", nom, ligne_entree,
+                       QStringLiteral("fiche vide (une ligne « @ » puis quatre lignes blanches) : la liste montrera "
+                                      "une ligne blanche, le panneau restera vide et le bouton n'ouvrira rien ; "
+                                      "remplissez-la ou supprimez ses lignes %1 à %2")
+                           .arg(ligne_entree)
+                           .arg(cat.ligne(a->descriptif)));
+                continue;
+            }
+
             if (nom_entree.trimmed().isEmpty())
-                avertir(nom, ligne_entree, QStringLiteral("entrée sans nom : la liste montrera une ligne vide"));
+                avertir("entree-sans-nom", nom, ligne_entree, QStringLiteral("entrée sans nom : la liste montrera une ligne vide"));
             else if (const auto deja = vus.find(nom_entree); deja != vus.end())
-                avertir(nom, ligne_entree,
+                avertir("entree-en-double", nom, ligne_entree,
                         QStringLiteral("deux entrées s'appellent %1 (voir la ligne %2) : la liste montrera deux "
                                        "lignes identiques")
                             .arg(qui)
@@ -442,7 +484,7 @@ private:
                 if (!est_entree(suite[k]))
                     continue;
                 avalee = true;
-                erreur(nom, ligne_entree,
+                erreur("fiche-incomplete", nom, ligne_entree,
                        QStringLiteral("la fiche de %1 n'a que %2 ligne%3 : son %4 est la ligne %5 (ligne %6), "
                                       "l'entrée suivante ; le panneau mélangera les deux fiches")
                            .arg(qui)
@@ -455,37 +497,31 @@ private:
             if (avalee)
                 continue;
 
+            // A comma outside quotes ends an item where its line goes on.
+            if (virgules(nom, cat, i))
+                continue;
+
             const FicheAffichee fiche = composer_fiche(*a, plateforme_.dossier_programme());
-            // An unquoted name that holds a comma ends there, and the rest of
-            // its line shifts the record by one item.
-            const qsizetype apres_nom = position_fin(contenu, entrees[i]);
-            const bool virgule = apres_nom < contenu.size() && contenu[apres_nom] == ',';
-            code(nom, ligne_de[1], LecteurArticles::decoder_article(a->code), fiche,
-                 virgule ? QStringLiteral(" ; la ligne %1 a une virgule après %2 : si elle fait partie du nom, "
-                                          "mettez tout l'article entre guillemets (\"@...\"), sinon la fiche est "
-                                          "décalée d'une ligne")
-                                   .arg(ligne_entree)
-                                   .arg(guillemets(QStringLiteral("@") + nom_entree))
-                         : QString());
+            code(nom, ligne_de[1], LecteurArticles::decoder_article(a->code), fiche);
             cible(nom, ligne_de[2], fiche);
             if (fiche.descriptif.contains(QLatin1Char('$')))
-                avertir(nom, ligne_de[3],
+                avertir("descriptif-dollar", nom, ligne_de[3],
                         QStringLiteral("« $ » dans le descriptif : le panneau l'affichera tel quel, sans passer "
                                        "à la ligne"));
 
             // What the window shows of it.
             const int lignes_labels[] = {ligne_entree, ligne_de[0], ligne_de[3], ligne_de[1], ligne_de[1]};
             for (const Debordement& d : sondes_.fiche(static_cast<int>(i)))
-                avertir(nom, ligne_label(d.etiquette, lignes_labels), message_debordement(d, nom_entree));
+                avertir("texte-deborde", nom, ligne_label(d.etiquette, lignes_labels), message_debordement(d, nom_entree));
             switch (sondes_.coupee_dans_liste(static_cast<int>(i))) {
             case CoupureListe::Jamais: break;
             case CoupureListe::Toujours:
-                avertir(nom, ligne_entree,
+                avertir("nom-coupe-liste", nom, ligne_entree,
                         QStringLiteral("le nom %1 est trop long pour la liste : elle le montrera coupé à son bord")
                             .arg(qui));
                 break;
             case CoupureListe::Choisie:
-                avertir(nom, ligne_entree,
+                avertir("nom-coupe-liste-choisie", nom, ligne_entree,
                         QStringLiteral("le nom %1 tient tout juste dans la liste : elle le montrera coupé à son bord "
                                        "quand l'entrée est choisie")
                             .arg(qui));
@@ -493,6 +529,165 @@ private:
             }
         }
     }
+
+    // A quoted item that holds a line starting with "@": its closing quote
+    // is missing, and the item runs on to the next quote, taking the
+    // entries in between with it.
+    void guillemets_ouverts(const QString& nom, const CatalogueLu& cat)
+    {
+        avalants_.clear();
+        static const QRegularExpression entree_avalee(QStringLiteral("[\r\n][ \t]*@"));
+        const auto& articles = cat.articles();
+        for (size_t n = 0; n < articles.size(); ++n) {
+            if (!cat.entre_guillemets(n))
+                continue;
+            const QString texte = LecteurArticles::decoder_article(articles[n]);
+            const QRegularExpressionMatch m = entree_avalee.match(texte);
+            if (!m.hasMatch())
+                continue;
+            avalants_.insert(n);
+            const int debut = cat.ligne(articles[n]);
+            const QString avalee = texte.mid(m.capturedEnd() - 1).section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+            const qsizetype fin_article = articles[n].data() + articles[n].size() - cat.contenu().constData();
+            const bool jusqu_a_la_fin = fin_article >= cat.contenu().size();
+            erreur("guillemets-non-fermes", nom, debut,
+                   QStringLiteral("les guillemets ouverts ligne %1 ne se ferment %2 : les lignes qui suivent, dont "
+                                  "l'entrée %3, sont lues comme un seul texte et disparaissent de la liste ; fermez "
+                                  "les guillemets à la fin de la ligne %1")
+                       .arg(debut)
+                       .arg(jusqu_a_la_fin ? QStringLiteral("jamais")
+                                           : QStringLiteral("qu'à la ligne %1").arg(cat.ligne_fin(articles[n])),
+                            guillemets(court(avalee.trimmed()))));
+        }
+    }
+
+    // The items of record `i` that a comma outside quotes ends where their
+    // line goes on. Items may share a line ("author, code"): a comma is a
+    // mistake only when the entry is then followed by more than its four
+    // items. True when the record is shifted: what the panel shows is then no
+    // longer what was written, and findings on its code and target would only
+    // be consequences of it.
+    bool virgules(const QString& nom, const CatalogueLu& cat, size_t i)
+    {
+        static const char* const quoi[] = {"le nom", "l'auteur", "le code", "le chemin", "le descriptif"};
+        const auto& articles = cat.articles();
+        const QByteArrayView contenu = cat.contenu();
+        const size_t j = cat.article_de_entree(i);
+        // The items up to the next entry, blank lines at the end put aside.
+        size_t fin_fiche = i + 1 < cat.entrees().size() ? cat.article_de_entree(i + 1) : articles.size();
+        while (fin_fiche > j + 1 && articles[fin_fiche - 1].trimmed().isEmpty())
+            --fin_fiche;
+        if (fin_fiche - j - 1 <= 4)
+            return false;
+        // Notes may follow a record, and items may share a line ("author,
+        // code"): a shift is told by the record it leaves, whose code has no
+        // known status or whose path no drive.
+        static const QRegularExpression chemin_lecteur(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+        const auto texte_de = [&](size_t n) { return LecteurArticles::decoder_article(articles[n]).trimmed(); };
+        const bool lue_de_travers = !decouper_code(texte_de(j + 2)).statut_connu
+                                    || !chemin_lecteur.match(texte_de(j + 3)).hasMatch();
+        // A blank line where an item was due: the items after it shift by one.
+        for (size_t k = 1; k < 5; ++k) {
+            const size_t n = j + k;
+            if (!articles[n].trimmed().isEmpty() || cat.entre_guillemets(n) || cat.suivi_sur_sa_ligne(n - 1))
+                continue;
+            if (k < 4 && !lue_de_travers)
+                continue;
+            const int ligne = cat.ligne(articles[n]);
+            const QString suivant = LecteurArticles::decoder_article(articles[n + 1]).trimmed();
+            ajouter("ligne-vide-dans-fiche", nom, ligne, k < 4 ? Gravite::Erreur : Gravite::Avertissement,
+                   k < 4 ? QStringLiteral("ligne vide au milieu de la fiche, là où l'on attend %1 : l'interface la lit "
+                                          "comme %1 et décale la suite (%2 lu comme %3, fiche fausse) ; supprimez la "
+                                          "ligne %4")
+                               .arg(QString::fromUtf8(quoi[k]), guillemets(court(suivant)), QString::fromUtf8(quoi[k + 1]))
+                               .arg(ligne)
+                         : QStringLiteral("ligne vide à la place du descriptif : le panneau n'en montrera aucun, et "
+                                          "%1 qui suit est perdu ; supprimez la ligne %2")
+                               .arg(guillemets(court(suivant)))
+                               .arg(ligne));
+            return k < 4;
+        }
+        for (size_t k = 0; k < 5; ++k) {
+            const size_t n = j + k;
+            if (!cat.suivi_sur_sa_ligne(n))
+                continue;
+            const QByteArrayView article = k == 0 ? articles[n].sliced(1) : articles[n];
+            const int ligne = cat.ligne_fin(articles[n]);
+            const QString lu = LecteurArticles::decoder_article(article).trimmed();
+            const QString suivant = LecteurArticles::decoder_article(articles[n + 1]).trimmed();
+            // What follows the item on its line, and the item as written to the line's end.
+            const qsizetype debut = articles[n].data() - contenu.data();
+            qsizetype fin = debut;
+            while (fin < contenu.size() && contenu[fin] != '\r' && contenu[fin] != '\n')
+                ++fin;
+            const QString ecrit = depuis_cp1252(contenu.sliced(debut, fin - debut)).trimmed();
+            const qsizetype apres = position_fin(contenu, articles[n]);
+            QString reste = depuis_cp1252(contenu.sliced(apres, std::max<qsizetype>(fin - apres, 0))).trimmed();
+            if (reste.startsWith(QLatin1Char('"')))
+                reste = reste.mid(1).trimmed();
+            if (reste.startsWith(QLatin1Char(',')))
+                reste = reste.mid(1).trimmed();
+            const QString quoi_ = QString::fromUtf8(quoi[k]);
+            // An open quote that swallowed lines is said once, on its own.
+            if (avalants_.count(n))
+                return k < 4;
+            if (cat.entre_guillemets(n)) {
+                if (k == 4)
+                    avertir("texte-apres-descriptif", nom, ligne,
+                            QStringLiteral("la ligne continue après le descriptif entre guillemets (%1) : ce texte "
+                                           "ne sera affiché nulle part ; mettez-le dans les guillemets ou supprimez-le")
+                                .arg(guillemets(court(reste))));
+                else
+                    erreur("texte-apres-guillemets", nom, ligne,
+                           QStringLiteral("la ligne continue après %1 entre guillemets (%2) : l'interface lit %3 "
+                                          "comme %4 et décale toute la fiche (statut, prix, cible et descriptif "
+                                          "faux) ; supprimez ce qui suit le guillemet fermant")
+                               .arg(quoi_, guillemets(court(reste)), guillemets(suivant),
+                                    QString::fromUtf8(quoi[k + 1])));
+                return k < 4;
+            }
+            const QString entre = QStringLiteral("\"%1\"").arg(court(ecrit));
+            if (k < 4 && !lue_de_travers)
+                continue;
+            if (k < 4)
+                erreur("virgule-sans-guillemets", nom, ligne,
+                       QStringLiteral("%1 %2 contient une virgule sans guillemets : l'interface le coupe à %3 et "
+                                      "lit %4 comme %5, ce qui décale toute la fiche (statut, prix, cible et "
+                                      "descriptif faux) ; écrivez-le entre guillemets : %6")
+                           .arg(quoi_, guillemets(k == 0 ? ecrit.mid(1) : ecrit), guillemets(lu), guillemets(suivant),
+                                QString::fromUtf8(quoi[k + 1]), entre));
+            else
+                erreur("descriptif-coupe-virgule", nom, ligne,
+                       QStringLiteral("le descriptif contient une virgule sans guillemets : le panneau n'en montrera "
+                                      "que %1 et perdra %2 ; écrivez-le entre guillemets : %3")
+                           .arg(guillemets(lu), guillemets(court(reste)), entre));
+            return k < 4;
+        }
+        // Lines after the record that belong to none are the authors' notes,
+        // which the interface skips; but when they read as a record (a code
+        // two lines on, or a path three lines on), its "@" was forgotten and
+        // the list loses it.
+        const size_t premier = j + 5;
+        if (fin_fiche - premier >= 5) {
+            const auto article = texte_de;
+            if (decouper_code(article(premier + 2)).statut_connu || chemin_lecteur.match(article(premier + 3)).hasMatch()) {
+                const int de = cat.ligne(articles[premier]);
+                const int a = cat.ligne_fin(articles[premier + 4]);
+                const QString texte = court(article(premier));
+                erreur("fiche-sans-arobase", nom, de,
+                       QStringLiteral("les lignes %1 à %2 (%3…) ont la forme d'une fiche mais pas de « @ » devant le "
+                                      "nom : elles suivent la fiche de %4 sans en faire partie, et la liste n'en "
+                                      "montrera rien ; écrivez « @%5 »")
+                           .arg(de)
+                           .arg(a)
+                           .arg(guillemets(texte), guillemets(CatalogueLu::nom(cat.entrees()[i])), texte));
+            }
+        }
+        return false;
+    }
+
+    // A text shortened for a message.
+    static QString court(const QString& t) { return t.size() > 60 ? t.left(59) + QStringLiteral("…") : t; }
 
     static int ligne_label(Controle c, const int (&lignes)[5])
     {
@@ -537,20 +732,29 @@ private:
         return t.size() > 40 ? QStringLiteral("…") + t.right(39) : t;
     }
 
-    void code(const QString& nom, int ligne, const QString& code, const FicheAffichee& fiche,
-              const QString& indice = {})
+    void code(const QString& nom, int ligne, const QString& code, const FicheAffichee& fiche)
     {
         const QChar bang = QLatin1Char('!');
         const ChampsCode champs = decouper_code(code);
         const auto statuts = table_statuts();
+        if (code.trimmed().isEmpty()) {
+            erreur("code-vide", nom, ligne,
+                   QStringLiteral("code vide : le panneau n'affichera ni statut ni prix, le bouton montrera "
+                                  "l'installation et le drapeau sera anglais ; écrivez un code comme %1 (statut, "
+                                  "prix, action, langue)")
+                       .arg(guillemets(QString::fromUtf8(exemple_code))));
+            return;
+        }
         if (!champs.statut_connu) {
             QStringList connus;
             for (const Statut& st : statuts)
                 connus << QLatin1String(st.code);
-            erreur(nom, ligne,
+            erreur("statut-inconnu", nom, ligne,
                    QStringLiteral("statut %1 inconnu dans le code %2 : le panneau n'affichera ni statut ni prix, "
-                                  "le bouton montrera l'installation et le drapeau sera anglais (statuts : %3)%4")
-                       .arg(guillemets(champs.statut), guillemets(code), enumeration(connus), indice));
+                                  "le bouton montrera l'installation et le drapeau sera anglais ; le code commence "
+                                  "par l'un des statuts %3, comme %4")
+                       .arg(guillemets(champs.statut), guillemets(code), enumeration(connus),
+                            guillemets(QString::fromUtf8(exemple_code))));
             return;
         }
 
@@ -561,7 +765,7 @@ private:
         if (!champs.prix.isEmpty())
             champ_prix(nom, ligne, champs.prix);
         if (!separe && !champs.reste.isEmpty())
-            avertir(nom, ligne,
+            avertir("code-sans-action", nom, ligne,
                     QStringLiteral("le code %1 n'a ni action ni langue après le prix : l'interface lit le prix "
                                    "comme action et comme langue (%2)")
                         .arg(guillemets(code), effet_action_langue(fiche)));
@@ -571,14 +775,14 @@ private:
             const bool connue = std::any_of(actions.begin(), actions.end(),
                                             [&](const CodeAction& a) { return a.lettre && lettre_action == QLatin1Char(a.lettre); });
             if (!connue)
-                avertir(nom, ligne,
+                avertir("action-inconnue", nom, ligne,
                         QStringLiteral("action %1 inconnue dans le code %2 : le bouton montrera l'installation "
                                        "(actions : E lancer, T télécharger, O ouvrir, I installer)")
                             .arg(guillemets(QString(lettre_action)), guillemets(code)));
         }
         // The language letter follows the action letter and one separator.
         if (separe && action.size() >= 2 && lettre_action != bang && action[1] != bang)
-            avertir(nom, ligne,
+            avertir("code-point-exclamation", nom, ligne,
                     QStringLiteral("il manque un « ! » après l'action %1 dans le code %2 : %3 est sauté et le "
                                    "drapeau sera %4")
                         .arg(guillemets(QString(lettre_action)), guillemets(code), guillemets(QString(action[1])),
@@ -589,7 +793,7 @@ private:
             const bool connue = std::any_of(langues.begin(), langues.end(),
                                             [&](const Langue& l) { return l.lettre && lettre_langue == QLatin1Char(l.lettre); });
             if (!connue)
-                avertir(nom, ligne,
+                avertir("langue-inconnue", nom, ligne,
                         QStringLiteral("langue %1 inconnue dans le code %2 : le drapeau sera anglais "
                                        "(langues : F français, E ou A anglais, Z sans drapeau)")
                             .arg(guillemets(QString(lettre_langue)), guillemets(code)));
@@ -612,32 +816,39 @@ private:
             .arg(a ? QString::fromUtf8(a->verbe) : QString(), drapeau(f));
     }
 
+    // How a price is written, with an example of each currency.
+    static QString exemple_prix()
+    {
+        return QStringLiteral("écrivez la lettre de la monnaie puis un nombre entier, comme « F150 » (francs), "
+                              "« E25 » (euros) ou « $20 » (dollars)");
+    }
+
     void champ_prix(const QString& nom, int ligne, const QString& prix)
     {
         const auto genres = table_prix();
         const bool lettre_connue = std::any_of(genres.begin(), genres.end(),
                                                [&](const GenrePrix& g) { return prix[0] == QLatin1Char(g.lettre); });
         if (!lettre_connue) {
-            erreur(nom, ligne,
-                   QStringLiteral("prix %1 illisible (il commence par F, E ou $) : le panneau affichera un prix vide")
-                       .arg(guillemets(prix)));
+            erreur("prix-illisible", nom, ligne,
+                   QStringLiteral("prix %1 illisible : le panneau affichera un prix vide ; %2")
+                       .arg(guillemets(prix), exemple_prix()));
             return;
         }
         static const QRegularExpression entier(QStringLiteral("^[+-]?[0-9]+$"));
         const QString montant = prix.mid(1);
         if (!entier.match(montant).hasMatch()) {
-            erreur(nom, ligne,
-                   QStringLiteral("montant %1 du prix %2 : pas un nombre entier, le panneau affichera un prix vide")
-                       .arg(guillemets(montant), guillemets(prix)));
+            erreur("prix-non-entier", nom, ligne,
+                   QStringLiteral("montant %1 du prix %2 : pas un nombre entier, le panneau affichera un prix vide ; %3")
+                       .arg(guillemets(montant), guillemets(prix), exemple_prix()));
             return;
         }
         const QString legende = legende_prix(prix);
         if (legende.isEmpty())
-            erreur(nom, ligne,
+            erreur("prix-hors-limites", nom, ligne,
                    QStringLiteral("prix %1 hors limites (plus de 32767 euros) : le panneau affichera un prix vide")
                        .arg(guillemets(prix)));
         else if (montant.startsWith(QLatin1Char('-')))
-            avertir(nom, ligne,
+            avertir("prix-negatif", nom, ligne,
                     QStringLiteral("prix négatif %1 : le panneau affichera %2").arg(guillemets(prix), guillemets(legende.trimmed())));
     }
 
@@ -645,7 +856,7 @@ private:
     {
         const QString& brut = fiche.chemin_brut;
         if (brut.trimmed().isEmpty()) {
-            avertir(nom, ligne, QStringLiteral("chemin vide : le bouton ouvrira la racine du CD"));
+            avertir("chemin-vide", nom, ligne, QStringLiteral("chemin vide : le bouton ouvrira la racine du CD"));
             return;
         }
         const Ouverture o = choisir_ouverture(fiche.chemin_lancement);
@@ -659,14 +870,14 @@ private:
             else if (const QString manque = premier_manquant(chemin_natif(fiche.chemin_lancement), dossier_);
                      !manque.isEmpty())
                 pourquoi = QStringLiteral(" (%1 n'existe pas, même sans tenir compte de la casse)").arg(guillemets(manque));
-            erreur(nom, ligne,
+            erreur("cible-absente", nom, ligne,
                    QStringLiteral("la cible %1 n'existe pas sur le disque : le bouton n'ouvrira rien%2")
                        .arg(guillemets(brut), pourquoi));
             return;
         }
         const QFileInfo info(o.cible);
         if (info.isFile() && !info.isExecutable() && est_programme(info))
-            erreur(nom, ligne,
+            erreur("cible-non-executable", nom, ligne,
                    QStringLiteral("la cible %1 est un programme mais n'est pas exécutable sur le disque : le bureau "
                                   "l'ouvrira comme un document au lieu de le lancer (mode 755, avec Rock Ridge "
                                   "dans l'image ISO)")
@@ -689,16 +900,17 @@ private:
         for (int n = 1; n <= etat.nb_pub; ++n)
             montrees << etat.liste_pub[static_cast<size_t>(n)];
 
+        lu_.bannieres = static_cast<int>(montrees.size());
         if (!QFileInfo(chemin_natif(dossier)).isDir())
-            avertir(nom_dossier, 0, QStringLiteral("pas de dossier des bannières : le bandeau restera vide"));
+            avertir("bannieres-sans-dossier", nom_dossier, 0, QStringLiteral("pas de dossier des bannières : le bandeau restera vide"));
         else if (montrees.isEmpty())
-            avertir(nom_dossier, 0, QStringLiteral("aucune bannière : le bandeau restera vide"));
+            avertir("bannieres-aucune", nom_dossier, 0, QStringLiteral("aucune bannière : le bandeau restera vide"));
 
         QStringList toutes = fichiers_du_motif(motif_bannieres(plateforme_));
         std::sort(toutes.begin(), toutes.end());
         for (const QString& f : std::as_const(toutes))
             if (!montrees.contains(f))
-                erreur(affiche(dossier + f), 0,
+                erreur("banniere-jamais-affichee", affiche(dossier + f), 0,
                        QStringLiteral("bannière jamais affichée : le bandeau n'en montre que %1, les premières dans "
                                       "l'ordre des noms (%2 fichiers dans le dossier)")
                            .arg(nb_max_pub)
@@ -716,22 +928,22 @@ private:
         const QSize t = image.taille;
         if (!image.montree || image.images == 0) {
             if (image.trop_grande)
-                erreur(nom, 0,
+                erreur("banniere-trop-grande", nom, 0,
                        QStringLiteral("image de %1 x %2 pixels, au-delà de 2048 x 2048 : le bandeau la refuse et "
                                       "restera vide pendant son tour")
                            .arg(t.width())
                            .arg(t.height()));
             else
-                erreur(nom, 0,
+                erreur("banniere-illisible", nom, 0,
                        QStringLiteral("fichier illisible comme image : le bandeau restera vide pendant son tour"));
             return;
         }
         if (image.image_en_erreur >= 0)
-            erreur(nom, 0,
+            erreur("banniere-image-en-erreur", nom, 0,
                    QStringLiteral("l'image %1 de l'animation ne se décode pas : l'animation s'arrêtera là")
                        .arg(image.image_en_erreur + 1));
         else if (image.tronquee)
-            erreur(nom, 0,
+            erreur("banniere-tronquee", nom, 0,
                    QStringLiteral("fichier GIF tronqué (sa fin manque) : le bandeau n'en montrera que les %1 "
                                   "premières images, la dernière peut-être incomplète")
                        .arg(image.images));
@@ -740,7 +952,7 @@ private:
         // and left of the strip, which cuts it.
         const QRect& visible = image.visible;
         if (t.width() > visible.right() + 1 || t.height() > visible.bottom() + 1)
-            avertir(nom, 0,
+            avertir("banniere-coupee", nom, 0,
                     QStringLiteral("image de %1 x %2 pixels, plus grande que le bandeau : on n'en voit que les "
                                    "colonnes %3 à %4 et les lignes %5 à %6, le reste est coupé")
                         .arg(t.width())
@@ -753,7 +965,7 @@ private:
             const qint64 aire = qint64(t.width()) * t.height();
             const int delai = std::max(image.delai_min_ms, 1);
             if (image.delai_min_ms < delai_banniere_min_ms || aire * 1000 / delai > pixels_par_seconde_max)
-                avertir(nom, 0,
+                avertir("banniere-couteuse", nom, 0,
                         QStringLiteral("animation coûteuse : %1 images, jusqu'à %2 par seconde sur %3 x %4 pixels ; "
                                        "l'interface redessinera le bandeau sans cesse (visez 100 ms ou plus entre "
                                        "deux images)")
@@ -773,7 +985,7 @@ private:
         if (section.ligne == 0) {
             if (!montrees.isEmpty()) {
                 const auto [ligne_section, section_lue] = ou_manque(section_urls);
-                avertir(nom, ligne_section,
+                avertir("bannieres-sans-adresses", nom, ligne_section,
                         QStringLiteral("aucune adresse de bannière%1 : un clic sur l'une des %2 bannières n'ouvrira rien")
                             .arg(section_lue)
                             .arg(montrees.size()));
@@ -786,7 +998,7 @@ private:
         for (const CleProfil& c : section.cles) {
             const QString cle = c.cle.toLower();
             if (const auto deja = premieres.constFind(cle); deja != premieres.constEnd()) {
-                avertir(nom, c.ligne,
+                avertir("cle-banniere-en-double", nom, c.ligne,
                         QStringLiteral("clé %1 en double : seule celle de la ligne %2 compte")
                             .arg(guillemets(c.cle))
                             .arg(*deja));
@@ -796,7 +1008,7 @@ private:
             bool ok = false;
             const int n = c.cle.toInt(&ok);
             if (!ok || QString::number(n) != c.cle || n < 1 || n > montrees.size())
-                avertir(nom, c.ligne,
+                avertir("cle-sans-banniere", nom, c.ligne,
                         QStringLiteral("clé %1 sans bannière : l'interface ne lit que les clés 1 à %2, une par "
                                        "bannière dans l'ordre des noms de fichiers")
                             .arg(guillemets(c.cle))
@@ -808,7 +1020,7 @@ private:
             const QString fichier = guillemets(montrees[n - 1]);
             const auto ligne = ligne_profil(section_urls, cle, ini_);
             if (!ligne) {
-                avertir(nom, section.ligne,
+                avertir("banniere-sans-cle", nom, section.ligne,
                         QStringLiteral("la bannière %1 (%2) n'a pas de clé « %1= » dans [URL des bannières] : un "
                                        "clic dessus n'ouvrira rien")
                             .arg(n)
@@ -818,7 +1030,7 @@ private:
             const QString entiere = lire_profil(section_urls, cle, QString(), ini_, 0);
             const QString valeur = lire_profil(section_urls, cle, QString(), ini_);
             if (entiere.size() > valeur.size())
-                erreur(nom, *ligne,
+                erreur("adresse-banniere-coupee", nom, *ligne,
                        QStringLiteral("adresse de la bannière %1 (%2) : %3")
                            .arg(n)
                            .arg(fichier, coupe_49(entiere, valeur, QStringLiteral("un clic ouvrira"))));
@@ -830,7 +1042,7 @@ private:
     {
         const QString qui = QStringLiteral("bannière %1 (%2)").arg(n).arg(fichier);
         if (valeur.trimmed().isEmpty()) {
-            erreur(nom, ligne, QStringLiteral("%1 : adresse vide, un clic n'ouvrira rien").arg(qui));
+            erreur("adresse-banniere-vide", nom, ligne, QStringLiteral("%1 : adresse vide, un clic n'ouvrira rien").arg(qui));
             return;
         }
         const QString prefixe = QStringLiteral("root");
@@ -839,13 +1051,13 @@ private:
             // A path below the CD's root.
             const QString separateur = valeur.mid(prefixe.size(), 1);
             if (separateur != QStringLiteral("\\") && separateur != QStringLiteral("/"))
-                avertir(nom, ligne,
+                avertir("adresse-banniere-separateur", nom, ligne,
                         QStringLiteral("%1 : le caractère %2 après « root » est supprimé par l'interface ; "
                                        "écrivez root\\chemin")
                             .arg(qui, guillemets(separateur)));
             if (choisir_ouverture(cible).genre == Ouverture::Rien) {
                 const QString manque = premier_manquant(chemin_natif(cible), dossier_);
-                erreur(nom, ligne,
+                erreur("adresse-banniere-absente", nom, ligne,
                        QStringLiteral("%1 : la cible %2 n'existe pas sur le CD%3 : un clic n'ouvrira rien")
                            .arg(qui, guillemets(valeur),
                                 manque.isEmpty() ? QString()
@@ -855,7 +1067,7 @@ private:
             return;
         }
         if (valeur.startsWith(prefixe, Qt::CaseInsensitive)) {
-            erreur(nom, ligne,
+            erreur("adresse-banniere-root-majuscule", nom, ligne,
                    QStringLiteral("%1 : %2 ne commence pas par « root » en minuscules et n'est pas pris pour la "
                                   "racine du CD : un clic n'ouvrira rien")
                        .arg(qui, guillemets(valeur)));
@@ -864,13 +1076,13 @@ private:
         if (est_url(valeur) || valeur.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
             return;
         if (QDir::isAbsolutePath(valeur) && choisir_ouverture(valeur).genre != Ouverture::Rien) {
-            avertir(nom, ligne,
+            avertir("adresse-banniere-hors-cd", nom, ligne,
                     QStringLiteral("%1 : %2 est un chemin de cette machine, hors du CD ; écrivez root\\... pour un "
                                    "fichier du CD")
                         .arg(qui, guillemets(valeur)));
             return;
         }
-        erreur(nom, ligne,
+        erreur("adresse-banniere-invalide", nom, ligne,
                QStringLiteral("%1 : %2 n'est ni une adresse web ni un chemin du CD (root\\...) : un clic n'ouvrira rien")
                    .arg(qui, guillemets(valeur)));
     }
@@ -942,19 +1154,21 @@ private:
             const QString natif = chemin_natif(chemin);
             const QString quand = QString::fromUtf8(s.quand);
             if (!est_fichier(natif)) {
-                erreur(nom, 0, QStringLiteral("son absent : silence %1").arg(quand));
+                erreur("son-absent", nom, 0,
+                       QStringLiteral("son absent : silence %1 ; placez-y un fichier WAV PCM 8 ou 16 bits").arg(quand));
                 continue;
             }
+            ++lu_.sons;
             const FormatSon f = format_son(lire_fichier(natif, 64 * 1024 * 1024).value_or(QByteArray()));
             if (!sondes_.son_jouable(natif)) {
-                erreur(nom, 0,
+                erreur("son-injouable", nom, 0,
                        QStringLiteral("%1, que le lecteur de sons ne joue pas : silence %2 ; enregistrez-le en WAV "
                                       "PCM 8 ou 16 bits")
                            .arg(decrire(f), quand));
                 continue;
             }
             if (f.duree > s.secondes_max)
-                avertir(nom, 0,
+                avertir("son-trop-long", nom, 0,
                         QStringLiteral("son de %1, joué %2 : %3 avant la fin (au plus %4)")
                             .arg(secondes(f.duree), quand, QString::fromUtf8(s.coupe), secondes(s.secondes_max)));
         }
@@ -967,11 +1181,11 @@ private:
         const QString chemin = media(QStringLiteral("zelvo\\explorateur\\setup.exe"));
         const QFileInfo info(chemin_natif(chemin));
         if (!info.isFile())
-            avertir(affiche(chemin), 0,
+            avertir("explorateur-absent", affiche(chemin), 0,
                     QStringLiteral("installateur de l'explorateur absent : le bouton explorateur proposera une "
                                    "installation qui n'ouvrira rien"));
         else if (!info.isExecutable())
-            erreur(affiche(chemin), 0,
+            erreur("explorateur-non-executable", affiche(chemin), 0,
                    QStringLiteral("installateur de l'explorateur non exécutable : le bureau l'ouvrira comme un "
                                   "document au lieu de le lancer"));
     }
@@ -1002,7 +1216,7 @@ private:
                 std::sort(meme.begin(), meme.end());
                 // The case-blind lookup takes the first in code-unit order.
                 for (qsizetype k = 1; k < meme.size(); ++k)
-                    avertir(QDir(dossier_).relativeFilePath(d + QLatin1Char('/') + meme[k]), 0,
+                    avertir("noms-casse", QDir(dossier_).relativeFilePath(d + QLatin1Char('/') + meme[k]), 0,
                             QStringLiteral("%1 et %2 ne diffèrent que par la casse : l'interface cherche sans tenir "
                                            "compte de la casse, et un chemin écrit dans une troisième casse mènera à %1")
                                 .arg(guillemets(meme[0]), guillemets(meme[k])));
@@ -1015,7 +1229,7 @@ private:
         const QString n = info.fileName();
         const QString rel = QDir(dossier_).relativeFilePath(info.filePath());
         if (n.size() > joliet_longueur_max)
-            avertir(rel, 0,
+            avertir("nom-joliet-long", rel, 0,
                     QStringLiteral("nom de %1 caractères : une image ISO 9660 avec Joliet le raccourcira à %2 "
                                    "et les chemins qui le nomment ne mèneront plus nulle part")
                         .arg(n.size())
@@ -1025,7 +1239,7 @@ private:
             if (joliet_interdits.contains(c) && !interdits.contains(guillemets(QString(c))))
                 interdits << guillemets(QString(c));
         if (!interdits.isEmpty())
-            avertir(rel, 0,
+            avertir("nom-joliet-caractere", rel, 0,
                     QStringLiteral("le nom contient %1, qu'une image Joliet remplace par « _ » : les chemins qui "
                                    "le nomment ne mèneront plus nulle part")
                         .arg(enumeration(interdits)));
@@ -1034,6 +1248,9 @@ private:
     QString dossier_;
     PlateformeMuette plateforme_;
     Sondes& sondes_;
+    const Etape& etape_;
+    Lu lu_;
+    std::set<size_t> avalants_; // quoted items of the catalogue that run over entries
     QString ini_;
     std::vector<std::pair<QString, int>> entetes_; // of interface.ini: name, line
     std::vector<Constat> constats_;
@@ -1041,9 +1258,13 @@ private:
 
 } // namespace
 
-std::vector<Constat> verifier(const QString& dossier, Sondes& sondes)
+std::vector<Constat> verifier(const QString& dossier, Sondes& sondes, Lu* lu, const Etape& etape)
 {
-    return Verification(dossier, sondes).executer();
+    Verification v(dossier, sondes, etape);
+    std::vector<Constat> constats = v.executer();
+    if (lu)
+        *lu = v.lu();
+    return constats;
 }
 
 } // namespace dalmor::atelier

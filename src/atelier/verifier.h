@@ -8,12 +8,18 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace dalmor::atelier {
 
+// Called before each record is checked: the category, the record's index
+// and the number of records in it.
+using Etape = std::function<void(const QString& rubrique, int fiche, int fiches)>;
+
 // `dossier` is the root that holds zelvo/, which will be the CD's root.
-// Findings come sorted by file and line.
-std::vector<Constat> verifier(const QString& dossier, Sondes& sondes);
+// Findings come sorted by file and line. `lu`, when given, receives what was
+// read.
+std::vector<Constat> verifier(const QString& dossier, Sondes& sondes, Lu* lu = nullptr, const Etape& etape = {});
 
 } // namespace dalmor::atelier

@@ -27,6 +27,10 @@ Vitrine::Vitrine(const QString& dossier)
     fenetre_->setAttribute(Qt::WA_DontShowOnScreen);
     fenetre_->show();
     attendre();
+    // The tools draw each label, row or part of the window themselves when
+    // they measure or picture it: the window need not paint itself again at
+    // every record it is shown (which took most of their time).
+    fenetre_->setUpdatesEnabled(false);
 }
 
 Vitrine::~Vitrine() = default;
@@ -42,6 +46,7 @@ void Vitrine::attendre() const
 
 void Vitrine::choisir_categorie(int secteur)
 {
+    retablir_liste();
     dalmor::choisir_categorie(contexte(), secteur);
     attendre();
 }
@@ -64,6 +69,7 @@ void Vitrine::choisir_entree(int index)
 
 void Vitrine::montrer_aide(EntreeAide entree)
 {
+    retablir_liste();
     Contexte& ctx = contexte();
     if (ctx.etat.mode_aide != 1)
         entrer_aide(ctx, SourceAide::BoutonAide);
@@ -85,26 +91,6 @@ std::optional<Debordement> Vitrine::debordement(Controle c)
     const QRect geometrie = l->geometry();
     const QRect visible = (geometrie & l->parentWidget()->rect()).translated(-geometrie.topLeft());
 
-    // The label paints itself, made taller for the time of it: wrapping
-    // depends on the width alone, and the lines the window cuts off at the
-    // bottom show up below its height.
-    constexpr int hauteur_mesure = 4000;
-    l->resize(geometrie.width(), hauteur_mesure);
-    QImage encre(l->size(), QImage::Format_ARGB32_Premultiplied);
-    encre.fill(Qt::transparent);
-    l->render(&encre, QPoint(), QRegion(), QWidget::DrawChildren);
-    l->resize(geometrie.size());
-    // Ink is what the eye reads as part of a letter; the faint edge of
-    // smoothing a pixel further does not count.
-    constexpr int encre_min = 96;
-    QRect tache;
-    for (int y = 0; y < encre.height(); ++y) {
-        const auto* px = reinterpret_cast<const QRgb*>(encre.constScanLine(y));
-        for (int x = 0; x < encre.width(); ++x)
-            if (qAlpha(px[x]) >= encre_min)
-                tache |= QRect(x, y, 1, 1);
-    }
-
     // The lines, as the label wraps its text, to say what is left to see.
     QString texte = l->text();
     texte.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -118,6 +104,7 @@ std::optional<Debordement> Vitrine::debordement(Controle c)
     qreal y = cadre.top() - interligne;
     QStringList textes;
     qreal plus_large = -1;
+    qreal haut_ligne = 0;
     mise_en_page.beginLayout();
     for (QTextLine ligne = mise_en_page.createLine(); ligne.isValid(); ligne = mise_en_page.createLine()) {
         ligne.setLineWidth(cadre.width());
@@ -132,10 +119,44 @@ std::optional<Debordement> Vitrine::debordement(Controle c)
             plus_large = ligne.naturalTextWidth();
             d.ligne_rognee = texte_ligne.trimmed();
         }
+        haut_ligne = std::max(haut_ligne, ligne.height());
         y += ligne.height();
     }
     mise_en_page.endLayout();
     d.lignes = static_cast<int>(textes.size());
+
+    // The label paints itself, made taller for the time of it: wrapping
+    // depends on the width alone, and the lines the window cuts off at the
+    // bottom show up below its height. Tall enough for all its lines and
+    // two more, no taller: the ink is looked for in every pixel.
+    const int hauteur_mesure = std::max(geometrie.height(), static_cast<int>(std::ceil(y + 2 * haut_ligne)) + cadre.top());
+    l->resize(geometrie.width(), hauteur_mesure);
+    QImage encre(l->size(), QImage::Format_ARGB32_Premultiplied);
+    encre.fill(Qt::transparent);
+    l->render(&encre, QPoint(), QRegion(), QWidget::DrawChildren);
+    l->resize(geometrie.size());
+    // Ink is what the eye reads as part of a letter; the faint edge of
+    // smoothing a pixel further does not count.
+    constexpr int encre_min = 96;
+    int gauche = encre.width(), droite = -1, haut = -1, bas = -1;
+    const int largeur = encre.width();
+    for (int y_px = 0; y_px < encre.height(); ++y_px) {
+        const auto* px = reinterpret_cast<const QRgb*>(encre.constScanLine(y_px));
+        int premier = 0;
+        while (premier < largeur && qAlpha(px[premier]) < encre_min)
+            ++premier;
+        if (premier == largeur)
+            continue;
+        int dernier = largeur - 1;
+        while (qAlpha(px[dernier]) < encre_min)
+            --dernier;
+        gauche = std::min(gauche, premier);
+        droite = std::max(droite, dernier);
+        if (haut < 0)
+            haut = y_px;
+        bas = y_px;
+    }
+    const QRect tache = droite < 0 ? QRect() : QRect(QPoint(gauche, haut), QPoint(droite, bas));
 
     // Ink beyond the sides; a word wider than the label is cut by the
     // label's own edges too.
@@ -161,33 +182,33 @@ CoupureListe Vitrine::coupee_dans_liste(int index)
     const QModelIndex i = liste->model()->index(index, 0);
     if (!i.isValid())
         return CoupureListe::Jamais;
+    // The list cuts a name at its edge. The row is drawn again in a list
+    // made much wider: any ink past the width the list shows is lost. The
+    // list stays wide from one row to the next (laying out a long list
+    // again at each change of width would cost more than the rest of the
+    // check) and takes back its size before anything else is shown.
+    elargir_liste();
     liste->scrollTo(i);
     attendre();
-    // The list cuts a name at its edge. The row is drawn again in a list
-    // made much wider: any ink past the width the list shows is lost. A
-    // chosen row is drawn in its own style, so both looks are tried; the
+    // A chosen row is drawn in its own style, so both looks are tried; the
     // selection moves without a word to the window's handlers, and comes
     // back as it was.
     const auto raccourcie = [&] {
-        const int visible = liste->viewport()->width();
-        const QSize taille = liste->size();
-        liste->resize(taille.width() + 4 * visible, taille.height());
-        attendre();
         const QRect rangee = liste->visualRect(i);
         QImage image(rangee.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         liste->viewport()->render(&image, QPoint(), QRegion(rangee));
-        liste->resize(taille);
-        attendre();
-        const int debut = visible - rangee.left();
+        const int debut = largeur_visible_ - rangee.left();
         if (debut >= image.width())
             return false;
         // The row's own background, at its far end.
         const QRgb fond = image.pixel(image.width() - 1, image.height() / 2);
-        for (int y = 0; y < image.height(); ++y)
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = std::max(0, debut); x < image.width(); ++x)
-                if (image.pixel(x, y) != fond)
+                if (px[x] != fond)
                     return true;
+        }
         return false;
     };
     QItemSelectionModel* selection = liste->selectionModel();
@@ -205,8 +226,29 @@ CoupureListe Vitrine::coupee_dans_liste(int index)
     return choisie ? CoupureListe::Choisie : CoupureListe::Jamais;
 }
 
+void Vitrine::elargir_liste()
+{
+    if (taille_liste_.isValid())
+        return;
+    QListWidget* liste = fenetre_->liste();
+    largeur_visible_ = liste->viewport()->width();
+    taille_liste_ = liste->size();
+    liste->resize(taille_liste_.width() + 4 * largeur_visible_, taille_liste_.height());
+    attendre();
+}
+
+void Vitrine::retablir_liste() const
+{
+    if (!taille_liste_.isValid())
+        return;
+    fenetre_->liste()->resize(taille_liste_);
+    taille_liste_ = QSize();
+    attendre();
+}
+
 int Vitrine::lignes_visibles_liste() const
 {
+    retablir_liste();
     const QListWidget* liste = fenetre_->liste();
     const int hauteur = liste->count() > 0 ? liste->sizeHintForRow(0) : 0;
     return hauteur > 0 ? std::max(1, liste->viewport()->height() / hauteur) : 1;
@@ -214,6 +256,7 @@ int Vitrine::lignes_visibles_liste() const
 
 void Vitrine::faire_defiler_liste(int index)
 {
+    retablir_liste();
     QListWidget* liste = fenetre_->liste();
     if (QListWidgetItem* item = liste->item(index))
         liste->scrollToItem(item, QAbstractItemView::PositionAtTop);
@@ -222,9 +265,14 @@ void Vitrine::faire_defiler_liste(int index)
 
 QImage Vitrine::image(const QRect& zone) const
 {
+    retablir_liste();
     QImage image(zone.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    // Drawn whole, its parts with it: a window that does not update
+    // leaves them out.
+    fenetre_->setUpdatesEnabled(true);
     fenetre_->render(&image, QPoint(), QRegion(zone));
+    fenetre_->setUpdatesEnabled(false);
     return image;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -57,9 +58,14 @@ public:
 
 private:
     void attendre() const;
+    // The list made wide to measure its rows, and back to its own size.
+    void elargir_liste();
+    void retablir_liste() const;
 
     PlateformeMuette plateforme_;
     std::unique_ptr<Shapedform> fenetre_;
+    mutable QSize taille_liste_; // the list's own size while it is wide
+    int largeur_visible_ = 0;    // the width of its rows the list shows
 };
 
 } // namespace dalmor::atelier

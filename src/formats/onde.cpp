@@ -1,5 +1,8 @@
 #include "formats/onde.h"
 
+#include "formats/fichiers.h"
+
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <limits>
@@ -25,6 +28,9 @@ std::optional<int> duree_onde(QByteArrayView debut, qint64 taille)
     while (i + 8 <= debut.size()) {
         const QByteArrayView id = debut.sliced(i, 4);
         const quint32 longueur = mot32(debut, i + 4);
+        // A chunk running past the end of the file: cut short, or lying.
+        if (i + 8 + qint64(longueur) > taille)
+            return std::nullopt;
         if (id == "fmt ") {
             if (longueur < 16 || i + 8 + 16 > debut.size())
                 return std::nullopt;
@@ -32,10 +38,7 @@ std::optional<int> duree_onde(QByteArrayView debut, qint64 taille)
         } else if (id == "data") {
             if (octets_par_seconde == 0)
                 return std::nullopt;
-            // A file cut short plays what it holds.
-            const qint64 present = std::max<qint64>(0, taille - (i + 8));
-            const qint64 donnees = std::min<qint64>(longueur, present);
-            const qint64 ms = (donnees * 1000 + octets_par_seconde - 1) / octets_par_seconde;
+            const qint64 ms = (qint64(longueur) * 1000 + octets_par_seconde - 1) / octets_par_seconde;
             return static_cast<int>(std::min<qint64>(ms, std::numeric_limits<int>::max()));
         }
         i += 8 + static_cast<qsizetype>(longueur) + (longueur & 1);
@@ -43,6 +46,15 @@ std::optional<int> duree_onde(QByteArrayView debut, qint64 taille)
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool onde_jouable(const QString& natif)
+{
+    const QFileInfo fichier(natif);
+    if (fichier.size() > taille_onde_max)
+        return false;
+    const std::optional<QByteArray> debut = lire_fichier(natif, entete_onde_max);
+    return debut && duree_onde(*debut, fichier.size()).has_value();
 }
 
 } // namespace dalmor

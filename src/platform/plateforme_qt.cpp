@@ -4,14 +4,20 @@
 #include "formats/fichiers.h"
 #include "formats/onde.h"
 #include "platform/fenetre_systeme.h"
+#include "platform/memoire.h"
 #include "platform/ouverture.h"
 #include "platform/son/son.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -29,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -43,6 +50,9 @@ constexpr double twips_par_pixel_de_conception = 15.0;
 // Time allowed for a sound to be read and reach the audio device before it
 // is heard, on top of its own length.
 constexpr int chargement_son_ms = 150;
+
+// Time allowed to the sound thread to let its player go when the program ends.
+constexpr int fin_fil_son_ms = 2000;
 
 // The working folder of the process while a launcher is started, so that the
 // launched program inherits it rather than ours (the CD's, which it would
@@ -66,6 +76,40 @@ private:
     bool change_ = false;
 };
 
+// What a launched program inherits in place of our standard output and error
+// while it is started: /dev/null. Its remarks belong neither in the terminal
+// the interface was started from nor in the desktop session's log under our
+// name; ours are given back afterwards.
+class SortiesMuettes {
+public:
+    SortiesMuettes()
+    {
+        const int nul = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nul < 0)
+            return;
+        for (int i = 0; i < 2; ++i) {
+            sauvees_[i] = ::fcntl(STDOUT_FILENO + i, F_DUPFD_CLOEXEC, 3);
+            if (sauvees_[i] >= 0)
+                ::dup2(nul, STDOUT_FILENO + i);
+        }
+        ::close(nul);
+    }
+    ~SortiesMuettes()
+    {
+        for (int i = 0; i < 2; ++i) {
+            if (sauvees_[i] >= 0) {
+                ::dup2(sauvees_[i], STDOUT_FILENO + i);
+                ::close(sauvees_[i]);
+            }
+        }
+    }
+    SortiesMuettes(const SortiesMuettes&) = delete;
+    SortiesMuettes& operator=(const SortiesMuettes&) = delete;
+
+private:
+    int sauvees_[2] = {-1, -1};
+};
+
 struct IconeBoite {
     Icone icone;
     QMessageBox::Icon qt;
@@ -76,6 +120,9 @@ constexpr IconeBoite icones[] = {
     {Icone::Erreur, QMessageBox::Critical},
     {Icone::Stop, QMessageBox::Critical},
 };
+
+// Room beside a title in a title bar: the window's icon and its three buttons.
+constexpr int marge_barre_de_titre = 120;
 
 QMessageBox::Icon icone_qt(Icone icone)
 {
@@ -134,7 +181,29 @@ constexpr Substitution substitutions[] = {
     {"Small Fonts", {"DejaVu Sans", "Liberation Sans"}},
 };
 
+// The sound module's full path: beside the program, else (a program of the
+// build tree, a test) where it was built.
+QString chemin_module_son()
+{
+    const QString dossier = dossier_de_l_executable();
+    for (const char* relatif : modules_son) {
+        const QString chemin = dossier + QLatin1Char('/') + QLatin1String(relatif);
+        if (QFileInfo(chemin).isFile())
+            return chemin;
+    }
+    return QStringLiteral(DALMOR_MODULE_SON_CONSTRUIT);
+}
+
 } // namespace
+
+int largeur_pour_titre(const QString& titre)
+{
+    // Title bars write in a bold face a little larger than the body's.
+    QFont police = QApplication::font();
+    police.setBold(true);
+    police.setPointSizeF(police.pointSizeF() * 1.2);
+    return QFontMetrics(police).horizontalAdvance(titre) + marge_barre_de_titre;
+}
 
 QString nom_instance_par_defaut()
 {
@@ -156,7 +225,12 @@ PlateformeQt::~PlateformeQt()
             son_.reset();
             QThread::currentThread()->quit();
         });
-        fil_son_->wait();
+        // The program is ending: a player stuck in the toolkit (a device that
+        // never answers) must not keep it alive, invisible and holding the
+        // single-instance lock. Past the bound the process ends at once, as
+        // nothing of it is left to save.
+        if (!fil_son_->wait(QDeadlineTimer(fin_fil_son_ms)))
+            std::_Exit(0);
     }
     if (verrou_ >= 0)
         ::close(verrou_);
@@ -182,11 +256,14 @@ void PlateformeQt::jouer_son(const QString& chemin)
         contexte_son_->moveToThread(fil_son_.get());
         fil_son_->start();
         QMetaObject::invokeMethod(contexte_son_.get(), [this] {
-            void* module = ::dlopen(module_son, RTLD_NOW | RTLD_LOCAL);
+            void* module = ::dlopen(QFile::encodeName(chemin_module_son()).constData(), RTLD_NOW | RTLD_LOCAL);
             const auto creer =
                 module ? reinterpret_cast<CreerLecteurSon>(::dlsym(module, entree_module_son)) : nullptr;
             if (!creer)
                 return; // a machine without the module plays nothing
+            // What the module brought from the disc stays in memory, as the
+            // rest of the program does (see the interface's main).
+            copier_en_memoire(QFile::encodeName(dossier_de_l_executable()).toStdString());
             son_.reset(creer());
             // Only the cue asked for last tells: the end of one it replaced does not.
             son_->suivre([this](bool fini) {
@@ -198,8 +275,13 @@ void PlateformeQt::jouer_son(const QString& chemin)
     // In the order asked for; each cue stops the one before.
     QMetaObject::invokeMethod(contexte_son_.get(), [this, demande, f = fichier_son_] {
         jouee_ = demande;
+        // The player never sees a file it could not finish reading (cut short,
+        // lying about its chunks, or too big): it would wait for the missing
+        // bytes forever and every later cue with it. Such a file is silence,
+        // checked here rather than on the window's thread, which never waits
+        // for the disc.
         if (son_)
-            son_->jouer(f);
+            son_->jouer(f.isEmpty() || onde_jouable(f) ? f : QString());
         else if (demande == demande_)
             son_fini_ = true;
     });
@@ -235,6 +317,7 @@ void PlateformeQt::attendre_son(int limite_ms)
 void PlateformeQt::ouvrir(const QString& cible, const QString& dossier_travail)
 {
     const Ouverture ouverture = choisir_ouverture(cible);
+    const SortiesMuettes muettes;
     switch (ouverture.genre) {
     case Ouverture::Rien:
         return;
@@ -267,6 +350,11 @@ Reponse PlateformeQt::message(const QString& texte, const QString& titre, Icone 
                                                  : QMessageBox::Ok);
     // Text from the CD is shown as written, never read as markup.
     boite.setTextFormat(Qt::PlainText);
+    // A window manager cuts a title wider than its window, and a short text
+    // makes a narrow box: the box is made wide enough for its title.
+    if (auto* grille = qobject_cast<QGridLayout*>(boite.layout()))
+        grille->addItem(new QSpacerItem(largeur_pour_titre(boite.windowTitle()), 0), grille->rowCount(), 0, 1,
+                        grille->columnCount());
     if (boutons == Boutons::OuiNon) {
         boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
         boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));

@@ -24,6 +24,10 @@ class LecteurSon;
 // is no file and vanishes with the process that holds it.
 QString nom_instance_par_defaut();
 
+// The width, in pixels, a window needs for a window manager to show its
+// whole title.
+int largeur_pour_titre(const QString& titre);
+
 class PlateformeQt : public Plateforme {
 public:
     // `nom_instance` names the instance lock; tests pass their own so that

@@ -1,11 +1,17 @@
 // dalmor: the start-up interface of the Zelvo cover CD. Started from the root of
 // the CD (or a copy of its media tree); reads everything from that tree.
 
+#include "formats/chemins.h"
 #include "platform/greffons.h"
+#include "platform/memoire.h"
 #include "platform/plateforme_qt.h"
 #include "shell/shapedform.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <thread>
 
 namespace {
 
@@ -13,6 +19,12 @@ namespace {
 // it cannot decode, its runtime folder) stay out of the user's terminal. Only
 // a fatal error, after which the toolkit ends the program, is still told.
 QtMessageHandler message_par_defaut = nullptr;
+
+// Once the window is up and its first banner shown, the program's own code and
+// data (its Qt on the disc) are copied from the disc into memory, on a thread
+// of their own: a disc taken out of its drive afterwards ends nothing badly.
+// The sound module, loaded later on its own thread, is copied there.
+constexpr int copie_apres_ms = 2000;
 
 void messages_du_toolkit(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
 {
@@ -38,5 +50,10 @@ int main(int argc, char** argv)
     dalmor::Shapedform fenetre(plateforme);
     if (!fenetre.Form_Load())
         return 0;
+    QTimer::singleShot(copie_apres_ms, [] {
+        std::thread([dossier = QFile::encodeName(dalmor::dossier_de_l_executable()).toStdString()] {
+            dalmor::copier_en_memoire(dossier);
+        }).detach();
+    });
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 // The proof sheet shows what the window shows: the hidden window the tool
 // drives gives the same pixels as the interface's window on screen, and the
-// PDF keeps them exactly, one window pixel to a square of dots.
+// PDF keeps them, one window pixel to a square of dots.
 
 #include "atelier/planche.h"
 #include "atelier/vitrine.h"
@@ -12,6 +12,8 @@
 #include "shell/shapedform.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
@@ -20,6 +22,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <cstdio>
 
@@ -110,8 +115,8 @@ TEST(Planche, LePdfGardeLesPixelsDeLaFenetre)
     EXPECT_TRUE(executer(QStringLiteral("pdfinfo"), {pdf}).filter(QRegularExpression(QStringLiteral("^Pages: +10$"))).size() == 1);
 
     // The images of the PDF, as they are stored: the record's panel is on the
-    // page of its category (the fourth of the wheel), pixel for pixel, each
-    // window pixel a square of 3 x 3 dots.
+    // page of its category (the fourth of the wheel), at the window's own
+    // size, its pixels within JPEG's small error of the window's.
     Vitrine vitrine(arbre.racine());
     vitrine.choisir_categorie(4);
     vitrine.choisir_entree(0);
@@ -127,14 +132,56 @@ TEST(Planche, LePdfGardeLesPixelsDeLaFenetre)
     executer(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("4"),
                                            QStringLiteral("-l"), QStringLiteral("4"), pdf,
                                            sortie.filePath(QStringLiteral("img"))});
+    // JPEG blurs an edge by a few levels; another text, or none, changes
+    // whole strokes of letters by far more.
+    const auto pixels_faux = [](const QImage& a, const QImage& b) {
+        int faux = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 64)
+                    ++faux;
+            }
+        return faux;
+    };
     bool trouvee = false;
     for (const QString& nom : QDir(sortie.path()).entryList({QStringLiteral("img-*.png")})) {
         const QImage image = QImage(sortie.filePath(nom)).convertToFormat(QImage::Format_RGB32);
-        if (image.size() != attendue.size() * 3)
-            continue;
-        trouvee = trouvee || image.scaled(attendue.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation) == attendue;
+        if (image.size() == attendue.size())
+            trouvee = trouvee || pixels_faux(image, attendue) < attendue.width() * attendue.height() / 1000;
     }
     EXPECT_TRUE(trouvee);
+}
+
+// Every page says which issue, which day and which page of how many; each
+// record gives its target, and one the checker finds fault with is marked
+// with the finding.
+TEST(Planche, EnTeteCibleEtConstats)
+{
+    Arbre arbre;
+    remplir(arbre);
+    // The second record's target, missing.
+    arbre.effacer("zelvo/docs/page.html");
+    QTemporaryDir sortie;
+    const QString pdf = sortie.filePath(QStringLiteral("planche.pdf"));
+    ASSERT_TRUE(ecrire_planche(arbre.racine(), pdf, nullptr));
+    const QString date = QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    for (int page = 1; page <= 10; ++page) {
+        const QString texte = executer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                                                    QStringLiteral("-l"), QString::number(page), pdf,
+                                                                    QStringLiteral("-")})
+                                  .join(QLatin1Char(' '));
+        EXPECT_TRUE(texte.contains(QStringLiteral("page %1 / 10").arg(page))) << page << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("CD Zelvo n° 60"))) << page;
+        EXPECT_TRUE(texte.contains(date)) << page;
+        if (page != 4)
+            continue;
+        // The category of text_00.txt, fourth on the wheel.
+        const QString serre = texte.simplified().remove(QLatin1Char(' '));
+        EXPECT_TRUE(serre.contains(QStringLiteral("cible:D:\\zelvo\\prog\\lancer.sh"))) << texte.toStdString();
+        EXPECT_TRUE(serre.contains(QStringLiteral("ligne10:erreur:lacible«D:\\zelvo\\docs\\page.html»"))) << texte.toStdString();
+        EXPECT_FALSE(serre.contains(QStringLiteral("ligne2:"))) << texte.toStdString();
+    }
 }
 
 } // namespace

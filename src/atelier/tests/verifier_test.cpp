@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,9 @@ struct Cas {
     int ligne;
     Gravite gravite;
     QString extrait;
+    // A piece of message that no finding may hold: the consequences of the
+    // mistake, said in place of the mistake itself.
+    QString sans = {};
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -102,6 +106,10 @@ std::vector<Cas> cas()
         // catalogues
         {"catalogue absent", [](Arbre& a) { a.effacer("zelvo/interface/txt/text_03.txt"); },
          "zelvo/interface/txt/text_03.txt", 0, E, "la liste de la rubrique « Hardware » restera vide"},
+        {"catalogue sans entrée", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_03.txt", windows("Rien ce mois-ci\n")); },
+         "zelvo/interface/txt/text_03.txt", 0, E,
+         "aucune entrée (aucune ligne ne commence par @) : la liste de la rubrique « Hardware » restera vide et son "
+         "secteur de la roue ne mènera à rien ; ajoutez-y au moins une fiche"},
         {"fiche coupée en fin de fichier",
          [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows("@Agenda\nEditions Test\nS!F100!E!F\n")); },
          txt0, 1, E, "coupée par la fin du fichier (2 lignes sur les quatre"},
@@ -114,13 +122,131 @@ std::vector<Cas> cas()
          txt0, 1, E, "son descriptif est la ligne « @Budget » (ligne 5)"},
         {"statut inconnu", [](Arbre& a) { code(a, "X!F100!E!F"); }, txt0, 4, E, "ni statut ni prix"},
         {"virgule dans un nom sans guillemets",
-         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda, notes"))); }, txt0, 3, E,
-         "statut « EDITIONS TEST » inconnu dans le code « Editions Test » : le panneau n'affichera ni statut ni prix, "
-         "le bouton montrera l'installation et le drapeau sera anglais (statuts : CS, S, F, CF et D) ; la ligne 2 a "
-         "une virgule après « @Agenda »"},
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda, notes"))); }, txt0, 2, E,
+         "le nom « Agenda, notes » contient une virgule sans guillemets : l'interface le coupe à « Agenda » et lit "
+         "« notes » comme l'auteur, ce qui décale toute la fiche (statut, prix, cible et descriptif faux) ; "
+         "écrivez-le entre guillemets : \"@Agenda, notes\"",
+         "inconnu dans le code"},
+        {"virgule dans un auteur sans guillemets",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows("Catalogue\n@Agenda\nDupont, Durand\nS!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\nUn agenda.\n"));
+         },
+         txt0, 3, E,
+         "l'auteur « Dupont, Durand » contient une virgule sans guillemets : l'interface le coupe à « Dupont » et lit "
+         "« Durand » comme le code",
+         "n'existe pas"},
+        {"virgule dans un descriptif sans guillemets",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Capture", "F!!E!F", "D:\\zelvo\\prog\\lancer.sh",
+                                        "Captures full screen, windows, regions")));
+         },
+         txt0, 6, E,
+         "le descriptif contient une virgule sans guillemets : le panneau n'en montrera que « Captures full screen » et "
+         "perdra « windows, regions » ; écrivez-le entre guillemets : \"Captures full screen, windows, regions\""},
+        {"texte après un descriptif entre guillemets",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Capture", "F!!E!F", "D:\\zelvo\\prog\\lancer.sh", "\"Captures\", et plus")));
+         },
+         txt0, 6, A, "la ligne continue après le descriptif entre guillemets (« et plus »)"},
+        // Items may share a line, as long as the record keeps its four.
+        {"auteur et code sur une ligne",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows("Catalogue\n@Agenda\nDupont, S!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\nUn agenda.\n\n"));
+         },
+         {}, 0, E, {}},
+        {"virgule finale après le code",
+         [](Arbre& a) { code(a, "S!F100!E!F,"); }, txt0, 4, E,
+         "le code « S!F100!E!F, » contient une virgule sans guillemets : l'interface le coupe à « S!F100!E!F » et lit "
+         "«  » comme le chemin", "n'existe pas"},
+        {"fiche vide en fin de catalogue",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda") + "@\n\n\n\n\n")); },
+         txt0, 7, E, "fiche vide (une ligne « @ » puis quatre lignes blanches) : la liste montrera une ligne blanche",
+         "statut «  »"},
+        {"guillemets non fermés",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda", "S!F100!E!F", "D:\\zelvo\\prog\\lancer.sh", "\"Un agenda.")
+                              + catalogue("Budget", "S!F100!E!F", "D:\\zelvo\\prog\\lancer.sh", "\"Un budget.\"").mid(18)));
+         },
+         txt0, 6, E,
+         "les guillemets ouverts ligne 6 ne se ferment qu'à la ligne 11 : les lignes qui suivent, dont l'entrée "
+         "« @Budget », sont lues comme un seul texte et disparaissent de la liste ; fermez les guillemets à la fin de "
+         "la ligne 6",
+         "la ligne continue"},
+        {"guillemets jamais fermés",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda", "S!F100!E!F", "D:\\zelvo\\prog\\lancer.sh", "\"Un agenda.")
+                              + catalogue("Budget").mid(18)));
+         },
+         txt0, 6, E, "les guillemets ouverts ligne 6 ne se ferment jamais"},
+        {"ligne @ seule en fin de catalogue",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda") + "@\n\n")); },
+         txt0, 7, E, "une ligne « @ » seule en fin de fichier : la liste montrera une ligne blanche", "«  »"},
+        {"ligne vide au milieu d'une fiche",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows("Catalogue\n@Agenda\nEditions Test\n\nS!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\nUn agenda.\n"));
+         },
+         txt0, 4, E,
+         "ligne vide au milieu de la fiche, là où l'on attend le code : l'interface la lit comme le code et décale la "
+         "suite (« S!F100!E!F » lu comme le chemin, fiche fausse) ; supprimez la ligne 4",
+         "code vide"},
+        {"ligne vide à la place du descriptif",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows("Catalogue\n@Agenda\nEditions Test\nS!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\n\nUn agenda.\n"));
+         },
+         txt0, 6, A, "ligne vide à la place du descriptif : le panneau n'en montrera aucun, et « Un agenda. » qui suit est perdu"},
+        // Blank lines between records are no part of them.
+        {"lignes vides entre les fiches",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda") + "\n\n" + catalogue("Budget").mid(18) + "\n"));
+         },
+         {}, 0, E, {}},
+        {"@ oublié devant un nom",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda") + catalogue("Budget").mid(19) + catalogue("Cuisine").mid(18)));
+         },
+         txt0, 7, E,
+         "les lignes 7 à 11 (« Budget »…) ont la forme d'une fiche mais pas de « @ » devant le nom : elles suivent la "
+         "fiche de « Agenda » sans en faire partie, et la liste n'en montrera rien ; écrivez « @Budget »"},
+        // Author and code on one line, an empty author, then a note: as written.
+        {"auteur et code sur une ligne, puis une note",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows("Catalogue\n@Agenda\nDupont, S!F100!E!F\nD:\\zelvo\\prog\\lancer.sh\nUn agenda.\n"
+                              "Mis à jour le 12/08\n@Budget\n\nF!!E!F\nD:\\zelvo\\prog\\lancer.sh\nUn budget.\n"
+                              "Voir aussi, la rubrique Outils\n"));
+         },
+         {}, 0, E, {}},
+        // The authors' notes between records are skipped, as they mean.
+        {"notes entre les fiches",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt",
+                      windows(catalogue("Agenda") + "Mis à jour le 12/08\nVoir aussi la rubrique Outils\n" +
+                              catalogue("Budget").mid(18)));
+         },
+         {}, 0, E, {}},
+        {"code vide", [](Arbre& a) { code(a, ""); }, txt0, 4, E,
+         "code vide : le panneau n'affichera ni statut ni prix, le bouton montrera l'installation et le drapeau sera "
+         "anglais ; écrivez un code comme « S!F100!E!F »",
+         "statut «  »"},
+        {"statut inconnu avec un exemple", [](Arbre& a) { code(a, "SW!F100!E!F"); }, txt0, 4, E,
+         "le code commence par l'un des statuts CS, S, F, CF et D, comme « S!F100!E!F »"},
         {"prix illisible", [](Arbre& a) { code(a, "S!F12A!E!F"); }, txt0, 4, E,
-         "montant « 12A » du prix « F12A » : pas un nombre entier, le panneau affichera un prix vide"},
-        {"lettre de prix inconnue", [](Arbre& a) { code(a, "S!L100!E!F"); }, txt0, 4, E, "prix vide"},
+         "montant « 12A » du prix « F12A » : pas un nombre entier, le panneau affichera un prix vide ; écrivez la "
+         "lettre de la monnaie puis un nombre entier, comme « F150 »"},
+        {"lettre de prix inconnue", [](Arbre& a) { code(a, "S!L100!E!F"); }, txt0, 4, E,
+         "prix « L100 » illisible : le panneau affichera un prix vide ; écrivez la lettre de la monnaie puis un nombre "
+         "entier, comme « F150 » (francs), « E25 » (euros) ou « $20 » (dollars)",
+         "il commence par"},
         {"prix hors limites", [](Arbre& a) { code(a, "S!E40000!E!F"); }, txt0, 4, E, "hors limites"},
         {"action inconnue", [](Arbre& a) { code(a, "S!F100!X!F"); }, txt0, 4, A,
          "action « X » inconnue dans le code « S!F100!X!F » : le bouton montrera l'installation"},
@@ -187,7 +313,9 @@ std::vector<Cas> cas()
 
         // sounds
         {"son absent", [](Arbre& a) { a.effacer("zelvo/interface/sons/tick.wav"); }, "zelvo/interface/sons/tick.wav",
-         0, E, "son absent : silence à chaque entrée choisie dans la liste"},
+         0, E,
+         "son absent : silence à chaque secteur de la roue pressé, à chaque entrée choisie dans la liste et à chaque "
+         "clic sur une bannière ; placez-y un fichier WAV PCM 8 ou 16 bits"},
         {"son en virgule flottante", [](Arbre& a) { a.ecrire("zelvo/interface/sons/tick2.wav", wav(0.05, 3, 32)); },
          "zelvo/interface/sons/tick2.wav", 0, E, "WAV en virgule flottante, que le lecteur de sons ne joue pas"},
         {"son trop long", [](Arbre& a) { a.ecrire("zelvo/interface/sons/sortiea.wav", wav(5.0, 1, 8)); },
@@ -211,6 +339,9 @@ TEST_P(ArbreAbime, UnConstatNommeFichierLigneEtEffet)
     Arbre arbre;
     c.abimer(arbre);
     const std::vector<Constat> constats = verifier_arbre(arbre);
+    for (const Constat& k : constats)
+        if (!c.sans.isEmpty() && k.message.contains(c.sans))
+            ADD_FAILURE() << "constat de trop : " << ligne_constat(k).toStdString();
     if (c.extrait.isEmpty()) {
         // A case that the interface forgives for good: nothing to say.
         for (const Constat& k : constats)
@@ -239,10 +370,17 @@ TEST(Verifier, LigneDeCommande)
 {
     Arbre arbre;
     arbre.ini("duree=5", "duree=cinq");
+    // Qt's own chatter about the machine (no XDG_RUNTIME_DIR here) stays off
+    // the terminal: a short run writes nothing on standard error.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QString erreurs;
     const auto lancer = [&](QStringList args) {
         QProcess p;
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(DALMOR_ATELIER), QStringList{QStringLiteral("verifier"), arbre.racine()} + args);
         p.waitForFinished(60000);
+        erreurs = QString::fromUtf8(p.readAllStandardError());
         return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
     };
 
@@ -250,33 +388,81 @@ TEST(Verifier, LigneDeCommande)
     EXPECT_EQ(statut, 0);
     EXPECT_EQ(texte,
               "zelvo/interface/interface.ini:4: avertissement: période « cinq » illisible ou hors de 0 à 65,535 "
-              "secondes : l'interface la remplacera par 10 s\n0 erreur, 1 avertissement\n");
+              "secondes : l'interface la remplacera par 10 s\n"
+              "7 rubriques, 7 fiches, 2 bannières, 4 sons : 0 erreur, 1 avertissement\n");
+    EXPECT_EQ(erreurs, QString());
+
+    // --strict: a warning fails the run too.
+    std::tie(statut, texte) = lancer({QStringLiteral("--strict")});
+    EXPECT_EQ(statut, 1);
+    EXPECT_TRUE(texte.endsWith(" : 0 erreur, 1 avertissement\n")) << texte.toStdString();
 
     arbre.effacer("zelvo/interface/sons/tick.wav");
     std::tie(statut, texte) = lancer({});
     EXPECT_EQ(statut, 1);
     EXPECT_TRUE(texte.contains("zelvo/interface/sons/tick.wav: erreur: son absent")) << texte.toStdString();
-    EXPECT_TRUE(texte.endsWith("1 erreur, 1 avertissement\n")) << texte.toStdString();
+    EXPECT_TRUE(texte.endsWith("7 rubriques, 7 fiches, 2 bannières, 3 sons : 1 erreur, 1 avertissement\n"))
+        << texte.toStdString();
 
     std::tie(statut, texte) = lancer({QStringLiteral("--json")});
     EXPECT_EQ(statut, 1);
     const QJsonObject json = QJsonDocument::fromJson(texte.toUtf8()).object();
     EXPECT_EQ(json["erreurs"].toInt(), 1);
     EXPECT_EQ(json["avertissements"].toInt(), 1);
+    EXPECT_EQ(json["lu"]["rubriques"].toInt(), 7);
+    EXPECT_EQ(json["lu"]["fiches"].toInt(), 7);
+    EXPECT_EQ(json["lu"]["bannieres"].toInt(), 2);
+    EXPECT_EQ(json["lu"]["sons"].toInt(), 3);
     const QJsonArray constats = json["constats"].toArray();
     ASSERT_EQ(constats.size(), 2);
     EXPECT_EQ(constats[0]["chemin"].toString(), "zelvo/interface/interface.ini");
     EXPECT_EQ(constats[0]["ligne"].toInt(), 4);
     EXPECT_EQ(constats[0]["gravite"].toString(), "avertissement");
+    EXPECT_EQ(constats[0]["code"].toString(), "periode-illisible");
     EXPECT_EQ(constats[1]["chemin"].toString(), "zelvo/interface/sons/tick.wav");
     EXPECT_TRUE(constats[1]["ligne"].isNull());
     EXPECT_EQ(constats[1]["gravite"].toString(), "erreur");
+    EXPECT_EQ(constats[1]["code"].toString(), "son-absent");
     EXPECT_TRUE(constats[1]["message"].toString().startsWith("son absent"));
+}
 
+// A command that cannot run says so on standard error, exits with 2, and
+// with --json gives scripts the same in JSON on standard output.
+TEST(Verifier, ErreurDeCommandeEnJson)
+{
+    struct CasCommande {
+        QStringList args;
+        const char* code;
+        const char* extrait;
+    };
+    QTemporaryDir vide;
+    const QString absent = vide.filePath(QStringLiteral("pas-ici"));
+    for (const CasCommande& c : std::initializer_list<CasCommande>{
+             {{QStringLiteral("verifier"), absent, QStringLiteral("--json")}, "dossier-absent", "n'est pas un dossier"},
+             {{QStringLiteral("verifier"), QStringLiteral("--json")}, "usage", "un seul DOSSIER"},
+             {{QStringLiteral("verifier"), vide.path(), vide.path(), QStringLiteral("--json")}, "usage", "un seul DOSSIER"},
+             {{QStringLiteral("verifeir"), vide.path(), QStringLiteral("--json")}, "usage", "inconnue"},
+         }) {
+        QProcess p;
+        p.start(QStringLiteral(DALMOR_ATELIER), c.args);
+        p.waitForFinished(60000);
+        const QString commande = c.args.join(QLatin1Char(' '));
+        EXPECT_EQ(p.exitCode(), 2) << commande.toStdString();
+        QJsonParseError e;
+        const QJsonObject json = QJsonDocument::fromJson(p.readAllStandardOutput(), &e).object();
+        EXPECT_EQ(e.error, QJsonParseError::NoError) << commande.toStdString();
+        EXPECT_EQ(json["erreur"]["code"].toString(), QLatin1String(c.code)) << commande.toStdString();
+        EXPECT_TRUE(json["erreur"]["message"].toString().contains(QString::fromUtf8(c.extrait))) << commande.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QString::fromUtf8(c.extrait)))
+            << commande.toStdString();
+    }
+
+    // Without --json, nothing on standard output.
     QProcess p;
     p.start(QStringLiteral(DALMOR_ATELIER), {QStringLiteral("verifier")});
     p.waitForFinished(60000);
     EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
 }
 
 } // namespace

@@ -22,9 +22,12 @@ public:
     virtual void suivre(std::function<void(bool fini)> rappel) = 0;
 };
 
-// The module's file name, found through the program's run path, and its one
-// entry point, which returns a new player living on the calling thread.
-inline constexpr const char* module_son = "libdalmor_son.so";
+// Where the module is looked for, from the program's own folder: beside the
+// private Qt, the program at the disc's root or lying in it. Always by a full
+// path, never by a bare name, which the loader would also look for in the
+// current folder through an empty run-path entry.
+inline constexpr const char* modules_son[] = {"qt/lib/libdalmor_son.so", "lib/libdalmor_son.so"};
+// Its one entry point, which returns a new player living on the calling thread.
 inline constexpr const char* entree_module_son = "dalmor_son_creer";
 using CreerLecteurSon = LecteurSon* (*)();
 

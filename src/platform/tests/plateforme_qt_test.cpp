@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -196,6 +198,31 @@ TEST(PlateformeQt, OuvrirLanceLeProgrammeSansShell)
     EXPECT_EQ(QFileInfo::exists(QDir::homePath() + "/owned"), owned_maison);
 }
 
+// A launched program writes nothing where the interface writes: its standard
+// output and error are /dev/null, and ours are ours again afterwards.
+TEST(PlateformeQt, LeProgrammeLanceNHeritePasDeNosSorties)
+{
+    ArbreTemporaire arbre;
+    const QString marque = arbre.racine() + "/sorties";
+    const QString prog = arbre.ecrire("progs/sorties",
+                                      "#!/bin/sh\no=$(readlink /proc/$$/fd/1); e=$(readlink /proc/$$/fd/2)\n"
+                                      "printf '%s\\n%s\\n' \"$o\" \"$e\" > '"
+                                          + QFile::encodeName(marque) + "'\n");
+    QFile::setPermissions(prog, QFile::permissions(prog) | QFile::ExeOwner);
+    struct stat avant[2], apres[2];
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(::fstat(1 + i, &avant[i]), 0);
+
+    PlateformeQt p(arbre.racine(), nom_de_test("sorties"));
+    p.ouvrir(prog, "c:\\");
+    EXPECT_EQ(attendre_fichier(marque), "/dev/null\n/dev/null\n");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(::fstat(1 + i, &apres[i]), 0);
+        EXPECT_EQ(apres[i].st_ino, avant[i].st_ino) << "fd " << 1 + i;
+        EXPECT_EQ(apres[i].st_dev, avant[i].st_dev) << "fd " << 1 + i;
+    }
+}
+
 // Stands in for the desktop's handlers: records what would be opened.
 class Bureau : public QObject {
     Q_OBJECT
@@ -277,6 +304,7 @@ TEST(PlateformeQt, BoitesDeMessage)
         QMessageBox::Icon icone = QMessageBox::Information;
         Qt::TextFormat format = Qt::AutoText;
         QStringList boutons;
+        int largeur = 0;
         QTimer minuterie;
         minuterie.setInterval(10);
         QObject::connect(&minuterie, &QTimer::timeout, [&] {
@@ -288,6 +316,7 @@ TEST(PlateformeQt, BoitesDeMessage)
             titre = boite->windowTitle();
             icone = boite->icon();
             format = boite->textFormat();
+            largeur = boite->width();
             for (QAbstractButton* b : boite->buttons())
                 boutons << b->text();
             boite->button(c.clic)->click();
@@ -299,6 +328,7 @@ TEST(PlateformeQt, BoitesDeMessage)
         EXPECT_EQ(titre, c.titre_vu);
         EXPECT_EQ(icone, c.icone_vue);
         EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_GE(largeur, dalmor::largeur_pour_titre(c.titre_vu)) << "title cut: " << c.titre_vu.toStdString();
         EXPECT_EQ(boutons.size(), c.boutons == Boutons::OuiNon ? 2 : 1);
         if (c.boutons == Boutons::OuiNon) {
             EXPECT_TRUE(boutons.contains("&Oui"));

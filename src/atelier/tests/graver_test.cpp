@@ -1,0 +1,166 @@
+// The disc a maker burns: their tree with the interface as installed beside
+// it, read back from the image as a reader's system reads it (Rock Ridge
+// names and modes, the volume label); a tree with an error is refused.
+
+#include "atelier/graver.h"
+
+#include "atelier/tests/arbre_atelier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace dalmor::atelier {
+namespace {
+
+using namespace test;
+
+struct Resultat {
+    int statut = -1;
+    QString sortie;
+    QString erreurs;
+};
+
+Resultat lancer(const QString& programme, const QStringList& args)
+{
+    QProcess p;
+    p.start(programme, args);
+    p.waitForFinished(300000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// An interface as `cmake --install` lays it out, in small: its program and
+// files at the root, the demo media tree, the makers' tools.
+class Installee {
+public:
+    Installee()
+    {
+        ecrire("dalmor", "#!/bin/sh\necho interface\n", true);
+        ecrire("autorun.sh", "#!/bin/sh\nexec ./dalmor\n", true);
+        ecrire("qt.conf", "[Paths]\nPrefix = qt\n");
+        ecrire("qt/lib/libQt6Core.so.6", "bibliothèque");
+        ecrire("LISEZMOI.txt", "Lisez-moi\n");
+        ecrire("zelvo/demo_seulement.txt", "le CD de démonstration\n");
+        ecrire("atelier/dalmor-atelier", "l'outil\n", true);
+    }
+    QString racine() const { return dossier_.path(); }
+    void ecrire(const QString& relatif, const QByteArray& contenu, bool executable = false)
+    {
+        const QString chemin = dossier_.filePath(relatif);
+        QDir().mkpath(QFileInfo(chemin).path());
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        f.close();
+        if (executable)
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    }
+
+private:
+    QTemporaryDir dossier_;
+};
+
+TEST(Graver, EtiquetteDuVolume)
+{
+    EXPECT_EQ(etiquette_volume(QStringLiteral("60")), QStringLiteral("ZELVO_60"));
+    EXPECT_EQ(etiquette_volume(QStringLiteral(" 61 bis ")), QStringLiteral("ZELVO_61_BIS"));
+    EXPECT_EQ(etiquette_volume(QStringLiteral("n°62")), QStringLiteral("ZELVO_N_62"));
+    EXPECT_EQ(etiquette_volume(QString()), QStringLiteral("ZELVO"));
+    EXPECT_EQ(etiquette_volume(QString(40, u'9')).size(), 32);
+}
+
+TEST(Graver, ImageDuDisqueEtRefus)
+{
+    const QString xorriso = QStandardPaths::findExecutable(QStringLiteral("xorriso"));
+    if (xorriso.isEmpty())
+        GTEST_SKIP() << "xorriso absent";
+    Arbre arbre;
+    Installee interface;
+    QTemporaryDir sortie;
+    const QString iso = sortie.filePath(QStringLiteral("zelvo.iso"));
+    const QString atelier = QStringLiteral(DALMOR_ATELIER);
+    const QStringList args{QStringLiteral("graver"), arbre.racine(), iso, QStringLiteral("--interface"), interface.racine()};
+
+    // A tree with an error: no image, unless forced.
+    arbre.effacer("zelvo/interface/sons/tick.wav");
+    Resultat r = lancer(atelier, args);
+    EXPECT_EQ(r.statut, 1) << r.erreurs.toStdString();
+    EXPECT_TRUE(r.sortie.contains("zelvo/interface/sons/tick.wav: erreur: son absent")) << r.sortie.toStdString();
+    EXPECT_TRUE(r.erreurs.contains("--forcer")) << r.erreurs.toStdString();
+    EXPECT_FALSE(QFile::exists(iso));
+    r = lancer(atelier, args + QStringList{QStringLiteral("--forcer")});
+    EXPECT_EQ(r.statut, 0) << r.erreurs.toStdString();
+    EXPECT_TRUE(QFile::exists(iso));
+
+    // A sound tree.
+    arbre.ecrire("zelvo/interface/sons/tick.wav", wav(0.05));
+    r = lancer(atelier, args);
+    ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+    EXPECT_TRUE(r.erreurs.contains("étiquette ZELVO_60")) << r.erreurs.toStdString();
+
+    // What the image holds, with Rock Ridge's modes: the interface at the
+    // root beside the maker's tree; not the demo tree nor the tools.
+    r = lancer(xorriso, {QStringLiteral("-indev"), iso, QStringLiteral("-find"), QStringLiteral("/"),
+                         QStringLiteral("-exec"), QStringLiteral("lsdl")});
+    ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+    const QString liste = r.sortie;
+    for (const char* present : {"'/dalmor'", "'/autorun.sh'", "'/qt.conf'", "'/qt/lib/libQt6Core.so.6'", "'/LISEZMOI.txt'",
+                                "'/zelvo/interface/interface.ini'", "'/zelvo/interface/txt/text_00.txt'",
+                                "'/zelvo/interface/pub/2_b.gif'", "'/zelvo/prog/lancer.sh'"})
+        EXPECT_TRUE(liste.contains(QLatin1String(present))) << present << "\n" << liste.toStdString();
+    for (const char* absent : {"demo_seulement", "atelier", "DALMOR.EXE", "AUTORUN.INF"})
+        EXPECT_FALSE(liste.contains(QLatin1String(absent))) << absent << "\n" << liste.toStdString();
+    const auto mode = [&](const QString& chemin) {
+        for (const QString& l : liste.split(QLatin1Char('\n')))
+            if (l.endsWith(QStringLiteral("'%1'").arg(chemin)))
+                return l.left(10);
+        return QString();
+    };
+    EXPECT_EQ(mode(QStringLiteral("/dalmor")), QStringLiteral("-rwxr-xr-x"));
+    EXPECT_EQ(mode(QStringLiteral("/zelvo/prog/lancer.sh")).mid(1, 3), QStringLiteral("rwx"));
+
+    r = lancer(xorriso, {QStringLiteral("-indev"), iso, QStringLiteral("-pvd_info")});
+    EXPECT_TRUE(r.sortie.contains(QRegularExpression(QStringLiteral("Volume Id *: ZELVO_60")))) << r.sortie.toStdString();
+
+    // A file read back from the image is the maker's, byte for byte.
+    const QString lu = sortie.filePath(QStringLiteral("interface.ini"));
+    r = lancer(xorriso, {QStringLiteral("-osirrox"), QStringLiteral("on"), QStringLiteral("-indev"), iso,
+                         QStringLiteral("-extract"), QStringLiteral("/zelvo/interface/interface.ini"), lu});
+    ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+    QFile a(lu), b(arbre.chemin("zelvo/interface/interface.ini"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+
+    // The Windows program, once the install lays it out, goes on the disc too.
+    interface.ecrire("DALMOR.EXE", "MZ");
+    interface.ecrire("AUTORUN.INF", "[autorun]\r\nopen=DALMOR.EXE\r\n");
+    r = lancer(atelier, args);
+    ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+    r = lancer(xorriso, {QStringLiteral("-indev"), iso, QStringLiteral("-find"), QStringLiteral("/"),
+                         QStringLiteral("-maxdepth"), QStringLiteral("1")});
+    EXPECT_TRUE(r.sortie.contains("'/DALMOR.EXE'")) << r.sortie.toStdString();
+    EXPECT_TRUE(r.sortie.contains("'/AUTORUN.INF'")) << r.sortie.toStdString();
+}
+
+// Where no interface is installed, the maker is told where to point.
+TEST(Graver, SansInterface)
+{
+    Arbre arbre;
+    QTemporaryDir vide, sortie;
+    const Resultat r = lancer(QStringLiteral(DALMOR_ATELIER),
+                              {QStringLiteral("graver"), arbre.racine(), sortie.filePath(QStringLiteral("x.iso")),
+                               QStringLiteral("--interface"), vide.path(), QStringLiteral("--json")});
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_TRUE(r.erreurs.contains("--interface")) << r.erreurs.toStdString();
+    EXPECT_TRUE(r.sortie.contains("\"interface-absente\"")) << r.sortie.toStdString();
+}
+
+} // namespace
+} // namespace dalmor::atelier
