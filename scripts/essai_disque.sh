@@ -76,6 +76,9 @@ essayer() {
   done
   if [ -z "$fenetre" ]; then
     echo "FAIL ($nom): no window mapped" >&2
+    echo "windows shown: $(for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+      printf '[%s] ' "$(xdotool getwindowname "$w" 2>/dev/null)"; done)" >&2
+    kill -0 "$pid" 2>/dev/null && echo "the process is still running" >&2 || echo "the process ended" >&2
     cat "$travail/sortie.txt" >&2
     kill "$pid" 2>/dev/null || true
     return 1
