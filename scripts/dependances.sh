@@ -12,7 +12,7 @@ paquets=(
   strace xdotool poppler-utils
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca xcompmgr x11-utils
   clang libclang-rt-14-dev
-  xorriso patchelf qt6-wayland fuse fuseiso python3-fusepy python3-xlib openbox
+  xorriso patchelf qt6-wayland fuse fuseiso python3-fusepy python3-xlib openbox weston
   liblz4-dev
 )
 
