@@ -165,8 +165,10 @@ struct PointReel {
     double y;
 };
 
-// A cubic arc cut in halves until each piece lies within a third of a pixel
-// of its chord; the end of every piece goes to `sortie`, in order.
+// A cubic arc cut in halves, at least once, until the control points of each
+// piece lie within a third of a pixel of its chord; the end of every piece
+// goes to `sortie`, in order. These steps give the edge pixels of the
+// toolkit's elliptic regions, the ones the window had so far.
 void aplatir(const std::array<PointReel, 4>& c, int profondeur, std::vector<PointReel>& sortie)
 {
     const double dx = c[3].x - c[0].x;
@@ -205,8 +207,8 @@ Region Region::polygone(const std::vector<Point>& sommets, Remplissage remplissa
         bas = std::max(bas, p.y);
     }
 
-    // A crossing of the row through the pixel centres by an edge: the first
-    // column whose centre lies right of it (or on it), and the edge's direction.
+    // Where an edge crosses a row: the first column at or right of the
+    // crossing, and whether the edge runs down (+1) or up (-1).
     struct Croisement {
         std::int64_t colonne;
         int sens;
@@ -259,8 +261,8 @@ Region Region::ellipse(int gauche, int haut, int droite, int bas)
     if (!(w > 0) || !(h > 0))
         return {};
     // The outline the window system draws: four cubic arcs, one per quarter,
-    // each cut into equal steps of its parameter, the points brought to whole
-    // pixels and the polygon filled like any other.
+    // flattened into chords, the points brought to whole pixels (halves away
+    // from zero) and the polygon filled like any other.
     const double a = w / 2;
     const double b = h / 2;
     const double cx = gauche + a;
