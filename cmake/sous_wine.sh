@@ -1,0 +1,44 @@
+#!/bin/sh
+# sous_wine.sh PREFIX PROGRAM [ARGS...]: runs a Windows program under Wine,
+# quietly and without a display, in the Wine prefix PREFIX (or $WINEPREFIX),
+# which it makes on first use. The exit status is the program's.
+set -eu
+prefixe=${WINEPREFIX:-$1}
+shift
+export WINEPREFIX="$prefixe"
+export WINEDEBUG="${WINEDEBUG:--all}"
+# Neither the .NET nor the HTML engine: Wine would offer to download them.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No window: Wine then never talks to an X server, present or not.
+unset DISPLAY WAYLAND_DISPLAY
+# Wine spells the host's file names in the host's character set: a name
+# such as "é" only survives a UTF-8 locale.
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+  *UTF-8*|*utf8*|*UTF8*|*utf-8*) ;;
+  *) export LC_ALL=C.UTF-8 ;;
+esac
+
+if [ ! -e "$prefixe/.pret" ]; then
+  mkdir -p "$(dirname "$prefixe")"
+  # Tests started side by side wait for the one that makes the prefix.
+  (
+    flock 9
+    if [ ! -e "$prefixe/.pret" ]; then
+      wineboot -i 9>&- >"$prefixe.log" 2>&1 || { cat "$prefixe.log" >&2; exit 1; }
+      wineserver -w 9>&-
+      touch "$prefixe/.pret"
+    fi
+  ) 9>"$prefixe.verrou"
+fi
+# Wine's server and its services start here, with no standard stream of
+# ours, and linger a little after the last program: the next test starts at
+# once, and CTest, which waits for whatever holds a test's output open, does
+# not wait for them. One at a time: a test started meanwhile must not be the
+# one that starts the services.
+(
+  flock 9
+  if wineserver -p30 9>&-; then
+    wine cmd /c exit 9>&-
+  fi
+) 9>"$prefixe.verrou" </dev/null >/dev/null 2>&1
+exec wine "$@"
