@@ -30,15 +30,24 @@ if [ ! -e "$prefixe/.pret" ]; then
     fi
   ) 9>"$prefixe.verrou"
 fi
-# Wine's server and its services start here, with no standard stream of
-# ours, and linger a little after the last program: the next test starts at
-# once, and CTest, which waits for whatever holds a test's output open, does
-# not wait for them. One at a time: a test started meanwhile must not be the
-# one that starts the services.
+# Wine's server and its services start here, apart from the test, and
+# linger a little after the last program: the next test starts at once.
+# One at a time: a test started meanwhile waits for them.
 (
   flock 9
   if wineserver -p30 9>&-; then
     wine cmd /c exit 9>&-
   fi
 ) 9>"$prefixe.verrou" </dev/null >/dev/null 2>&1
-exec wine "$@"
+
+# The program writes into files, shown once it has ended: CTest waits for
+# whatever holds a test's output open, and a Wine process that the program
+# made start (a service, the server) may hold it long after.
+sortie=$(mktemp)
+erreurs=$(mktemp)
+trap 'rm -f "$sortie" "$erreurs"' EXIT
+statut=0
+wine "$@" </dev/null >"$sortie" 2>"$erreurs" || statut=$?
+cat "$sortie"
+cat "$erreurs" >&2
+exit "$statut"
