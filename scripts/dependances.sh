@@ -14,6 +14,9 @@ paquets=(
   clang libclang-rt-14-dev
   xorriso patchelf qt6-wayland fuse fuseiso python3-fusepy python3-xlib openbox weston
   liblz4-dev
+  # The core's tests built for Windows and run under Wine. wine64 alone has
+  # no launcher on the PATH: wine brings wine and wineboot.
+  g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine64 wine
 )
 
 manquants=()
