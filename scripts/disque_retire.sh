@@ -14,18 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 image=$(realpath "${1:-build/disque/zelvo.iso}")
 
-if [ "${DALMOR_RETIRE_DEDANS:-}" != 1 ]; then
-  [ "$(id -u)" -eq 0 ] || { echo "needs root (a private mount namespace)" >&2; exit 1; }
-  [ -e /dev/fuse ] || { echo "no /dev/fuse here" >&2; exit 1; }
-  travail=$(mktemp -d)
-  code=0
-  DALMOR_RETIRE_DEDANS=1 DALMOR_RETIRE_TRAVAIL="$travail" \
-    unshare --mount --propagation private --net -- "$0" "$image" || code=$?
-  rm -rf "$travail"
-  exit "$code"
-fi
+. scripts/disque_commun.sh
+isoler "$0" "$image"
 
-travail=$DALMOR_RETIRE_TRAVAIL
+travail=$DALMOR_DISQUE_TRAVAIL
 disque="$travail/disque"
 xvfb_pid=
 pid=
@@ -36,18 +28,8 @@ nettoyer() {
 }
 trap nettoyer EXIT
 
-vide="$travail/vide"
-: > "$vide"
-while IFS= read -r -d '' f; do
-  mount --bind "$vide" "$f"
-done < <(find /usr/lib/x86_64-linux-gnu /lib/x86_64-linux-gnu -maxdepth 1 -name 'libQt6*.so*' -type f -print0 2>/dev/null
-         find /usr/lib/x86_64-linux-gnu/qt6 -name '*.so*' -type f -print0 2>/dev/null)
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
-[ -s "$travail/ecran" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$travail/ecran")"
+cacher_qt_systeme
+ecran_prive
 
 memoire() { awk '/^(VmRSS|VmHWM|RssAnon|RssFile):/ { printf "%s %s kB  ", $1, $2 }' "/proc/$1/status"; echo; }
 vivant() { kill -0 "$pid" 2>/dev/null; }

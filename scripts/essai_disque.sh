@@ -14,20 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 image=$(realpath "${1:-build/disque/zelvo.iso}")
 
-if [ "${DALMOR_ESSAI_DEDANS:-}" != 1 ]; then
-  [ "$(id -u)" -eq 0 ] || { echo "needs root (a private mount namespace)" >&2; exit 1; }
-  [ -e /dev/fuse ] || { echo "no /dev/fuse here" >&2; exit 1; }
-  # Our own mount and network namespaces: what is mounted there goes with
-  # them, and the interface's single-instance lock meets no other.
-  travail=$(mktemp -d)
-  code=0
-  DALMOR_ESSAI_DEDANS=1 DALMOR_ESSAI_TRAVAIL="$travail" \
-    unshare --mount --propagation private --net -- "$0" "$image" || code=$?
-  rm -rf "$travail"
-  exit "$code"
-fi
+. scripts/disque_commun.sh
+isoler "$0" "$image"
 
-travail=$DALMOR_ESSAI_TRAVAIL
+travail=$DALMOR_DISQUE_TRAVAIL
 disque="$travail/disque"
 outils=$PWD/tools/lecteur
 xvfb_pid=
@@ -37,23 +27,8 @@ nettoyer() {
 }
 trap nettoyer EXIT
 
-# The system's Qt, libraries and plugins, unreachable.
-vide="$travail/vide"
-: > "$vide"
-caches=0
-while IFS= read -r -d '' f; do
-  mount --bind "$vide" "$f"
-  caches=$((caches + 1))
-done < <(find /usr/lib/x86_64-linux-gnu /lib/x86_64-linux-gnu -maxdepth 1 -name 'libQt6*.so*' -type f -print0 2>/dev/null
-         find /usr/lib/x86_64-linux-gnu/qt6 -name '*.so*' -type f -print0 2>/dev/null)
-echo "system Qt hidden: $caches files"
-
-# A display of our own, on the first free number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
-[ -s "$travail/ecran" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$travail/ecran")"
+cacher_qt_systeme
+ecran_prive
 
 # One run: starts the disc at ROOT one way (FACON: "dalmor", the file at the
 # root as a file manager runs it when double-clicked; "autorun.sh"; "entree",
@@ -151,7 +126,7 @@ manque() {
   local chemin
   chemin=$(ldconfig -p | awk -v n="$soname" '$1 == n && /x86-64/ { print $NF; exit }')
   [ -n "$chemin" ] || { echo "FAIL ($nom): $soname is not on this machine" >&2; return 1; }
-  mount --bind "$vide" "$chemin"
+  mount --bind "$travail/vide" "$chemin"
   rm -f "$travail/boite.txt"
   printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s"\n' "$travail/boite.txt" > "$travail/bin/zenity"
   chmod +x "$travail/bin/zenity"

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include <link.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -66,6 +67,15 @@ std::string chemin_reel(const std::string& chemin)
     return ::realpath(chemin.c_str(), reel) ? std::string(reel) : chemin;
 }
 
+// The folder's real path, ending with a separator, to compare paths against.
+std::string racine_de(const std::string& dossier)
+{
+    std::string racine = chemin_reel(dossier);
+    if (racine.empty() || racine.back() != '/')
+        racine += '/';
+    return racine;
+}
+
 // How much of the mapping `z` the file covers: a page wholly past its end is
 // no page at all, and reading it kills the process.
 std::size_t couvert(const Zone& z)
@@ -80,23 +90,17 @@ std::size_t couvert(const Zone& z)
 // A writable mapping is the process's own once each of its pages has been
 // written to (copy on write). Other threads write to it meanwhile, so it is
 // not replaced but each page is written to by the kernel without changing a
-// byte; where the kernel cannot do that (before Linux 5.14), by adding zero
-// to one byte of each page atomically.
+// byte. Before Linux 5.14 the kernel cannot, and the mapping stays as it is.
 bool ecrire_chaque_page(const Zone& z)
 {
     const std::size_t longueur = couvert(z);
     if (longueur == 0)
         return true;
 #ifdef MADV_POPULATE_WRITE
-    if (::madvise(reinterpret_cast<void*>(z.debut), longueur, MADV_POPULATE_WRITE) == 0)
-        return true;
-    if (errno != EINVAL)
-        return false;
+    return ::madvise(reinterpret_cast<void*>(z.debut), longueur, MADV_POPULATE_WRITE) == 0;
+#else
+    return false;
 #endif
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    for (std::size_t i = 0; i < longueur; i += page)
-        __atomic_fetch_add(reinterpret_cast<unsigned char*>(z.debut + i), 0, __ATOMIC_RELAXED);
-    return true;
 }
 
 // Puts a copy of the read-only or code mapping `z` in its place, a slice at a
@@ -137,15 +141,52 @@ bool copier(const Zone& z)
 
 } // namespace
 
+std::vector<Plage> segments_charges(const std::string& dossier)
+{
+    struct Collecte {
+        std::string racine;
+        std::string programme;
+        std::vector<Plage> plages;
+    } collecte{racine_de(dossier), chemin_reel("/proc/self/exe"), {}};
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* objet, std::size_t, void* donnees) {
+            auto& c = *static_cast<Collecte*>(donnees);
+            const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+            // The program itself has no name in the loader's list.
+            const std::string nom = objet->dlpi_name && *objet->dlpi_name ? chemin_reel(objet->dlpi_name)
+                                                                          : c.programme;
+            if (nom.compare(0, c.racine.size(), c.racine) != 0)
+                return 0;
+            for (int i = 0; i < objet->dlpi_phnum; ++i) {
+                const auto& s = objet->dlpi_phdr[i];
+                if (s.p_type != PT_LOAD)
+                    continue;
+                const std::uintptr_t debut = objet->dlpi_addr + s.p_vaddr;
+                c.plages.push_back({debut & ~(page - 1), (debut + s.p_memsz + page - 1) & ~(page - 1)});
+            }
+            return 0;
+        },
+        &collecte);
+    return collecte.plages;
+}
+
 CopieEnMemoire copier_en_memoire(const std::string& dossier)
 {
-    std::string racine = chemin_reel(dossier);
-    if (racine.empty() || racine.back() != '/')
-        racine += '/';
+    return copier_en_memoire(dossier, segments_charges(dossier));
+}
+
+CopieEnMemoire copier_en_memoire(const std::string& dossier, const std::vector<Plage>& permises)
+{
+    const std::string racine = racine_de(dossier);
     CopieEnMemoire bilan;
     for (const Zone& z : zones_du_processus()) {
         // Shared mappings write through to their file: never the program's own.
         if (!z.privee || z.fichier.compare(0, racine.size(), racine) != 0)
+            continue;
+        const bool permise = std::any_of(permises.begin(), permises.end(), [&](const Plage& p) {
+            return p.debut <= z.debut && z.fin <= p.fin;
+        });
+        if (!permise)
             continue;
         if ((z.protection & PROT_WRITE) ? ecrire_chaque_page(z) : copier(z)) {
             bilan.octets += z.fin - z.debut;

@@ -4,7 +4,9 @@
 // taken out of its drive while the window is open ends nothing badly. Linux.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dalmor {
 
@@ -14,12 +16,28 @@ struct CopieEnMemoire {
     int echecs = 0;         // mappings left as they were (unreadable, or the system refused)
 };
 
-// Copies every private mapping of a file below `dossier` (an absolute path)
-// into anonymous memory at the same address, with the same contents and
-// protection, so that no page of it is ever read from the file again. What
-// was already copied is no longer a file's and is left alone: calling it again
-// only takes what was mapped since (a module loaded later). Safe to run on
-// any thread while others run the code being copied.
+// A range of addresses, its end excluded.
+struct Plage {
+    std::uintptr_t debut = 0;
+    std::uintptr_t fin = 0;
+};
+
+// The segments of the program and the libraries the loader has loaded from
+// files below `dossier` (an absolute path).
+std::vector<Plage> segments_charges(const std::string& dossier);
+
+// Copies every private mapping of a file below `dossier` that lies within
+// `permises` into anonymous memory at the same address, with the same contents
+// and protection, so that no page of it is ever read from the file again.
+// What was already copied is no longer a file's and is left alone: calling it
+// again only takes what was mapped since (a module loaded later). Safe to run
+// on any thread while others run the code being copied.
+CopieEnMemoire copier_en_memoire(const std::string& dossier, const std::vector<Plage>& permises);
+
+// The same for the program's own code and data and its libraries below
+// `dossier`, as the loader lists them once loaded whole: a library another
+// thread is loading at that moment, still being mapped, is left to a later
+// call, since copying it would undo what the loader maps next.
 CopieEnMemoire copier_en_memoire(const std::string& dossier);
 
 } // namespace dalmor

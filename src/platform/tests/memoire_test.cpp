@@ -16,7 +16,13 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-using dalmor::copier_en_memoire;
+using dalmor::Plage;
+
+// The test's own mappings stand for libraries the loader has loaded whole.
+dalmor::CopieEnMemoire copier_en_memoire(const std::string& dossier)
+{
+    return dalmor::copier_en_memoire(dossier, {Plage{0, UINTPTR_MAX}});
+}
 
 namespace {
 
@@ -179,6 +185,43 @@ TEST(CopieEnMemoire, UnSecondPassageNeRecopiePasLaMemeZone)
     projeter(plus_tard, ecrire(racine + "/charge_plus_tard.so", page), page, PROT_READ, MAP_PRIVATE);
     EXPECT_EQ(copier_en_memoire(racine).zones, 1);
     EXPECT_TRUE(contenu_intact(plus_tard.adresse, page));
+}
+
+// Only what the loader lists whole is copied: a mapping of a file below the
+// folder that is no loaded library (or one still being loaded) stays the file's.
+TEST(CopieEnMemoire, SeulsLesSegmentsChargesSontCopies)
+{
+    QTemporaryDir disque;
+    const std::string racine = disque.path().toStdString();
+    Projection p;
+    projeter(p, ecrire(racine + "/en_cours.so", page), page, PROT_READ, MAP_PRIVATE);
+    EXPECT_TRUE(dalmor::segments_charges(racine).empty());
+    EXPECT_EQ(dalmor::copier_en_memoire(racine).zones, 0);
+    EXPECT_TRUE(projete_depuis(racine + "/en_cours.so"));
+    const uintptr_t debut = reinterpret_cast<uintptr_t>(p.adresse);
+    EXPECT_EQ(dalmor::copier_en_memoire(racine, {Plage{debut, debut + page}}).zones, 1);
+}
+
+// The test program itself is loaded from its folder: its code is listed by
+// the loader and copied, and runs on from the copy.
+TEST(CopieEnMemoire, LeProgrammeLuiMemeEstCopie)
+{
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(n, 0);
+    const std::string programme(exe, static_cast<std::size_t>(n));
+    const std::string dossier = programme.substr(0, programme.rfind('/'));
+    EXPECT_FALSE(dalmor::segments_charges(dossier).empty());
+    const dalmor::CopieEnMemoire bilan = dalmor::copier_en_memoire(dossier);
+    EXPECT_GT(bilan.zones, 0);
+    EXPECT_EQ(bilan.echecs, 0);
+    // What is left of the program's file is only what the kernel could not
+    // make ours (none on this kernel, or its writable data before 5.14).
+    std::ifstream maps("/proc/self/maps");
+    std::string ligne;
+    while (std::getline(maps, ligne))
+        if (ligne.size() >= programme.size() && ligne.compare(ligne.size() - programme.size(), programme.size(), programme) == 0)
+            EXPECT_NE(ligne.find("rw-p"), std::string::npos) << ligne;
 }
 
 } // namespace
