@@ -1,9 +1,11 @@
 #pragma once
-// Readable Qt strings in test failure messages.
+// Readable values in test failure messages: byte strings are shown in full,
+// the zero bytes they may hold included.
 
-#include <QByteArrayView>
-#include <QString>
 #include <ostream>
+#include <string>
+#include <string_view>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(QByteArrayView s, std::ostream* os) { *os << '"' << s.toByteArray().toStdString() << '"'; }
+namespace dalmor::test {
+inline void imprimer(std::string_view s, std::ostream* os) { *os << '"' << s << '"'; }
+} // namespace dalmor::test
