@@ -160,11 +160,37 @@ std::int64_t plafond(std::int64_t n, std::int64_t d)
     return n >= 0 ? (n + d - 1) / d : -((-n) / d);
 }
 
-// Steps per quarter of an ellipse outline, from its larger half axis: finer
-// for larger ellipses, so that the chords stay within a fraction of a pixel.
-int pas_par_quart(double demi_axe)
+struct PointReel {
+    double x;
+    double y;
+};
+
+// A cubic arc cut in halves, at least once, until the control points of each
+// piece lie within a third of a pixel of its chord; the end of every piece
+// goes to `sortie`, in order. These steps give the edge pixels of the
+// toolkit's elliptic regions, the ones the window had so far.
+void aplatir(const std::array<PointReel, 4>& c, int profondeur, std::vector<PointReel>& sortie)
 {
-    return 2 * std::max(1, static_cast<int>(std::ceil(std::sqrt(demi_axe) * 0.65)));
+    const double dx = c[3].x - c[0].x;
+    const double dy = c[3].y - c[0].y;
+    const double corde = std::hypot(dx, dy);
+    auto ecart = [&](const PointReel& p) {
+        if (corde == 0)
+            return std::hypot(p.x - c[0].x, p.y - c[0].y);
+        return std::abs((p.x - c[0].x) * dy - (p.y - c[0].y) * dx) / corde;
+    };
+    if (profondeur >= 16 || (profondeur > 0 && std::max(ecart(c[1]), ecart(c[2])) < 0.33)) {
+        sortie.push_back(c[3]);
+        return;
+    }
+    auto milieu = [](const PointReel& a, const PointReel& b) {
+        return PointReel{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    };
+    const PointReel a = milieu(c[0], c[1]), b = milieu(c[1], c[2]), d = milieu(c[2], c[3]);
+    const PointReel e = milieu(a, b), f = milieu(b, d);
+    const PointReel m = milieu(e, f);
+    aplatir({c[0], a, e, m}, profondeur + 1, sortie);
+    aplatir({m, f, d, c[3]}, profondeur + 1, sortie);
 }
 
 } // namespace
@@ -181,8 +207,8 @@ Region Region::polygone(const std::vector<Point>& sommets, Remplissage remplissa
         bas = std::max(bas, p.y);
     }
 
-    // A crossing of the row through the pixel centres by an edge: the first
-    // column whose centre lies right of it (or on it), and the edge's direction.
+    // Where an edge crosses a row: the first column at or right of the
+    // crossing, and whether the edge runs down (+1) or up (-1).
     struct Croisement {
         std::int64_t colonne;
         int sens;
@@ -235,32 +261,27 @@ Region Region::ellipse(int gauche, int haut, int droite, int bas)
     if (!(w > 0) || !(h > 0))
         return {};
     // The outline the window system draws: four cubic arcs, one per quarter,
-    // each cut into equal steps of its parameter, the points brought to whole
-    // pixels and the polygon filled like any other.
+    // flattened into chords, the points brought to whole pixels (halves away
+    // from zero) and the polygon filled like any other.
     const double a = w / 2;
     const double b = h / 2;
     const double cx = gauche + a;
     const double cy = haut + b;
-    const int pas = pas_par_quart(std::max(a, b));
     constexpr double kappa = 0.5522847498; // control-point distance of a quarter circle
-    const std::array<std::array<double, 2>, 5> axes{{{a, 0}, {0, b}, {-a, 0}, {0, -b}, {a, 0}}};
-    std::vector<Point> sommets;
-    sommets.reserve(4 * static_cast<std::size_t>(pas));
-    for (int quart = 0; quart < 4; ++quart) {
-        const auto [ux, uy] = axes[static_cast<std::size_t>(quart)];
-        const auto [vx, vy] = axes[static_cast<std::size_t>(quart) + 1];
-        const double p0x = cx + ux, p0y = cy + uy;
-        const double p3x = cx + vx, p3y = cy + vy;
-        const double p1x = p0x + kappa * vx, p1y = p0y + kappa * vy;
-        const double p2x = p3x + kappa * ux, p2y = p3y + kappa * uy;
-        for (int i = 0; i < pas; ++i) {
-            const double t = double(i) / pas;
-            const double s = 1 - t;
-            const double x = s * s * s * p0x + 3 * s * s * t * p1x + 3 * s * t * t * p2x + t * t * t * p3x;
-            const double y = s * s * s * p0y + 3 * s * s * t * p1y + 3 * s * t * t * p2y + t * t * t * p3y;
-            sommets.push_back({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
-        }
+    const std::array<PointReel, 5> axes{{{a, 0}, {0, b}, {-a, 0}, {0, -b}, {a, 0}}};
+    std::vector<PointReel> trace{{cx + a, cy}};
+    for (std::size_t quart = 0; quart < 4; ++quart) {
+        const PointReel u = axes[quart];
+        const PointReel v = axes[quart + 1];
+        const PointReel p0{cx + u.x, cy + u.y};
+        const PointReel p3{cx + v.x, cy + v.y};
+        aplatir({p0, {p0.x + kappa * v.x, p0.y + kappa * v.y}, {p3.x + kappa * u.x, p3.y + kappa * u.y}, p3},
+                0, trace);
     }
+    std::vector<Point> sommets;
+    sommets.reserve(trace.size());
+    for (const PointReel& p : trace)
+        sommets.push_back({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
     return polygone(sommets, Remplissage::Alterne);
 }
 

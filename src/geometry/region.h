@@ -23,7 +23,9 @@ public:
     // one on a right or bottom edge as outside, as the window systems fill.
     static Region polygone(const std::vector<Point>& sommets, Remplissage remplissage);
     // Ellipse inscribed in the box left, top, right, bottom (right and bottom
-    // excluded, as the window system's elliptic regions are).
+    // excluded, as the window system's elliptic regions are): an outline of
+    // four cubic arcs flattened to whole-pixel points and filled as a polygon.
+    // A box without area gives the empty region.
     static Region ellipse(int gauche, int haut, int droite, int bas);
     static Region rectangle(const Rectangle& r);
 

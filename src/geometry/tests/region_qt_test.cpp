@@ -109,6 +109,47 @@ TEST(RegionContreQt, ZonesSensibles)
     }
 }
 
+TEST(RegionContreQt, PetitesEllipses)
+{
+    const std::array<int, 4> boites[] = {
+        {0, 0, 1, 1}, {4, 7, 6, 10}, {0, 0, 5, 5}, {0, 0, 6, 6}, {10, 20, 17, 24}, {-3, -2, 2, 6},
+    };
+    for (const auto& b : boites) {
+        SCOPED_TRACE(testing::Message() << b[0] << "," << b[1] << "," << b[2] << "," << b[3]);
+        comparer(ellipse(b), ellipse_qt(b), QRect(b[0] - 2, b[1] - 2, b[2] - b[0] + 4, b[3] - b[1] + 4));
+    }
+}
+
+// Elsewhere the outline's points may fall a pixel apart from the toolkit's:
+// where the two differ, both have pixels and neither has pixels within two
+// pixels, and the differences are a small part of the edge.
+TEST(RegionContreQt, EllipsesQuelconquesPresDuBord)
+{
+    for (int w = 5; w <= 80; w += 3)
+        for (int h = 5; h <= 80; h += 2) {
+            const std::array<int, 4> b{5, 9, 5 + w, 9 + h};
+            const Region a = ellipse(b);
+            const QRegion q = ellipse_qt(b);
+            int differents = 0;
+            for (int y = 8; y <= 10 + h; ++y)
+                for (int x = 4; x <= 6 + w; ++x) {
+                    if (a.contient(x, y) == q.contains(QPoint(x, y)))
+                        continue;
+                    ++differents;
+                    bool les_deux = false, aucun = false;
+                    for (int dy = -2; dy <= 2; ++dy)
+                        for (int dx = -2; dx <= 2; ++dx) {
+                            const bool pa = a.contient(x + dx, y + dy);
+                            const bool pq = q.contains(QPoint(x + dx, y + dy));
+                            les_deux = les_deux || (pa && pq);
+                            aucun = aucun || (!pa && !pq);
+                        }
+                    ASSERT_TRUE(les_deux && aucun) << w << "x" << h << " at " << x << "," << y;
+                }
+            EXPECT_LE(differents, (w + h) / 2) << w << "x" << h;
+        }
+}
+
 struct CasPoint {
     int x, y;
     bool dedans;
