@@ -5,8 +5,11 @@
 #include "help/entrees_aide.h"
 #include "shape/zones.h"
 
-#include <QStringList>
+#include "formats/texte.h"
+
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace dalmor {
@@ -35,6 +38,25 @@ std::vector<Controle> labels_fiche()
     return labels;
 }
 
+// Runs of blanks as one space, none at either end.
+std::string simplifier(std::string_view texte)
+{
+    std::string r;
+    bool blanc = false;
+    for (std::size_t i = 0; i < texte.size();) {
+        const std::size_t debut = i;
+        if (est_blanc(point_suivant(texte, i))) {
+            blanc = !r.empty();
+            continue;
+        }
+        if (blanc)
+            r += ' ';
+        blanc = false;
+        r.append(texte.substr(debut, i - debut));
+    }
+    return r;
+}
+
 } // namespace
 
 Role role_partie(Partie p)
@@ -48,7 +70,7 @@ Role role_partie(Partie p)
     }
 }
 
-QString nom_lu(const Contexte& ctx, Partie p)
+std::string nom_lu(const Contexte& ctx, Partie p)
 {
     const DefinitionPartie& d = definition(p);
     const Vue& vue = ctx.vue;
@@ -56,19 +78,19 @@ QString nom_lu(const Contexte& ctx, Partie p)
     case P::bouton_central:
         if (ctx.etat.categorie_en_cours)
             if (const Action* a = action_du_type(ctx.etat.type_action))
-                return QString::fromUtf8(a->verbe);
+                return a->verbe;
         break;
     case P::liste:
     case P::categorie:
-        if (const QString titre = vue.legende(C::Label_categorie); !titre.isEmpty())
+        if (std::string titre = vue.legende(C::Label_categorie); !titre.empty())
             return titre;
         break;
     case P::banniere:
         if (const int n = banniere_montree(ctx.etat))
-            return QStringLiteral("%1 %2 sur %3").arg(QString::fromUtf8(d.nom)).arg(n).arg(ctx.etat.nb_pub);
+            return std::string(d.nom) + " " + std::to_string(n) + " sur " + std::to_string(ctx.etat.nb_pub);
         break;
     case P::numero:
-        return QStringLiteral("Numéro %1").arg(vue.legende(C::label_numero));
+        return "Numéro " + vue.legende(C::label_numero);
     case P::panneau:
         return texte_fiche(vue);
     default:
@@ -77,7 +99,7 @@ QString nom_lu(const Contexte& ctx, Partie p)
     return nom_partie(d);
 }
 
-QString description_lue(Partie p)
+std::string description_lue(Partie p)
 {
     const DefinitionPartie& d = definition(p);
     if (!d.entree)
@@ -85,9 +107,7 @@ QString description_lue(Partie p)
     const DefinitionAide& aide = definition_aide(*d.entree);
     for (size_t i = 0; i < labels_aide.size(); ++i)
         if (labels_aide[i] == C::label_descriptif && aide.textes[i])
-            return QString::fromUtf8(aide.textes[i]->data(), static_cast<qsizetype>(aide.textes[i]->size()))
-                .replace(u'\n', u' ')
-                .simplified();
+            return simplifier(*aide.textes[i]);
     return {};
 }
 
@@ -117,52 +137,70 @@ EtatLu etat_lu(const Contexte& ctx, Partie p)
         break;
     case P::minimiser:
     case P::quitter: e.allume = d.controle && vue.est_visible(*d.controle); break;
-    case P::categorie: e.expose = !vue.legende(C::Label_categorie).isEmpty(); break;
-    case P::numero: e.expose = !vue.legende(C::label_numero).isEmpty(); break;
-    case P::panneau: e.expose = vue.est_visible(C::zone_texte) && !texte_fiche(vue).isEmpty(); break;
+    case P::categorie: e.expose = !vue.legende(C::Label_categorie).empty(); break;
+    case P::numero: e.expose = !vue.legende(C::label_numero).empty(); break;
+    case P::panneau: e.expose = vue.est_visible(C::zone_texte) && !texte_fiche(vue).empty(); break;
     default: break;
     }
     return e;
 }
 
-QRect boite_partie(Partie p)
+Rectangle boite_partie(Partie p)
 {
     const DefinitionPartie& d = definition(p);
     switch (d.zone) {
     case Zone::Secteur: {
-        QRect b;
-        for (const QPoint& s : table_secteurs()[static_cast<size_t>(d.secteur - 1)].sommets)
-            b |= QRect(s, QSize(1, 1));
-        return b;
+        const auto& sommets = table_secteurs()[static_cast<size_t>(d.secteur - 1)].sommets;
+        int gauche = sommets[0].x, haut = sommets[0].y, droite = gauche, bas = haut;
+        for (const Point& s : sommets) {
+            gauche = std::min(gauche, s.x), haut = std::min(haut, s.y);
+            droite = std::max(droite, s.x), bas = std::max(bas, s.y);
+        }
+        return {gauche, haut, droite - gauche + 1, bas - haut + 1};
     }
     case Zone::Region: {
         const auto& b = p == P::bouton_central ? boite_bouton_central : boite_explorateur;
-        return QRect(QPoint(b[0], b[1]), QPoint(b[2] - 1, b[3] - 1));
+        return {b[0], b[1], b[2] - b[0], b[3] - b[1]};
     }
     case Zone::Rectangle: {
-        const Rectangle& r = d.rectangle();
-        return QRectF(QPointF(r.x1, r.y1), QPointF(r.x2 + 1, r.y2 + 1)).toRect();
+        // The bounds are inclusive; the box's edges are rounded.
+        const RectangleZone& r = d.rectangle();
+        const auto arrondi = [](double v) { return static_cast<int>(std::lround(v)); };
+        return {arrondi(r.x1), arrondi(r.y1), arrondi(r.x2 + 1 - r.x1), arrondi(r.y2 + 1 - r.y1)};
     }
     case Zone::Controle: break;
     }
-    // A control's design place, inside its containers.
-    QRect boite;
+    // A control inside a container lies at its place in the container.
+    Rectangle boite;
+    bool nulle = true;
     for (std::optional<Controle> c = d.controle; c; c = definition(*c).conteneur) {
         const DefinitionControle& dc = definition(*c);
-        const QRect r(dc.gauche / twips_par_pixel_design, dc.haut / twips_par_pixel_design,
-                      dc.largeur / twips_par_pixel_design, dc.hauteur / twips_par_pixel_design);
-        boite = boite.isNull() ? r : boite.translated(r.topLeft());
+        const auto pixels = [](double twips) { return static_cast<int>(twips / twips_par_pixel_design); };
+        const Rectangle r{pixels(dc.gauche), pixels(dc.haut), pixels(dc.largeur), pixels(dc.hauteur)};
+        if (nulle) {
+            boite = r;
+        } else {
+            boite.x += r.x;
+            boite.y += r.y;
+        }
+        nulle = boite.largeur == 0 && boite.hauteur == 0;
     }
     return boite;
 }
 
-QString texte_fiche(const Vue& vue)
+std::string texte_fiche(const Vue& vue)
 {
-    QStringList lignes;
-    for (Controle c : labels_fiche())
-        if (const QString t = vue.legende(c).trimmed(); !t.isEmpty())
-            lignes << t;
-    return lignes.join(u'\n');
+    std::string texte;
+    for (Controle c : labels_fiche()) {
+        const std::string legende = vue.legende(c);
+        const std::string_view t = rogner(legende);
+        if (t.empty())
+            continue;
+        if (!texte.empty())
+            texte += '\n';
+        texte += t;
+    }
+    return texte;
 }
 
 } // namespace dalmor

@@ -5,8 +5,9 @@
 
 #include "parts/parties.h"
 
-#include <QRect>
-#include <QString>
+#include "geometry/point.h"
+
+#include <string>
 
 namespace dalmor {
 
@@ -19,10 +20,10 @@ Role role_partie(Partie p);
 // "Ouvrir", "Installer"); the list: the category's title; the banner: which
 // one is on show ("Bannière partenaire 2 sur 4"); the issue number
 // ("Numéro 60"); the record panel: its captions in order.
-QString nom_lu(const Contexte& ctx, Partie p);
+std::string nom_lu(const Contexte& ctx, Partie p);
 
 // The part's help entry, as one line: what help mode would write about it.
-QString description_lue(Partie p);
+std::string description_lue(Partie p);
 
 struct EtatLu {
     bool expose = true;  // in the reader's tree: a display that is hidden or blank is not
@@ -35,10 +36,10 @@ EtatLu etat_lu(const Contexte& ctx, Partie p);
 
 // Where the part lies on the window, in window pixels: the box of its hot
 // area, rectangle or control.
-QRect boite_partie(Partie p);
+Rectangle boite_partie(Partie p);
 
 // The record panel's captions from top to bottom, blank ones left out, one a
 // line.
-QString texte_fiche(const Vue& vue);
+std::string texte_fiche(const Vue& vue);
 
 } // namespace dalmor

@@ -11,10 +11,11 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace dalmor {
 
-struct Rectangle;
+struct RectangleZone;
 
 // In the keyboard's focus order: the wheel's sectors, the centre button, the
 // list, the lens, the banner, help, minimise, quit; then the displays, which
@@ -54,7 +55,7 @@ struct DefinitionPartie {
     Zone zone;
     int secteur;                                       // Zone::Secteur: slot 1..7
     std::optional<Region> Regions::*region;            // Zone::Region
-    const Rectangle& (*rectangle)();                   // Zone::Rectangle
+    const RectangleZone& (*rectangle)();                   // Zone::Rectangle
     // The control whose pointer events are the part's (Zone::Controle), or
     // the picture that shows it lit or chosen.
     std::optional<Controle> controle;
@@ -81,6 +82,6 @@ const DefinitionPartie* partie_du_controle(Controle c);
 // The part of sector slot 1..7.
 Partie partie_secteur(int slot);
 // The name a reader is told: a sector is named by its category's title.
-QString nom_partie(const DefinitionPartie& d);
+std::string nom_partie(const DefinitionPartie& d);
 
 } // namespace dalmor
