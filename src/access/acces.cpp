@@ -2,6 +2,7 @@
 
 #include "access/fenetre_accessible.h"
 #include "parts/lecture.h"
+#include "platform/passerelle_qt.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -44,8 +45,8 @@ public:
         if (!fenetre_)
             return {};
         switch (t) {
-        case QAccessible::Name: return nom_lu(f_->contexte_lu(), partie_);
-        case QAccessible::Description: return description_lue(partie_);
+        case QAccessible::Name: return qs(nom_lu(f_->contexte_lu(), partie_));
+        case QAccessible::Description: return qs(description_lue(partie_));
         default: return {};
         }
     }
@@ -55,7 +56,7 @@ public:
     {
         if (!fenetre_)
             return {};
-        const QRect b = boite_partie(partie_);
+        const QRect b = qrect(boite_partie(partie_));
         return QRect(fenetre_->mapToGlobal(b.topLeft()), b.size());
     }
 
@@ -299,10 +300,10 @@ private:
         QWidget* liste = f_ ? f_->widget_liste() : nullptr;
         if (!liste)
             return;
-        const QString nom = nom_lu(f_->contexte_lu(), Partie::liste);
+        const QString nom = qs(nom_lu(f_->contexte_lu(), Partie::liste));
         if (liste->accessibleName() != nom)
             liste->setAccessibleName(nom);
-        const QString description = description_lue(Partie::liste);
+        const QString description = qs(description_lue(Partie::liste));
         if (liste->accessibleDescription() != description)
             liste->setAccessibleDescription(description);
     }

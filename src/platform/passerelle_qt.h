@@ -8,6 +8,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,11 @@ namespace dalmor {
 
 inline QString qs(std::string_view texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
 inline std::string ss(const QString& texte) { return texte.toStdString(); }
+
+// Bytes, viewed without a copy either way, or copied.
+inline std::string_view sv(QByteArrayView octets) { return std::string_view(octets.data(), static_cast<std::size_t>(octets.size())); }
+inline QByteArrayView qbv(std::string_view octets) { return QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())); }
+inline QByteArray qba(std::string_view octets) { return QByteArray(octets.data(), static_cast<qsizetype>(octets.size())); }
 
 inline QStringList qs(const std::vector<std::string>& liste)
 {
