@@ -3,7 +3,7 @@
 // of the mistakes the tests put into it: files as the magazine's team writes
 // them (Windows-1252, CR LF), sounds, banners.
 
-#include "banners/tests/gif_test.h"
+#include "banners/tests/vue_banniere_gif.h"
 #include "platform/testing/arbre_qt.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 
 #include "banners/vue_banniere.h"
 
-#include "gif_test.h"
+#include "vue_banniere_gif.h"
 #include "platform/testing/arbre_qt.h"
 
 #include <QImage>
