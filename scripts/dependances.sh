@@ -10,10 +10,13 @@ paquets=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-xserver-utils imagemagick xdg-utils python3 python3-pil
   strace xdotool poppler-utils
-  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca xcompmgr x11-utils
   clang libclang-rt-14-dev
-  xorriso patchelf qt6-wayland fuse fuseiso python3-fusepy python3-xlib openbox
+  xorriso patchelf qt6-wayland fuse fuseiso python3-fusepy python3-xlib openbox weston
   liblz4-dev
+  # The core's tests built for Windows and run under Wine. wine64 alone has
+  # no launcher on the PATH: wine brings wine and wineboot.
+  g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine64 wine
 )
 
 manquants=()

@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
 # Launch to first frame from a CD drive, as a reader gets it: the disc as it
-# ships (its private Qt, started by autorun.sh through the pre-read sweep)
-# against the toolkit's floor (a frameless 800x600 Qt window showing the skin
-# as a PNG file, with the same private Qt beside it, on a disc of its own),
-# both served by the model of a 24x drive (tools/lecteur/), cold at every run,
-# in one run, in turn.
+# ships, started each way a reader starts it (the file `dalmor` at the root
+# double-clicked, i.e. executed directly; autorun.sh; the desktop entry's Exec
+# line), against the toolkit's floor (a frameless 800x600 Qt window showing
+# the skin as a PNG file, with the same private Qt beside it, on a disc of its
+# own), all served by the model of a 24x drive (tools/lecteur/), cold at every
+# run, in one run, in turn.
 #
 #   scripts/mesurer_disque.sh [BUILD_DIR]
 #
 # BUILD_DIR defaults to build-disque at the top of the repository (configured
 # RelWithDebInfo when new). Environment:
-#   PAIRES=3           runs of each side (A B, then B A, ...)
-#   SANS_BALAYAGE=1    adds a third side: the same disc, the interface started
-#                      directly (no pre-read sweep), to see what the sweep gives
+#   PAIRES=3           runs of each side (A B C D, then D C B A, ...)
+#   SANS_BALAYAGE=1    adds a side: the interface itself (.dalmor) started
+#                      directly, without the launcher's checks and sweep
+#   CHAUD=1            warm instead: each run starts the program once on the
+#                      drive, then times a second start on the same mount,
+#                      each way in against the interface started directly
+#   CHAUD=fuseiso      the same, the image read through fuseiso
+#   CHAUD=disque       the same from the hard disk (the installed tree), and
+#                      against the bare floor too (the system's Qt, no disc)
 #   JOURNAUX=DIR       keeps each run's list of drive reads there
 # Prints each run, then the medians: first map and first frame (s), MB read
 # and separate places read before the first frame, the drive's limit for
-# those bytes (bytes / 3.6 MB/s) and frame / limit; then the ratio of the
-# interface's first frame to the floor's, pair by pair. A benchmark, not a
-# test: the exit status is 0 when everything could be measured.
+# those bytes (bytes / 3.6 MB/s) and frame / limit; then the ratio of each
+# side's first frame to the floor's (warm: to the direct start's), pair by
+# pair. A benchmark, not a test: the exit status is 0 when everything could
+# be measured.
 # Needs root (FUSE mounts), /dev/fuse, xvfb-run, xorriso, patchelf,
 # python3-fusepy and python3-xlib (scripts/dependances.sh).
 set -euo pipefail
@@ -60,7 +68,7 @@ carte "$image" >"$travail/interface.carte"
 plancher=$travail/plancher
 mkdir -p "$plancher"
 cp -a "$arbre/qt" "$arbre/qt.conf" "$plancher/"
-rm -f "$plancher/qt/prelecture" "$plancher/qt/prelecture.lst"
+rm -f "$plancher/qt/prelecture.lst" "$plancher/qt/systeme.lst"
 install -m 755 -s "$build/src/shell/mesure/plancher_premiere_image" "$plancher/"
 # A DT_RPATH, as the interface's: it also serves the libraries' own needs.
 patchelf --force-rpath --set-rpath '$ORIGIN/qt/lib' "$plancher/plancher_premiere_image"
@@ -69,11 +77,42 @@ xorriso -no_rc -report_about WARNING -outdev "$travail/plancher.iso" -joliet on 
     -map "$plancher" / -commit >/dev/null 2>&1
 carte "$travail/plancher.iso" >"$travail/plancher.carte"
 
-cotes=(--cote interface "$arbre" "$travail/interface.carte" '{d}/autorun.sh'
-       --cote plancher "$plancher" "$travail/plancher.carte" '{d}/plancher_premiere_image {d}/peau.png --sans-fin')
-if [[ ${SANS_BALAYAGE:-0} == 1 ]]; then
-    cotes+=(--cote sans-balayage "$arbre" "$travail/interface.carte" '{d}/dalmor')
-fi
+options=()
+case ${CHAUD:-0} in
+    0)
+        cotes=(--cote racine "$arbre" "$travail/interface.carte" '{d}/dalmor'
+               --cote plancher "$plancher" "$travail/plancher.carte" '{d}/plancher_premiere_image {d}/peau.png --sans-fin'
+               --cote autorun.sh "$arbre" "$travail/interface.carte" '{d}/autorun.sh'
+               --cote entree "$arbre" "$travail/interface.carte" 'entree:{d}/zelvo.desktop')
+        if [[ ${SANS_BALAYAGE:-0} == 1 ]]; then
+            cotes+=(--cote sans-balayage "$arbre" "$travail/interface.carte" '{d}/.dalmor')
+        fi
+        options=(--reference plancher) ;;
+    *)
+        source=$arbre
+        if [[ $CHAUD == disque ]]; then
+            # From the hard disk: the disc's tree where it was installed,
+            # against the bare floor (the system's Qt, no disc).
+            options=(--sur-place)
+        elif [[ $CHAUD == fuseiso ]]; then
+            command -v fuseiso >/dev/null || { echo "fuseiso is missing (scripts/dependances.sh)" >&2; exit 2; }
+            source=$image
+            options=(--fuseiso)
+        fi
+        cotes=(--cote direct "$source" "$travail/interface.carte" '{d}/.dalmor'
+               --cote racine "$source" "$travail/interface.carte" '{d}/dalmor'
+               --cote autorun.sh "$source" "$travail/interface.carte" '{d}/autorun.sh'
+               --cote entree "$source" "$travail/interface.carte" 'entree:{d}/zelvo.desktop')
+        options+=(--chaud --reference direct)
+        # The disc in the cache: the same first start for every side, through
+        # the launcher, whose sweep reads all the start needs.
+        [[ $CHAUD == disque ]] || options+=(--chauffe '{d}/dalmor')
+        if [[ $CHAUD == disque ]]; then
+            cotes+=(--cote plancher-nu "$source" "$travail/interface.carte"
+                    "$build/src/shell/mesure/plancher_premiere_image $travail/plancher/peau.png --sans-fin")
+            options+=(plancher-nu)
+        fi ;;
+esac
 journaux=()
 [[ -n ${JOURNAUX:-} ]] && journaux=(--journaux "$JOURNAUX")
 
@@ -87,4 +126,4 @@ if [[ $(id -u) == 0 ]] && command -v unshare >/dev/null; then
     isoler=(unshare -n)
 fi
 "${isoler[@]}" xvfb-run -a -s "-screen 0 1024x768x24" \
-    "$python" "$lecteur/mesurer.py" --paires "$paires" "${journaux[@]}" "${cotes[@]}"
+    "$python" "$lecteur/mesurer.py" --paires "$paires" "${options[@]}" "${journaux[@]}" "${cotes[@]}"

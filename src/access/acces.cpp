@@ -1,6 +1,7 @@
 #include "access/acces.h"
 
 #include "access/fenetre_accessible.h"
+#include "parts/focus.h"
 #include "parts/lecture.h"
 #include "platform/passerelle_qt.h"
 
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -21,7 +23,19 @@ namespace {
 // The one action of every button of the machine.
 const QString appuyer = QStringLiteral("Appuyer");
 
-bool presente(const Contexte& ctx, Partie p) { return definition(p).focalisable || etat_lu(ctx, p).expose; }
+bool presente(const Contexte& ctx, Partie p) { return focalisable(p, en_aide(ctx.etat)) || etat_lu(ctx, p).expose; }
+
+QAccessible::Role role_qt(Partie p)
+{
+    switch (role_partie(p)) {
+    case Role::Etiquette: return QAccessible::StaticText;
+    case Role::Image: return QAccessible::Graphic;
+    case Role::Liste: return QAccessible::List;
+    case Role::Bouton: break;
+    }
+    // Help is a switch, on or off: a reader says which.
+    return p == Partie::aide ? QAccessible::CheckBox : QAccessible::Button;
+}
 
 // A part of the machine that has no widget of its own (all but the list).
 class InterfacePartie : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -46,7 +60,8 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name: return qs(nom_lu(f_->contexte_lu(), partie_));
-        case QAccessible::Description: return qs(description_lue(partie_));
+        // In help mode the help is said as the panel shows it, once.
+        case QAccessible::Description: return en_aide(f_->contexte_lu().etat) ? QString() : qs(description_lue(partie_));
         default: return {};
         }
     }
@@ -60,10 +75,7 @@ public:
         return QRect(fenetre_->mapToGlobal(b.topLeft()), b.size());
     }
 
-    QAccessible::Role role() const override
-    {
-        return role_partie(partie_) == Role::Etiquette ? QAccessible::StaticText : QAccessible::Button;
-    }
+    QAccessible::Role role() const override { return role_qt(partie_); }
 
     QAccessible::State state() const override
     {
@@ -75,12 +87,13 @@ public:
         const Contexte& ctx = f_->contexte_lu();
         const EtatLu e = etat_lu(ctx, partie_);
         const bool a_l_ecran = fenetre_->isVisible() && !fenetre_->isMinimized();
-        s.invisible = !a_l_ecran || !e.expose;
+        const bool aide = en_aide(ctx.etat);
+        s.invisible = !a_l_ecran || !(e.expose || focalisable(partie_, aide));
         s.offscreen = !a_l_ecran;
+        s.focusable = focalisable(partie_, aide);
+        s.focused = s.focusable && fenetre_->hasFocus() && f_->partie_focalisee() == partie_;
         if (role_partie(partie_) != Role::Bouton)
             return s;
-        s.focusable = true;
-        s.focused = fenetre_->hasFocus() && f_->partie_focalisee() == partie_;
         s.pressed = e.enfonce;
         s.hotTracked = e.allume;
         if (partie_ == Partie::aide) {
@@ -126,6 +139,49 @@ private:
     QPointer<QWidget> fenetre_;
     FenetreAccessible* f_;
     Partie partie_;
+};
+
+// What is said to a reader away from the focus: entering and leaving help
+// mode, and in help mode the help each part shows as the focus reaches it.
+// A notification that shows is spoken at once by the readers, whatever has
+// the focus; it holds the last text said.
+class InterfaceAnnonce : public QAccessibleInterface {
+public:
+    explicit InterfaceAnnonce(QWidget* fenetre) : fenetre_(fenetre) {}
+
+    bool isValid() const override { return !fenetre_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return fenetre_ ? fenetre_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return fenetre_ ? QAccessible::queryAccessibleInterface(fenetre_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? texte : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        // Over the record panel, where help mode writes.
+        if (!fenetre_)
+            return {};
+        const QRect b = qrect(boite_partie(Partie::panneau));
+        return QRect(fenetre_->mapToGlobal(b.topLeft()), b.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = texte.isEmpty() || !fenetre_ || !fenetre_->isVisible();
+        return s;
+    }
+
+    QString texte;
+
+private:
+    QPointer<QWidget> fenetre_;
 };
 
 // What a reader was last told of a part.
@@ -187,6 +243,10 @@ public:
                 QAccessible::deleteAccessibleInterface(id);
                 id = 0;
             }
+        if (id_annonce_) {
+            QAccessible::deleteAccessibleInterface(id_annonce_);
+            id_annonce_ = 0;
+        }
     }
 
     QAccessible::State state() const override
@@ -197,11 +257,14 @@ public:
         return s;
     }
 
-    int childCount() const override { return static_cast<int>(enfants().size()); }
+    // The parts, then the notification once it has said something.
+    int childCount() const override { return static_cast<int>(enfants().size()) + (annonce() ? 1 : 0); }
 
     QAccessibleInterface* child(int index) const override
     {
         const std::vector<Partie> e = enfants();
+        if (index == static_cast<int>(e.size()))
+            return annonce();
         if (index < 0 || index >= static_cast<int>(e.size()))
             return nullptr;
         return interface_partie(e[static_cast<size_t>(index)]);
@@ -213,6 +276,8 @@ public:
         for (size_t i = 0; i < e.size(); ++i)
             if (interface_partie(e[i]) == enfant)
                 return static_cast<int>(i);
+        if (enfant && enfant == annonce())
+            return static_cast<int>(e.size());
         return -1;
     }
 
@@ -265,7 +330,30 @@ public:
             }
             avant = std::move(maintenant);
         }
+        // Help mode on or off is said whatever has the focus; on, with the
+        // help it shows first.
+        const bool aide = en_aide(ctx.etat);
+        if (base_prise_ && aide != aide_) {
+            const QString accueil = qs(texte_fiche(ctx));
+            annoncer(aide ? QStringLiteral("Mode aide activé. ") + accueil : QStringLiteral("Mode aide désactivé."));
+        }
+        aide_ = aide;
         base_prise_ = true;
+    }
+
+    void annoncer(const QString& texte)
+    {
+        if (!widget())
+            return;
+        if (!id_annonce_) {
+            id_annonce_ = QAccessible::registerAccessibleInterface(new InterfaceAnnonce(widget()));
+            QAccessibleEvent cree(QAccessible::accessibleInterface(id_annonce_), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&cree);
+        }
+        auto* a = static_cast<InterfaceAnnonce*>(QAccessible::accessibleInterface(id_annonce_));
+        a->texte = texte;
+        QAccessibleEvent montre(a, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&montre);
     }
 
     void signaler_focus()
@@ -273,25 +361,43 @@ public:
         if (!f_)
             return;
         const std::optional<Partie> p = f_->partie_focalisee();
-        if (!p || *p == Partie::liste || !widget() || !widget()->hasFocus())
+        if (!p)
             return;
-        QAccessibleEvent ev(interface_partie(*p), QAccessible::Focus);
-        QAccessible::updateAccessibility(&ev);
+        if (*p != Partie::liste && widget() && widget()->hasFocus()) {
+            QAccessibleEvent ev(interface_partie(*p), QAccessible::Focus);
+            QAccessible::updateAccessibility(&ev);
+        }
+        // In help mode the focus writes the part's help into the panel: it is
+        // said after the part, as the panel shows it (the panel itself reads
+        // it as its name), marked as help.
+        const Contexte& ctx = f_->contexte_lu();
+        if (en_aide(ctx.etat) && *p != Partie::panneau)
+            annoncer(QStringLiteral("Aide : ") + qs(texte_fiche(ctx)));
     }
 
     bool en_attente = false;
 
 private:
+    // In the keyboard's order, then the parts outside it (the flag).
     std::vector<Partie> enfants() const
     {
         std::vector<Partie> e;
         if (!widget() || !f_)
             return e;
         const Contexte& ctx = f_->contexte_lu();
+        const auto ordre = ordre_focus();
+        for (Partie p : ordre)
+            if (presente(ctx, p))
+                e.push_back(p);
         for (const DefinitionPartie& d : table_parties())
-            if (presente(ctx, d.id))
+            if (std::find(ordre.begin(), ordre.end(), d.id) == ordre.end() && presente(ctx, d.id))
                 e.push_back(d.id);
         return e;
+    }
+
+    QAccessibleInterface* annonce() const
+    {
+        return id_annonce_ ? QAccessible::accessibleInterface(id_annonce_) : nullptr;
     }
 
     // The list is a control: its name and description are set on it.
@@ -303,7 +409,7 @@ private:
         const QString nom = qs(nom_lu(f_->contexte_lu(), Partie::liste));
         if (liste->accessibleName() != nom)
             liste->setAccessibleName(nom);
-        const QString description = qs(description_lue(Partie::liste));
+        const QString description = en_aide(f_->contexte_lu().etat) ? QString() : qs(description_lue(Partie::liste));
         if (liste->accessibleDescription() != description)
             liste->setAccessibleDescription(description);
     }
@@ -329,6 +435,8 @@ private:
     mutable std::array<QAccessible::Id, nb_parties> ids_{};
     std::array<Vu, nb_parties> vu_{};
     bool base_prise_ = false;
+    bool aide_ = false;
+    QAccessible::Id id_annonce_ = 0;
 };
 
 QAccessibleInterface* fabrique(const QString&, QObject* objet)
@@ -385,10 +493,18 @@ void acces_fin(QWidget* fenetre)
 
 void acces_focus(QWidget* fenetre)
 {
-    if (InterfaceFenetre* i = interface_fenetre(fenetre)) {
-        i->signaler_focus();
-        acces_changement(fenetre);
-    }
+    if (!interface_fenetre(fenetre))
+        return;
+    // After the toolkit's own focus event for the window, which follows a
+    // change of focus widget: a reader speaks the last focus it is told of,
+    // and that must be the part, never the window.
+    QPointer<QWidget> w(fenetre);
+    QTimer::singleShot(0, fenetre, [w] {
+        if (InterfaceFenetre* i = interface_fenetre(w)) {
+            i->signaler_focus();
+            acces_changement(w);
+        }
+    });
 }
 
 } // namespace dalmor

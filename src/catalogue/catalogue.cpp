@@ -48,6 +48,7 @@ void montrer_fiche(Contexte& ctx, const FicheAffichee& f)
     etat.chemin_brut = f.chemin_brut;
     etat.chemin_relatif = f.chemin_relatif;
     etat.chemin_lancement = f.chemin_lancement;
+    etat.nom_fiche = f.nom;
     vue.legende(C::label_descriptif, f.descriptif);
 }
 

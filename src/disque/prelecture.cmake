@@ -1,9 +1,11 @@
 # Profiles the start of the interface from the disc's tree, before the image
-# is made: writes the pre-read list into the tree (qt/prelecture.lst, read by
-# qt/prelecture in one forward sweep before the interface starts) and the sort
-# weights that lay those files out on the disc in the order the start reads
-# them. Needs FUSE, Xvfb, python3-fusepy and python3-xlib; without them the
-# disc is made without list or weights, and works the same, only slower.
+# is made, on X11 and (with weston) on Wayland: writes the pre-read list into
+# the tree (qt/prelecture.lst, read by the launcher `dalmor` in one forward
+# sweep before the interface starts) and the sort weights that lay those
+# files out on the disc in the order the start reads them. Needs FUSE, Xvfb,
+# python3-fusepy and python3-xlib; without them the disc is made without list
+# or weights, and works the same, only slower. Without weston the list covers
+# X11 only.
 #   cmake -DARBRE=TREE -DPOIDS=OUT -DOUTILS=tools/lecteur -P prelecture.cmake
 
 file(REMOVE "${POIDS}")
@@ -18,8 +20,8 @@ endif()
 if(NOT XVFB_RUN)
   list(APPEND manque xvfb-run)
 endif()
-if(NOT EXISTS "${ARBRE}/qt/prelecture" OR NOT EXISTS "${OUTILS}/profiler.py")
-  list(APPEND manque prelecture)
+if(NOT EXISTS "${ARBRE}/dalmor" OR NOT EXISTS "${OUTILS}/profiler.py")
+  list(APPEND manque launcher)
 endif()
 if(PYTHON3 AND NOT manque)
   execute_process(COMMAND "${PYTHON3}" -c "import fusepy, Xlib" RESULT_VARIABLE r OUTPUT_QUIET ERROR_QUIET)
@@ -35,8 +37,8 @@ endif()
 execute_process(
   COMMAND "${XVFB_RUN}" -a -s "-screen 0 1024x768x24"
           "${PYTHON3}" "${OUTILS}/profiler.py" "${ARBRE}"
-          --liste qt/prelecture.lst --poids "${POIDS}"
-          --en-tete qt/prelecture qt/prelecture.lst -- "{d}/dalmor"
+          --liste qt/prelecture.lst --poids "${POIDS}" --wayland 3
+          --en-tete dalmor qt/systeme.lst qt/prelecture.lst -- "{d}/dalmor"
   RESULT_VARIABLE r)
 if(NOT r EQUAL 0)
   file(REMOVE "${POIDS}" "${ARBRE}/qt/prelecture.lst")

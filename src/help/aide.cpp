@@ -1,5 +1,6 @@
 #include "help/aide.h"
 
+#include "catalogue/catalogue.h"
 #include "formats/fiche.h"
 #include "state/touches.h"
 
@@ -45,6 +46,21 @@ void allumer_categorie_courante(Contexte& ctx)
     const int courant = numero ? secteur_de_categorie(*numero) : 0;
     for (int i = 1; i <= 7; ++i)
         ctx.vue.montrer(image_secteur(i), i == courant);
+}
+
+// The window help mode leaves works at once: the current category's title,
+// list and record come back, as the lit sector and the centre button already
+// say. Otherwise the list stays empty and the lit sector, covered by its
+// picture, cannot be pressed to fill it again.
+void rendre_categorie_courante(Contexte& ctx)
+{
+    const std::optional<int16_t>& numero = ctx.etat.categorie_en_cours;
+    const Categorie* cat = numero ? categorie_du_secteur(secteur_de_categorie(*numero)) : nullptr;
+    if (!cat)
+        return;
+    ctx.vue.legende(Controle::Label_categorie, std::string(cat->titre));
+    charger_liste(ctx);
+    afficher_fiche(ctx);
 }
 
 } // namespace
@@ -97,6 +113,7 @@ void sortir_aide(Contexte& ctx, SourceAide source)
     if (s->cacher_zone_texte)
         ctx.vue.montrer(Controle::zone_texte, false);
     allumer_categorie_courante(ctx);
+    rendre_categorie_courante(ctx);
 }
 
 void button_aide_Click(Contexte& ctx)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,42 @@ std::string simplifier(std::string_view texte)
     return r;
 }
 
+std::string caption(const Vue& vue, Controle c) { return simplifier(vue.legende(c)); }
+
+// A sentence ends with its own stop, or gets one.
+std::string phrase(const std::string& texte)
+{
+    if (texte.empty())
+        return texte;
+    const char fin = texte.back();
+    if (fin == '.' || fin == '!' || fin == '?' || fin == ':' || texte.ends_with("\u2026"))
+        return texte;
+    return texte + '.';
+}
+
+// "a, b", or whichever of the two is not blank.
+std::string paire(const std::string& a, const std::string& b)
+{
+    if (a.empty() || b.empty())
+        return a + b;
+    return a + ", " + b;
+}
+
+std::string phrases(std::initializer_list<std::string> morceaux)
+{
+    std::string p;
+    for (const std::string& m : morceaux) {
+        if (m.empty())
+            continue;
+        if (!p.empty())
+            p += ' ';
+        p += phrase(m);
+    }
+    return p;
+}
+
+std::string titre_affiche(const Vue& vue) { return std::string(rogner(vue.legende(C::Label_categorie))); }
+
 } // namespace
 
 Role role_partie(Partie p)
@@ -66,6 +103,7 @@ Role role_partie(Partie p)
     case P::categorie:
     case P::numero:
     case P::panneau: return Role::Etiquette;
+    case P::drapeau: return Role::Image;
     default: return Role::Bouton;
     }
 }
@@ -77,13 +115,23 @@ std::string nom_lu(const Contexte& ctx, Partie p)
     switch (p) {
     case P::bouton_central:
         if (ctx.etat.categorie_en_cours)
-            if (const Action* a = action_du_type(ctx.etat.type_action))
-                return a->verbe;
+            if (const Action* a = action_du_type(ctx.etat.type_action)) {
+                const std::string verbe = a->verbe;
+                const std::string programme = simplifier(ctx.etat.nom_fiche);
+                return programme.empty() ? verbe : verbe + ' ' + programme;
+            }
         break;
     case P::liste:
+        if (const std::string titre = titre_affiche(vue); !titre.empty())
+            return "Liste : " + titre;
+        break;
     case P::categorie:
-        if (std::string titre = vue.legende(C::Label_categorie); !titre.empty())
-            return titre;
+        if (const std::string titre = titre_affiche(vue); !titre.empty())
+            return "Catégorie affichée : " + titre;
+        return "Catégorie affichée";
+    case P::drapeau:
+        if (std::string langue = langue_lue(vue); !langue.empty())
+            return langue;
         break;
     case P::banniere:
         if (const int n = banniere_montree(ctx.etat))
@@ -92,7 +140,7 @@ std::string nom_lu(const Contexte& ctx, Partie p)
     case P::numero:
         return "Numéro " + vue.legende(C::label_numero);
     case P::panneau:
-        return texte_fiche(vue);
+        return texte_fiche(ctx);
     default:
         break;
     }
@@ -139,7 +187,8 @@ EtatLu etat_lu(const Contexte& ctx, Partie p)
     case P::quitter: e.allume = d.controle && vue.est_visible(*d.controle); break;
     case P::categorie: e.expose = !vue.legende(C::Label_categorie).empty(); break;
     case P::numero: e.expose = !vue.legende(C::label_numero).empty(); break;
-    case P::panneau: e.expose = vue.est_visible(C::zone_texte) && !texte_fiche(vue).empty(); break;
+    case P::panneau: e.expose = vue.est_visible(C::zone_texte) && !texte_fiche(ctx).empty(); break;
+    case P::drapeau: e.expose = !langue_lue(vue).empty(); break;
     default: break;
     }
     return e;
@@ -188,19 +237,39 @@ Rectangle boite_partie(Partie p)
     return boite;
 }
 
-std::string texte_fiche(const Vue& vue)
+std::string texte_fiche(const Contexte& ctx)
 {
-    std::string texte;
-    for (Controle c : labels_fiche()) {
-        const std::string legende = vue.legende(c);
-        const std::string_view t = rogner(legende);
-        if (t.empty())
-            continue;
-        if (!texte.empty())
-            texte += '\n';
-        texte += t;
-    }
-    return texte;
+    const Vue& vue = ctx.vue;
+    // The captions as the panel stacks them: name, author, description,
+    // status, price.
+    std::vector<std::string> l;
+    for (Controle c : labels_fiche())
+        l.push_back(caption(vue, c));
+    l.resize(std::max<std::size_t>(l.size(), 5));
+    const std::string texte = phrases({paire(l[0], l[1]), l[2], paire(l[3], l[4])});
+    if (texte.empty() || en_aide(ctx.etat))
+        return texte;
+    return phrases({texte, langue_lue(vue)});
+}
+
+std::string resume_fiche(const Contexte& ctx)
+{
+    if (en_aide(ctx.etat))
+        return {};
+    const Vue& vue = ctx.vue;
+    return phrases({caption(vue, C::label_auteur), paire(caption(vue, C::label_statut), caption(vue, C::label_prix)),
+                    langue_lue(vue)});
+}
+
+std::string langue_lue(const Vue& vue)
+{
+    // Each flag's picture is the other language's: the British flag is
+    // french_flag_picture.
+    if (vue.est_visible(C::french_flag_picture))
+        return "Langue : anglais";
+    if (vue.est_visible(C::english_flag_picture))
+        return "Langue : français";
+    return {};
 }
 
 } // namespace dalmor

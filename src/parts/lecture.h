@@ -11,15 +11,17 @@
 
 namespace dalmor {
 
-enum class Role { Bouton, Liste, Etiquette };
+enum class Role { Bouton, Liste, Etiquette, Image };
 
 Role role_partie(Partie p);
 
-// The name a reader speaks. Sectors: their category's title; the centre
-// button: what it does for the entry shown ("Lancer", "Télécharger",
-// "Ouvrir", "Installer"); the list: the category's title; the banner: which
-// one is on show ("Bannière partenaire 2 sur 4"); the issue number
-// ("Numéro 60"); the record panel: its captions in order.
+// The name a reader speaks, unique on the window. Sectors: "Rubrique" and
+// their category's title; the centre button: what it does and to which
+// program ("Lancer Pinceau Magique 3"); the list and the category display:
+// the category shown ("Liste : Outils", "Catégorie affichée : Outils"); the
+// banner: which one is on show ("Bannière partenaire 2 sur 4"); the issue
+// number ("Numéro 60"); the record panel: its sentence (texte_fiche); the
+// flag: the record's language ("Langue : anglais").
 std::string nom_lu(const Contexte& ctx, Partie p);
 
 // The part's help entry, as one line: what help mode would write about it.
@@ -38,8 +40,18 @@ EtatLu etat_lu(const Contexte& ctx, Partie p);
 // area, rectangle or control.
 Rectangle boite_partie(Partie p);
 
-// The record panel's captions from top to bottom, blank ones left out, one a
-// line.
-std::string texte_fiche(const Vue& vue);
+// The record panel read as one text: its captions from top to bottom, blank
+// ones left out, as sentences ("Budget, Editions. Tenez vos comptes.
+// Shareware, 100 francs / 15 euros."), then the record's language while the
+// panel shows a record rather than help.
+std::string texte_fiche(const Contexte& ctx);
+
+// What a reader needs of the record shown to choose it from the list: its
+// author, status and price, and language ("Editions. Shareware, 100 francs /
+// 15 euros. Langue : français."). Empty in help mode.
+std::string resume_fiche(const Contexte& ctx);
+
+// The record's language, as its flag shows it ("Langue : anglais"), or empty.
+std::string langue_lue(const Vue& vue);
 
 } // namespace dalmor

@@ -124,6 +124,10 @@ const std::array<DefinitionPartie, nb_parties> parties{{
     affichage(P::categorie, "Catégorie", C::Label_categorie, E::Label_categorie),
     affichage(P::numero, "Numéro du CD", C::label_numero, E::label_numero),
     affichage(P::panneau, "Fiche du programme", C::zone_texte, E::zone_texte),
+    // The flag of the record's language: read by the record's sentence and
+    // as an image of its own; no help entry, no press.
+    {P::drapeau, "Langue", Zone::Controle, 0, aucune_region, nullptr, C::french_flag_picture, std::nullopt, false,
+     nullptr, nullptr, nullptr, nullptr, nullptr},
 }};
 
 } // namespace
@@ -145,7 +149,7 @@ Partie partie_secteur(int slot) { return static_cast<Partie>(static_cast<int>(P:
 std::string nom_partie(const DefinitionPartie& d)
 {
     if (d.zone == Zone::Secteur)
-        return categorie_du_secteur(d.secteur)->titre;
+        return "Rubrique " + std::string(categorie_du_secteur(d.secteur)->titre);
     return d.nom;
 }
 

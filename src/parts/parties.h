@@ -17,9 +17,9 @@ namespace dalmor {
 
 struct RectangleZone;
 
-// In the keyboard's focus order: the wheel's sectors, the centre button, the
-// list, the lens, the banner, help, minimise, quit; then the displays, which
-// take no focus.
+// The sectors by slot, then the other parts; the keyboard's order is
+// focus.h's. The displays take the focus in help mode only; the language
+// flag never does.
 enum class Partie : int {
     secteur_1, // slot 1 .. 7, as the wheel's hot areas number them
     secteur_2,
@@ -38,8 +38,9 @@ enum class Partie : int {
     categorie,
     numero,
     panneau,
+    drapeau,
 };
-inline constexpr int nb_parties = 17;
+inline constexpr int nb_parties = 18;
 
 // How the pointer finds a part.
 enum class Zone {
@@ -60,6 +61,8 @@ struct DefinitionPartie {
     // the picture that shows it lit or chosen.
     std::optional<Controle> controle;
     std::optional<EntreeAide> entree;
+    // Takes the keyboard focus at all times; a part that does not but has a
+    // help entry takes it in help mode (focus.h).
     bool focalisable;
     // A press of the pointer on the skin over the part. True when the press
     // ends there and the window is not dragged.
@@ -81,7 +84,8 @@ const DefinitionPartie& definition(Partie p);
 const DefinitionPartie* partie_du_controle(Controle c);
 // The part of sector slot 1..7.
 Partie partie_secteur(int slot);
-// The name a reader is told: a sector is named by its category's title.
+// The name a reader is told: a sector is named by its category's title
+// ("Rubrique Outils").
 std::string nom_partie(const DefinitionPartie& d);
 
 } // namespace dalmor

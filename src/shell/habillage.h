@@ -18,4 +18,10 @@ QImage peau_opaque(const QImage& peau);
 // opaque: the outline of the skin at the density it was painted at.
 QRegion region_opaque(const QImage& image);
 
+// The pixels of an image (in its own, device, pixels) that are not wholly
+// transparent: the outline with its soft edge. A window drawn with alpha is
+// cut to it, so that where a compositor does not blend alpha (automatic
+// compositing) the transparent corners are not shown black.
+QRegion region_touchee(const QImage& image);
+
 } // namespace dalmor

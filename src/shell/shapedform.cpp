@@ -8,6 +8,7 @@
 #include "banners/vue_banniere.h"
 #include "catalogue/catalogue.h"
 #include "help/aide.h"
+#include "parts/lecture.h"
 #include "parts/routeur.h"
 #include "platform/fenetre_systeme.h"
 #include "platform/plateforme_qt.h"
@@ -21,6 +22,7 @@
 #include "shell/fabrique.h"
 #include "shell/habillage.h"
 #include "state/sortie.h"
+#include "state/touches.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -111,8 +113,12 @@ void Shapedform::brancher(ControlesFenetre controles)
         const auto choisis = liste_->selectedItems();
         if (choisis.isEmpty())
             return;
-        const int rang = liste_->row(choisis.first());
+        QListWidgetItem* choisi = choisis.first();
+        const int rang = liste_->row(choisi);
         executer([&] { List1_Click(ctx_, rang); });
+        // A reader moving through the list hears, with the entry, enough of
+        // its record to choose it without leaving the list.
+        choisi->setData(Qt::AccessibleDescriptionRole, qs(resume_fiche(ctx_)));
     });
     liste_->double_clic = [this] { executer([&] { List1_DblClick(ctx_); }); };
     for (const auto& m : table_minuteries()) {
@@ -144,6 +150,7 @@ void Shapedform::peindre(qreal dpr)
     const QImage peau = incluse.isNull() ? peindre_peau(dpr) : incluse;
     peau_ = QPixmap::fromImage(translucide_ ? peau : peau_opaque(peau));
     forme_appareil_ = translucide_ || qFuzzyCompare(dpr, 1.0) ? QRegion() : region_opaque(peau);
+    forme_touchee_ = translucide_ ? region_touchee(peau) : QRegion();
     for (const auto& d : table_controles())
         if (d.image_largeur > 0)
             static_cast<BoiteImage*>(controle(d.id))->image(d.id, dpr);
@@ -159,6 +166,15 @@ template <typename F> void Shapedform::executer(F&& f)
         // nothing; the procedures catch what they expect themselves, so in a
         // debug build anything that gets this far is a fault to look at.
         Q_ASSERT_X(false, "Shapedform", "an event handler let an exception escape");
+    }
+    // A display takes the focus in help mode only: once help mode is left,
+    // the focus goes back to the list.
+    if (focus_peau_ && focusWidget() == this && !focalisable(*focus_peau_, en_aide(etat_))) {
+        // The mark stays as it was: out after a press of the pointer.
+        const bool marque = marque_visible_;
+        focaliser(Partie::liste);
+        marque_visible_ = marque;
+        maj_marque();
     }
 }
 
@@ -282,15 +298,19 @@ void Shapedform::fenetre_appliquer_forme(const Region& forme)
     appliquer_forme();
 }
 
-// With a compositor the outline only decides where the pointer reaches the
-// window, and the skin's alpha draws its edges; without one it clips the
-// window, at the screen's own density where the window system allows it.
+// With a compositor the outline decides where the pointer reaches the
+// window, and the skin's alpha draws its edges; the window is still cut to
+// the pixels the skin touches, since a compositor that does not blend alpha
+// would show the rest as a black box. Without a compositor the outline clips
+// the window, at the screen's own density where the window system allows it.
 void Shapedform::appliquer_forme()
 {
     if (translucide_) {
         winId();
-        if (forme_saisie(windowHandle(), forme_))
+        if (forme_saisie(windowHandle(), forme_)) {
+            forme_visible_appareil(windowHandle(), forme_touchee_);
             return;
+        }
     }
     setMask(forme_);
     if (!forme_appareil_.isEmpty() && windowHandle())
@@ -478,8 +498,11 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
                 close();
                 return true;
             }
-            // F1 is ours: no "What's This" from the toolkit.
-            return code == touche_f1 || code == touche_echap || code == touche_entree;
+            // F1 is ours: no "What's This" from the toolkit. Ctrl+Space
+            // would clear the entry's highlight while its record and the
+            // launch target stay: the list keeps the entry chosen.
+            const bool ctrl_espace = code == touche_espace && (shift & bit_ctrl);
+            return code == touche_f1 || code == touche_echap || code == touche_entree || ctrl_espace;
         }
         return false;
     }
@@ -527,7 +550,7 @@ std::optional<Partie> Shapedform::partie_marquee() const { return marque_->parti
 
 bool Shapedform::focusNextPrevChild(bool suivant)
 {
-    focaliser(partie_suivante(partie_focalisee().value_or(Partie::liste), suivant));
+    focaliser(partie_suivante(partie_focalisee().value_or(Partie::liste), suivant, en_aide(etat_)));
     return true;
 }
 

@@ -115,6 +115,7 @@ private:
     bool translucide_ = false;
     QRegion forme_;           // the outline, in window pixels
     QRegion forme_appareil_;  // the same in device pixels, finer above scale 1
+    QRegion forme_touchee_;   // drawn with alpha: the pixels the skin touches, in device pixels
     // A control that just took a double-click: its next release is no click.
     QObject* double_clic_ = nullptr;
     // Until the first frame, the banner asked for waits (see banniere()).

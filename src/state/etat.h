@@ -33,6 +33,9 @@ struct Etat {
     std::string chemin_brut;
     std::string chemin_relatif;
     std::string chemin_lancement;
+    // The name of the record the centre button acts on, as the list shows it:
+    // it stays while help mode writes its own texts over the panel.
+    std::string nom_fiche;
     std::array<std::string, 21> liste_pub; // slots 1..20; slot 0 unused
     int16_t nb_pub = 0;
     int16_t index_pub = 0;

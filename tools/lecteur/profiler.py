@@ -12,7 +12,12 @@ once from the drive model (at full speed, cold), and writes
     too), highest weight first, which xorriso lays out first on the disc.
 
     profiler.py ARBRE --liste CHEMIN --poids FICHIER [--en-tete CHEMIN ...]
-                -- COMMANDE [ARG...]
+                [--wayland S] -- COMMANDE [ARG...]
+
+With --wayland the start is profiled a second time on a Wayland session (a
+headless weston of its own, S seconds, no frame watched), and what only one
+kind of session reads is marked in the list with "x11 " or "wayland " before
+the line (read by the sweep only on that kind of session).
 
 ARBRE is the disc's tree; --liste is where the list goes inside it (relative
 to ARBRE) and is written there; --en-tete names files (relative to ARBRE) to
@@ -26,9 +31,11 @@ stands for the mounted disc. Needs an X display with no window manager.
 import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, ICI)
@@ -56,6 +63,83 @@ def fusionner(plages, ecart):
     return res
 
 
+def un_profil(arbre, commande, env=None, duree=None):
+    """Runs the command once from a fresh FUSE view of the tree at full speed;
+    returns (reads, first frame ns). Under X11 the first frame is watched
+    (premiere_image.py); elsewhere (env given) the program runs `duree`
+    seconds, with no frame known (None)."""
+    with tempfile.TemporaryDirectory(prefix="profil-") as tmp:
+        point = os.path.join(tmp, "cd")
+        os.mkdir(point)
+        carte_vide = os.path.join(tmp, "carte")
+        open(carte_vide, "w").close()
+        journal = os.path.join(tmp, "journal")
+        lecteur = mesurer.monter(arbre, carte_vide, point, journal, ["--sans-attente"])
+        image = None
+        try:
+            argv = [x.replace("{d}", point) for x in commande]
+            # In a network namespace of its own when it can: the interface's
+            # instance lock is an abstract socket, and an interface running
+            # on this machine would hold it (the run would then profile the
+            # "already started" box).
+            if os.geteuid() == 0 and shutil.which("unshare"):
+                argv = ["unshare", "-n"] + argv
+            if env is None:
+                r = subprocess.run([mesurer.PYTHON, os.path.join(ICI, "premiere_image.py"), "--puis",
+                                    str(APRES_IMAGE_NS / 1e9), "--"] + argv,
+                                   cwd=point, stdout=subprocess.PIPE, text=True)
+                sortie = dict(l.split() for l in r.stdout.splitlines() if len(l.split()) == 2)
+                if "image_ns" not in sortie:
+                    raise SystemExit("no first frame: " + r.stdout.strip())
+                image = int(sortie["image_ns"])
+            else:
+                programme = subprocess.Popen(argv, cwd=point, env=env, start_new_session=True,
+                                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL)
+                try:
+                    programme.wait(duree)
+                except subprocess.TimeoutExpired:
+                    pass
+                try:
+                    os.killpg(programme.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                programme.wait()
+        finally:
+            mesurer.demonter(lecteur, point)
+        return mesurer.lire_journal(journal), image
+
+
+def sous_wayland(arbre, commande, duree):
+    """The reads of a start on a Wayland session (a headless weston of our
+    own), or None when weston is not there."""
+    weston = shutil.which("weston")
+    if not weston:
+        print("no weston: the list covers X11 only", file=sys.stderr)
+        return None
+    with tempfile.TemporaryDirectory(prefix="wayland-") as xdg:
+        os.chmod(xdg, 0o700)
+        env = dict(os.environ, XDG_RUNTIME_DIR=xdg)
+        env.pop("DISPLAY", None)
+        compositeur = subprocess.Popen([weston, "--backend=headless-backend.so", "--socket=wayland-profil",
+                                        "--idle-time=0"], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            prise = os.path.join(xdg, "wayland-profil")
+            limite = time.monotonic() + 20
+            while not os.path.exists(prise):
+                if compositeur.poll() is not None or time.monotonic() > limite:
+                    print("weston did not start: the list covers X11 only", file=sys.stderr)
+                    return None
+                time.sleep(0.05)
+            env.update(WAYLAND_DISPLAY="wayland-profil", QT_QPA_PLATFORM="wayland")
+            lectures, _ = un_profil(arbre, commande, env, duree)
+            return lectures
+        finally:
+            os.killpg(compositeur.pid, signal.SIGTERM)
+            compositeur.wait()
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("arbre")
@@ -66,35 +150,13 @@ def main():
                    help="gaps within a file the drive reads through, merged into the list (bytes)")
     p.add_argument("--a-cote", nargs="*", default=["dalmor-son"],
                    help="threads whose files load beside the start, never pre-read")
+    p.add_argument("--wayland", type=float, default=0.0, metavar="S",
+                   help="also profile a start on a Wayland session (headless weston), S seconds long")
     p.add_argument("commande", nargs="+")
     a = p.parse_args()
     arbre = os.path.realpath(a.arbre)
 
-    with tempfile.TemporaryDirectory(prefix="profil-") as tmp:
-        point = os.path.join(tmp, "cd")
-        os.mkdir(point)
-        carte_vide = os.path.join(tmp, "carte")
-        open(carte_vide, "w").close()
-        journal = os.path.join(tmp, "journal")
-        lecteur = mesurer.monter(arbre, carte_vide, point, journal, ["--sans-attente"])
-        try:
-            argv = [x.replace("{d}", point) for x in a.commande]
-            # In a network namespace of its own when it can: the interface's
-            # instance lock is an abstract socket, and an interface running
-            # on this machine would hold it (the run would then profile the
-            # "already started" box).
-            if os.geteuid() == 0 and shutil.which("unshare"):
-                argv = ["unshare", "-n"] + argv
-            r = subprocess.run([mesurer.PYTHON, os.path.join(ICI, "premiere_image.py"), "--puis",
-                                str(APRES_IMAGE_NS / 1e9), "--"] + argv,
-                               cwd=point, stdout=subprocess.PIPE, text=True)
-            sortie = dict(l.split() for l in r.stdout.splitlines() if len(l.split()) == 2)
-            if "image_ns" not in sortie:
-                raise SystemExit("no first frame: " + r.stdout.strip())
-        finally:
-            mesurer.demonter(lecteur, point)
-        image = int(sortie["image_ns"])
-        lectures = mesurer.lire_journal(journal)
+    lectures, image = un_profil(arbre, a.commande)
 
     ordre = []        # files by first read
     avant = {}        # path -> ranges read before the first frame
@@ -109,6 +171,32 @@ def main():
                 a_cote.add(chemin)
         plages = apres if chemin in a_cote or debut >= image else avant
         plages.setdefault(chemin, []).append((decalage, decalage + octets))
+
+    # A Wayland session reads other files (its platform plugin, the client
+    # library) and others not (the X11 platform's), and other pages of the
+    # libraries both read. The X11 run's split holds for the files it read;
+    # a file only one session reads is marked with it, and the pages only
+    # Wayland reads of a file both read are marked "wayland": the sweep
+    # reads what the session it starts in needs.
+    seul = {}                       # path -> "x11" or "wayland"
+    avant_w, apres_w = {}, {}       # path -> ranges the Wayland run read
+    if a.wayland > 0:
+        lectures_w = sous_wayland(arbre, a.commande, a.wayland)
+        if lectures_w is not None:
+            lus_x = set(ordre)
+            lus_w = set()
+            for debut, _, _, octets, _, decalage, _, fil, chemin in lectures_w:
+                lus_w.add(chemin)
+                if chemin not in ordre:
+                    ordre.append(chemin)
+                    if fil in a.a_cote:
+                        a_cote.add(chemin)
+                plages = apres_w if chemin in a_cote or (chemin in apres and chemin not in avant) else avant_w
+                plages.setdefault(chemin, []).append((decalage, decalage + octets))
+            for c in lus_x - lus_w:
+                seul[c] = "x11"
+            for c in lus_w - lus_x:
+                seul[c] = "wayland"
 
     # The start's files first, in the order it reads them, then the others.
     ordre = [c for c in ordre if c not in a_cote] + [c for c in ordre if c in a_cote]
@@ -125,14 +213,22 @@ def main():
         for partie, plages in enumerate((avant, apres)):
             if partie:
                 f.write("--\n")
+            plages_w = (avant_w, apres_w)[partie]
             for chemin in ordre:
-                for debut, fin in fusionner(plages.get(chemin, []), a.traversee):
-                    f.write("%d %d %s\n" % (debut, fin - debut, os.path.relpath(chemin, dossier_liste)))
-                    octets[partie] += fin - debut
+                communes = fusionner(plages.get(chemin, []), a.traversee)
+                lignes = [(debut, fin, seul.get(chemin, "")) for debut, fin in communes]
+                for debut, fin in fusionner(plages_w.get(chemin, []), a.traversee):
+                    if not any(d <= debut and fin <= e for d, e in communes):
+                        lignes.append((debut, fin, "wayland"))
+                for debut, fin, marque in sorted(lignes):
+                    f.write("%s%d %d %s\n" % (marque + " " if marque else "", debut, fin - debut,
+                                              os.path.relpath(chemin, dossier_liste)))
+                    if marque != "wayland":
+                        octets[partie] += fin - debut
     lus = sum(fin - debut for plages in avant.values() for debut, fin in fusionner(plages, 0))
     print("%d files in order, %d of them read before the first frame (%.2f MB): %.2f MB to pre-read"
-          " with the gaps read through, then %.2f MB" % (
-              len(ordre), len(avant), lus / 1e6, octets[0] / 1e6, octets[1] / 1e6))
+          " on X11 with the gaps read through, then %.2f MB; %d files for one session only" % (
+              len(ordre), len(avant), lus / 1e6, octets[0] / 1e6, octets[1] / 1e6, len(seul)))
     return 0
 
 

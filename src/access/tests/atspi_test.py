@@ -27,7 +27,8 @@ DELAI = 20  # seconds; every wait is for a condition, ended by this deadline
 pyatspi = None  # imported once the accessibility bus is up
 lanceur = None
 evenements = []  # (type, source name, detail1) of the events a reader listens to
-ECOUTES = ("object:state-changed:focused", "object:property-change:accessible-name")
+ECOUTES = ("object:state-changed:focused", "object:property-change:accessible-name", "focus:",
+           "object:state-changed:showing", "object:state-changed:checked")
 
 
 def pomper():
@@ -43,6 +44,19 @@ def ecouter(e):
         evenements.append((e.type, e.source.name, e.detail1))
     except Exception:  # a source gone meanwhile
         pass
+
+
+def derniere_focalisee():
+    """The part a reader was last told has the focus."""
+    for t, nom, detail in reversed(evenements):
+        if t == "object:state-changed:focused" and detail == 1:
+            return nom
+    return None
+
+
+def annonces():
+    """What was said away from the focus: the notifications that showed."""
+    return [nom for t, nom, detail in evenements if t == "object:state-changed:showing" and detail == 1 and nom]
 
 
 def attendre(condition, quoi, delai=DELAI):
@@ -194,10 +208,11 @@ class Session:
         attendre(lambda: self.focalisee() == nom, f"the focus on {nom!r} (it is on {self.focalisee()!r})")
 
     def panneau(self):
+        """The record panel's text, when it is in the tree."""
         f = self.frais()
         for i in range(f.childCount):
             c = f.getChildAtIndex(i)
-            if c.getRole() == pyatspi.ROLE_LABEL and "\n" in c.name:
+            if c.getRole() == pyatspi.ROLE_LABEL and not c.name.startswith(("Numéro", "Catégorie affichée")):
                 return c.name
         return None
 
@@ -224,8 +239,9 @@ def appuyer(o):
     action.doAction(noms_actions.index("Appuyer"))
 
 
-SECTEURS = ["Zelvo / Magazine", "Les Indispensables", "Outils", "Vie pratique", "Internet", "Hardware",
-            "Création Multimédia"]
+# The wheel from HOME clockwise, as Tab goes round it.
+SECTEURS = ["Rubrique Vie pratique", "Rubrique Internet", "Rubrique Hardware", "Rubrique Création Multimédia",
+            "Rubrique Zelvo / Magazine", "Rubrique Les Indispensables", "Rubrique Outils"]
 
 
 class Lecteur(unittest.TestCase):
@@ -239,8 +255,8 @@ class Lecteur(unittest.TestCase):
         f = self.s.frais()
         self.assertEqual(f.getRole(), pyatspi.ROLE_FRAME)
         self.assertEqual(f.name, "Dalmor")
-        attendu = SECTEURS + ["Bouton central", "Liste des fichiers", "Explorateur du CD", None, "Aide", "Réduire",
-                              "Quitter", "Numéro 60"]
+        attendu = SECTEURS + ["Bouton central", "Numéro 60", "Liste des fichiers", "Réduire", "Aide", "Quitter",
+                              "Explorateur du CD", None]
         trouves = noms(f)
         self.assertEqual(len(trouves), len(attendu), trouves)
         for nom, voulu in zip(trouves, attendu):
@@ -252,13 +268,18 @@ class Lecteur(unittest.TestCase):
             c = f.getChildAtIndex(i)
             with self.subTest(part=c.name):
                 self.assertTrue(etat(c, pyatspi.STATE_SHOWING))
-                if c.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                if c.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX):
                     self.assertTrue(etat(c, pyatspi.STATE_FOCUSABLE))
                     action = c.queryAction()
                     self.assertEqual(action.getName(0), "Appuyer")
                     self.assertTrue(c.description, "a button's description is its help entry")
                 else:
                     self.assertIn(c.getRole(), (pyatspi.ROLE_LIST, pyatspi.ROLE_LABEL))
+        # Help is a switch: a reader says it on or off. (The toolkit's bridge
+        # passes no "checkable" state; a check box is one by its role.)
+        aide = self.s.partie("Aide")
+        self.assertEqual(aide.getRole(), pyatspi.ROLE_CHECK_BOX)
+        self.assertFalse(etat(aide, pyatspi.STATE_CHECKED))
         # The labels' design captions and hidden controls are nowhere in the tree.
         def textes(o, profondeur=0):
             yield o.name
@@ -272,28 +293,41 @@ class Lecteur(unittest.TestCase):
     def test_actions_do_what_a_press_does(self):
         s = self.s
         self.assertEqual(s.partie("Bouton central").name, "Bouton central")
-        appuyer(s.partie("Internet"))
-        attendre(lambda: s.liste().name == "Internet" and s.liste().childCount == 2, "the list filled and named")
+        appuyer(s.partie("Rubrique Internet"))
+        attendre(lambda: s.liste().name == "Liste : Internet" and s.liste().childCount == 2,
+                 "the list filled and named")
         liste = s.liste()
         self.assertEqual([liste.getChildAtIndex(i).name for i in range(2)], ["Témoin A", "Témoin B"])
         self.assertEqual(liste.getChildAtIndex(0).getRole(), pyatspi.ROLE_LIST_ITEM)
-        self.assertTrue(etat(s.partie("Internet"), pyatspi.STATE_SELECTED))
-        self.assertFalse(etat(s.partie("Outils"), pyatspi.STATE_SELECTED))
+        self.assertTrue(etat(s.partie("Rubrique Internet"), pyatspi.STATE_SELECTED))
+        self.assertFalse(etat(s.partie("Rubrique Outils"), pyatspi.STATE_SELECTED))
         # The category display appears with the title; the centre button says
-        # what it will do for entry 0, the current record.
-        centre = s.attendre_partie("Lancer")
-        self.assertIsNotNone(s.partie("Internet"))
-        self.assertEqual(sum(1 for n in noms(s.frais()) if n == "Internet"), 3)  # sector, list, display
+        # what it will do, and to which program: entry 0, the current record.
+        centre = s.attendre_partie("Lancer Témoin A")
+        s.attendre_partie("Catégorie affichée : Internet")
+        # Every name is said once: the sector, the list and the display differ.
+        tous = noms(s.frais())
+        self.assertEqual(len(tous), len(set(tous)), tous)
+        # The record's language: an image named by it.
+        drapeau = s.attendre_partie("Langue : français")
+        self.assertEqual(drapeau.getRole(), pyatspi.ROLE_IMAGE)
         appuyer(centre)
         attendre(lambda: s.lance("a"), "entry 0's target started by the centre button's action")
         self.assertFalse(s.lance("b"))
 
+        evenements.clear()
         appuyer(s.partie("Aide"))
         attendre(lambda: etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode on")
-        attendre(lambda: (s.panneau() or "").startswith("Interface CD Zelvo\nAide en ligne"), "the help text")
+        attendre(lambda: (s.panneau() or "").startswith("Interface CD Zelvo, Aide en ligne. "), "the help text")
+        attendre(lambda: any(a.startswith("Mode aide activé. Interface CD Zelvo") for a in annonces()),
+                 f"help mode on said; said: {annonces()}")
+        self.assertIn(("object:state-changed:checked", "Aide", 1), evenements)
         appuyer(s.partie("Aide"))
         attendre(lambda: not etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode off")
+        attendre(lambda: "Mode aide désactivé." in annonces(), f"help mode off said; said: {annonces()}")
         attendre(lambda: s.panneau() is None, "the record panel hidden and out of the tree")
+        # The category's list and title are back.
+        attendre(lambda: s.liste().name == "Liste : Internet" and s.liste().childCount == 2, "the list back")
 
         try:
             appuyer(s.partie("Quitter"))
@@ -313,57 +347,151 @@ class Clavier(unittest.TestCase):
     def test_keyboard_walk(self):
         s = self.s
         s.attendre_focus("Liste des fichiers")
-        s.touches("shift+Tab", "shift+Tab")
-        s.attendre_focus("Création Multimédia")
-        # A reader is told of each move of the focus between painted parts,
-        # as it is of a control's.
+        # Tab from the list: the reader is last told of the part, never of
+        # the window that holds it.
         evenements.clear()
-        s.touches("Left", "Left")
-        s.attendre_focus("Internet")
-        attendre(lambda: ("object:state-changed:focused", "Internet", 1) in evenements,
+        s.touches("Tab")
+        s.attendre_focus("Réduire")
+        attendre(lambda: derniere_focalisee() == "Réduire", f"the focus on Réduire told; told: {evenements}")
+        time.sleep(0.5)
+        pomper()
+        self.assertEqual(derniere_focalisee(), "Réduire", evenements)
+        s.touches("shift+Tab", "shift+Tab", "shift+Tab")
+        s.attendre_focus("Rubrique Outils")
+        # A reader is told of each move of the focus between painted parts,
+        # as it is of a control's; Right and Down turn the wheel clockwise.
+        evenements.clear()
+        s.touches("Right", "Down")
+        s.attendre_focus("Rubrique Internet")
+        attendre(lambda: ("object:state-changed:focused", "Rubrique Internet", 1) in evenements,
                  f"the reader told of the focus on Internet; told: {evenements}")
-        self.assertIn(("object:state-changed:focused", "Hardware", 1), evenements)
+        self.assertIn(("object:state-changed:focused", "Rubrique Vie pratique", 1), evenements)
         s.capture("focus_secteur")
         s.touches("space")
         attendre(lambda: s.liste().childCount == 2, "the list filled")
-        s.attendre_focus("Internet")  # the list, named by its category, takes the focus
-        self.assertEqual(s.liste().name, "Internet")
+        s.attendre_focus("Liste : Internet")  # the list, named by its category, takes the focus
         self.assertTrue(etat(s.liste(), pyatspi.STATE_FOCUSED))
 
         s.touches("Down")
-        attendre(lambda: s.panneau() and lignes(s.panneau())[0] == "Témoin A", "entry 0's record")
+        attendre(lambda: (s.panneau() or "").startswith("Témoin A, "), "entry 0's record")
         evenements.clear()
         s.touches("Down")
         attendre(lambda: etat(s.liste().getChildAtIndex(1), pyatspi.STATE_SELECTED), "entry 1 selected")
-        attendre(lambda: s.panneau() and lignes(s.panneau())[0] == "Témoin B", "entry 1's record")
-        # The panel's new text and the centre button's new verb are told.
-        attendre(lambda: any(t == "object:property-change:accessible-name" and n.startswith("Témoin B\n")
+        attendre(lambda: (s.panneau() or "").startswith("Témoin B, "), "entry 1's record")
+        # The panel's new text and the centre button's new name are told.
+        attendre(lambda: any(t == "object:property-change:accessible-name" and n.startswith("Témoin B, ")
                              for t, n, _ in evenements), f"the record's change told; told: {evenements}")
-        attendre(lambda: ("object:property-change:accessible-name", "Ouvrir", 0) in evenements,
+        attendre(lambda: ("object:property-change:accessible-name", "Ouvrir Témoin B", 0) in evenements,
                  f"the centre button's new name told; told: {evenements}")
-        self.assertEqual(lignes(s.panneau()), ["Témoin B", "Testeurs", "Écrit le fichier témoin B", "Shareware",
-                                               "100 francs  /   15 euros"])
-        s.attendre_partie("Ouvrir")
+        # The record as one sentence, with its language.
+        self.assertEqual(s.panneau(), "Témoin B, Testeurs. Écrit le fichier témoin B. "
+                                      "Shareware, 100 francs / 15 euros. Langue : français.")
+        # The entry itself tells enough of its record to choose it.
+        self.assertEqual(s.liste().getChildAtIndex(1).description,
+                         "Testeurs. Shareware, 100 francs / 15 euros. Langue : français.")
+        s.attendre_partie("Ouvrir Témoin B")
         s.capture("focus_liste")
         s.touches("Return")
         attendre(lambda: s.lance("b"), "entry 1's target started by Enter")
         self.assertFalse(s.lance("a"))
 
+        # Back to the centre button after the launch: told last, by its name.
+        evenements.clear()
+        s.touches("shift+Tab")
+        s.attendre_focus("Ouvrir Témoin B")
+        attendre(lambda: derniere_focalisee() == "Ouvrir Témoin B", f"the centre button told; told: {evenements}")
+        time.sleep(0.5)
+        pomper()
+        self.assertEqual(derniere_focalisee(), "Ouvrir Témoin B", evenements)
+
+        evenements.clear()
         s.touches("F1")
         attendre(lambda: etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode on by F1")
+        attendre(lambda: any(a.startswith("Mode aide activé. ") for a in annonces()), f"said: {annonces()}")
+        # In help mode the three displays take the focus too.
         s.touches("Tab")
+        attendre(lambda: (s.focalisee() or "").startswith("Descriptif fichier. A cet endroit s'affichent"),
+                 f"the focus on the record panel (it is on {s.focalisee()!r})")
+        s.touches("Tab")
+        s.attendre_focus("Numéro 60")
+        s.capture("focus_aide_numero")
+        s.touches("Tab")
+        s.attendre_focus("Catégorie affichée")
+        self.assertEqual(derniere_focalisee(), "Catégorie affichée")
+        # Each part's help is said as the focus reaches it, and every name
+        # on the window is still said once.
+        attendre(lambda: any(a.startswith("Aide : Affichage catégorie. Ce panneau affiche") for a in annonces()),
+                 f"the display's help said; said: {annonces()}")
+        tous = noms(s.frais())
+        self.assertEqual(len(tous), len(set(tous)), tous)
+        s.touches("Tab", "Tab", "Tab", "Tab", "Tab")
         s.attendre_focus("Explorateur du CD")
-        attendre(lambda: (s.panneau() or "").startswith("Bouton Explorateur\n"), "the lens' help entry")
+        attendre(lambda: (s.panneau() or "").startswith("Bouton Explorateur. "), "the lens' help entry")
         s.capture("focus_aide_lentille")
         s.touches("Escape")
         attendre(lambda: not etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode off by Esc")
+        attendre(lambda: "Mode aide désactivé." in annonces(), f"said: {annonces()}")
+        # The window works at once: the category's list is back.
+        attendre(lambda: s.liste().childCount == 2, "the list back after help mode")
 
-        s.touches("Tab", "Tab", "Tab", "Tab")
+        s.touches("shift+Tab")
         s.attendre_focus("Quitter")
         s.capture("focus_quitter")
         self.assertFalse(s.terminee())
         s.touches("Return")
         attendre(s.terminee, "the program ended by Enter on quit")
+
+
+class Souris(unittest.TestCase):
+    """Help mode left by a mouse user: the window works again at once."""
+
+    def setUp(self):
+        self.s = Session()
+        self.addCleanup(self.s.fermer)
+        fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--name", "^Dalmor$"], capture_output=True,
+                                                   text=True).stdout.split(), "the window on screen")
+        self.fenetre = fenetres[0]
+
+    def cliquer(self, x, y):
+        """A move, then a click of the left button, at a pixel of the window."""
+        subprocess.run(["xdotool", "mousemove", "--window", self.fenetre, str(x + 2), str(y)], check=True)
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "mousemove", "--window", self.fenetre, str(x), str(y)], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+
+    def test_leaving_help_mode_gives_back_the_category(self):
+        s = self.s
+        internet, aide = (593, 341), (645, 138)
+        self.cliquer(*internet)
+        attendre(lambda: s.liste().name == "Liste : Internet" and s.liste().childCount == 2, "the list filled")
+        for sortie in ("help button", "F1", "Escape"):
+            with self.subTest(sortie=sortie):
+                self.cliquer(*aide)
+                attendre(lambda: etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode on")
+                attendre(lambda: s.liste().childCount == 0, "the list emptied by help mode")
+                if sortie == "help button":
+                    self.cliquer(*aide)
+                else:
+                    # Left from the keyboard with the pointer over the sector,
+                    # which help mode lights.
+                    self.cliquer(*internet)
+                    s.touches(sortie)
+                attendre(lambda: not etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode off")
+                # The category's title, list and record are back, and the
+                # sector is lit as the chosen one.
+                attendre(lambda: s.liste().name == "Liste : Internet" and s.liste().childCount == 2,
+                         "the category's list back")
+                s.attendre_partie("Catégorie affichée : Internet")
+                self.assertTrue(etat(s.partie("Rubrique Internet"), pyatspi.STATE_SELECTED))
+                s.capture("aide_quittee_" + sortie.replace(" ", "_"))
+        # A click on an entry of the list shows its record, as before help.
+        liste = s.liste()
+        position = liste.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(position.x + 30), str(position.y + 4)], check=True)
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        attendre(lambda: (s.panneau() or "").startswith("Témoin A, "), "entry 0's record by a click")
 
 
 if __name__ == "__main__":

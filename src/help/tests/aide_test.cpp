@@ -1,6 +1,7 @@
 // Entering and leaving help mode, its keys and the help texts.
 
 #include "fixture_aide.h"
+#include "parts/tests/catalogues_machine.h"
 #include "state/sortie.h"
 
 #include <algorithm>
@@ -145,11 +146,15 @@ TEST_F(FenetreAide, ThreeWaysOut)
     };
     // Left with the pointer over VITAL (slot 2): only the current category's
     // sector is lit afterwards, none before the first choice.
+    test::ArbreTemporaire arbre;
+    test::ecrire_catalogues_machine(arbre);
+    plateforme.programme = arbre.racine();
     const std::optional<int16_t> hardware = 3; // slot 6
     for (const std::optional<int16_t> categorie : {std::optional<int16_t>(), hardware})
         for (const auto& c : cas) {
             SCOPED_TRACE(c.nom);
             etat.categorie_en_cours = categorie;
+            etat.index_fiche = 1; // the second entry was chosen before help mode
             entrer_aide(ctx, SourceAide::BoutonAide);
             survoler(504 + 8, 445); // VITAL sector
             ASSERT_EQ(secteur_allume(), 2);
@@ -161,9 +166,19 @@ TEST_F(FenetreAide, ThreeWaysOut)
             EXPECT_EQ(etat.mode_aide, 0);
             EXPECT_EQ(vue.journal, std::vector<std::string>{std::string("pointeur 4")});
             EXPECT_FALSE(visible(C::button_aide));
-            EXPECT_TRUE(vue.liste.empty());
-            for (C label : labels_aide)
-                EXPECT_EQ(texte(label), std::string()) << definition(label).nom;
+            if (categorie) {
+                // The window works again at once: the category's title, list
+                // and record come back, as the lit sector says.
+                EXPECT_EQ(vue.liste, (std::vector<std::string>{std::string("Programme 3"), std::string("Second 3")}));
+                EXPECT_EQ(texte(C::Label_categorie), std::string("Hardware"));
+                EXPECT_EQ(texte(C::label_nomdusoft), std::string("Second 3"));
+                EXPECT_EQ(texte(C::label_descriptif), std::string("Texte"));
+                EXPECT_EQ(etat.nom_fiche, std::string("Second 3"));
+            } else {
+                EXPECT_TRUE(vue.liste.empty());
+                for (C label : labels_aide)
+                    EXPECT_EQ(texte(label), std::string()) << definition(label).nom;
+            }
             EXPECT_EQ(visible(C::zone_texte), c.zone_texte_visible);
             const int attendu = categorie ? 6 : 0;
             EXPECT_EQ(secteur_allume(), attendu);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace dalmor {
@@ -24,21 +25,38 @@ namespace {
 using P = Partie;
 using C = Controle;
 
-const std::vector<Partie> ordre_focus{P::secteur_1, P::secteur_2, P::secteur_3,   P::secteur_4,  P::secteur_5,
-                                      P::secteur_6, P::secteur_7, P::bouton_central, P::liste,   P::explorateur,
-                                      P::banniere,  P::aide,      P::minimiser,   P::quitter};
+// As the eye reads the machine: the wheel from HOME (slot 4) clockwise, the
+// centre button, the list, the three small buttons from top to bottom, the
+// lens, the banner.
+const std::vector<Partie> ordre_tab{P::secteur_4, P::secteur_5, P::secteur_6,   P::secteur_7,  P::secteur_1,
+                                      P::secteur_2, P::secteur_3, P::bouton_central, P::liste,   P::minimiser,
+                                      P::aide,      P::quitter,   P::explorateur,  P::banniere};
+// In help mode the displays come in too, where they lie: the record panel,
+// the issue number and the category display before the list.
+const std::vector<Partie> ordre_aide{P::secteur_4, P::secteur_5,     P::secteur_6,   P::secteur_7, P::secteur_1,
+                                     P::secteur_2, P::secteur_3,     P::bouton_central, P::panneau, P::numero,
+                                     P::categorie, P::liste,         P::minimiser,   P::aide,      P::quitter,
+                                     P::explorateur, P::banniere};
 
 TEST(OrdreFocus, TabGoesRoundTheMachineAndShiftTabBack)
 {
-    for (size_t i = 0; i < ordre_focus.size(); ++i) {
-        const Partie suivante = ordre_focus[(i + 1) % ordre_focus.size()];
-        const Partie precedente = ordre_focus[(i + ordre_focus.size() - 1) % ordre_focus.size()];
-        EXPECT_EQ(partie_suivante(ordre_focus[i], true), suivante) << i;
-        EXPECT_EQ(partie_suivante(ordre_focus[i], false), precedente) << i;
+    for (bool aide : {false, true}) {
+        const std::vector<Partie>& ordre = aide ? ordre_aide : ordre_tab;
+        for (size_t i = 0; i < ordre.size(); ++i) {
+            const Partie suivante = ordre[(i + 1) % ordre.size()];
+            const Partie precedente = ordre[(i + ordre.size() - 1) % ordre.size()];
+            EXPECT_EQ(partie_suivante(ordre[i], true, aide), suivante) << i << " " << aide;
+            EXPECT_EQ(partie_suivante(ordre[i], false, aide), precedente) << i << " " << aide;
+        }
+        for (const DefinitionPartie& d : table_parties())
+            EXPECT_EQ(focalisable(d.id, aide), std::count(ordre.begin(), ordre.end(), d.id) == 1) << int(d.id);
     }
-    // From a display (never focused itself) Tab still goes on in the order.
-    EXPECT_EQ(partie_suivante(P::panneau, true), P::secteur_1);
-    EXPECT_EQ(partie_suivante(P::categorie, false), P::quitter);
+    // From a display left by help mode, Tab still goes on in the order; the
+    // flag, outside it, counts as the list.
+    EXPECT_EQ(partie_suivante(P::panneau, true), P::liste);
+    EXPECT_EQ(partie_suivante(P::categorie, false), P::bouton_central);
+    EXPECT_EQ(partie_suivante(P::drapeau, true), P::minimiser);
+    EXPECT_EQ(std::vector<Partie>(dalmor::ordre_focus().begin(), dalmor::ordre_focus().end()), ordre_aide);
 }
 
 // A window in memory on a tiny media tree: two entries in every category.
@@ -174,7 +192,12 @@ TEST(Touches, ArrowsTurnTheWheelAndOtherKeysMeanNothingHere)
         {P::secteur_1, touche_gauche, bit_maj, true, P::secteur_7},
         {P::secteur_3, touche_droite, bit_ctrl, false, {}},
         {P::secteur_3, touche_espace, bit_alt, false, {}},
-        {P::secteur_3, touche_haut, 0, false, {}},
+        // Up and Down turn the wheel as Left and Right do.
+        {P::secteur_3, touche_haut, 0, true, P::secteur_2},
+        {P::secteur_7, touche_bas, 0, true, P::secteur_1},
+        {P::secteur_1, touche_haut, 0, true, P::secteur_7},
+        {P::secteur_3, touche_bas, bit_ctrl, false, {}},
+        {P::categorie, touche_espace, 0, false, {}}, // a display, even in help mode, does nothing
         {P::bouton_central, touche_droite, 0, false, {}},
         {P::quitter, touche_gauche, 0, false, {}},
         {P::liste, touche_entree, 0, false, {}},  // the list answers its own keys
@@ -207,6 +230,10 @@ const Survol survols[] = {
     // The help rectangle lights its picture; the lit picture writes the entry.
     {P::aide, {645, 138}, C::button_aide},
     {P::liste, {-1, -1}, C::List1}, {P::banniere, {-1, -1}, C::Picture9},
+    // The displays take the focus in help mode, and explain themselves as
+    // under the pointer.
+    {P::categorie, {-1, -1}, C::Label_categorie}, {P::numero, {-1, -1}, C::label_numero},
+    {P::panneau, {-1, -1}, C::zone_texte},
 };
 
 TEST(SurvolClavier, InHelpModeTheFocusShowsWhatThePointerShows)
@@ -234,7 +261,7 @@ TEST(SurvolClavier, InHelpModeTheFocusShowsWhatThePointerShows)
 
 TEST(SurvolClavier, OutsideHelpModeTheFocusChangesNothing)
 {
-    for (Partie p : ordre_focus) {
+    for (Partie p : ordre_tab) {
         Machine m;
         m.presser({593, 341});
         const std::string avant = m.observe();

@@ -26,8 +26,9 @@ std::string q(const char* utf8) { return std::string(utf8); }
 TEST(NomLu, SectorsAreTheirCategoriesAndFixedPartsTheirTableNames)
 {
     test::Monde m;
-    const char* attendus[] = {"Zelvo / Magazine", "Les Indispensables", "Outils", "Vie pratique", "Internet",
-                              "Hardware", "Création Multimédia", "Bouton central", "Liste des fichiers",
+    const char* attendus[] = {"Rubrique Zelvo / Magazine", "Rubrique Les Indispensables", "Rubrique Outils",
+                              "Rubrique Vie pratique", "Rubrique Internet", "Rubrique Hardware",
+                              "Rubrique Création Multimédia", "Bouton central", "Liste des fichiers",
                               "Explorateur du CD", "Bannière partenaire", "Aide", "Réduire", "Quitter"};
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(nom_lu(m.ctx, static_cast<Partie>(i)), q(attendus[i])) << i;
@@ -44,6 +45,16 @@ TEST(NomLu, CentreButtonSaysWhatItDoesForTheRecordShown)
         m.etat.type_action = t;
         EXPECT_EQ(nom_lu(m.ctx, P::bouton_central), q(verbes[t - 1]));
     }
+    // With the record's program: what the button will do, and to what.
+    m.etat.nom_fiche = q("Pinceau Magique 3");
+    m.etat.type_action = 1;
+    EXPECT_EQ(nom_lu(m.ctx, P::bouton_central), q("Lancer Pinceau Magique 3"));
+    m.etat.type_action = 4;
+    EXPECT_EQ(nom_lu(m.ctx, P::bouton_central), q("Installer Pinceau Magique 3"));
+    // Help mode writes over the panel; the button still acts on that record.
+    m.etat.mode_aide = aide_active;
+    m.vue.legende(C::label_nomdusoft, q("Bouton d'exécution"));
+    EXPECT_EQ(nom_lu(m.ctx, P::bouton_central), q("Installer Pinceau Magique 3"));
     m.etat.type_action = 0; // the category's file held no record
     EXPECT_EQ(nom_lu(m.ctx, P::bouton_central), q("Bouton central"));
 }
@@ -55,9 +66,12 @@ TEST(NomLu, ListAndDisplaysReadWhatTheWindowShows)
     EXPECT_EQ(nom_lu(m.ctx, P::numero), q("Numéro 60"));
     EXPECT_EQ(nom_lu(m.ctx, P::liste), q("Liste des fichiers"));
     EXPECT_FALSE(etat_lu(m.ctx, P::categorie).expose);
+    EXPECT_EQ(nom_lu(m.ctx, P::categorie), q("Catégorie affichée"));
     m.vue.legende(C::Label_categorie, std::string("Internet"));
-    EXPECT_EQ(nom_lu(m.ctx, P::liste), q("Internet"));
-    EXPECT_EQ(nom_lu(m.ctx, P::categorie), q("Internet"));
+    // Three parts show the category; each says which it is.
+    EXPECT_EQ(nom_lu(m.ctx, P::liste), q("Liste : Internet"));
+    EXPECT_EQ(nom_lu(m.ctx, P::categorie), q("Catégorie affichée : Internet"));
+    EXPECT_EQ(nom_lu(m.ctx, P::secteur_5), q("Rubrique Internet"));
     EXPECT_TRUE(etat_lu(m.ctx, P::categorie).expose);
     m.vue.legende(C::label_numero, std::string());
     EXPECT_FALSE(etat_lu(m.ctx, P::numero).expose);
@@ -93,16 +107,35 @@ TEST(NomLu, RecordPanelIsOneTextWithItsCaptionsTopToBottom)
     m.vue.legende(C::label_statut, std::string("Shareware"));
     m.vue.legende(C::label_prix, std::string(" 100 francs  /   15 euros"));
     m.vue.legende(C::label_descriptif, std::string("Tenez vos comptes."));
+    EXPECT_EQ(nom_lu(m.ctx, P::panneau), q("Budget, Editions. Tenez vos comptes. Shareware, 100 francs / 15 euros."));
+    // The flag shown says the language, in the sentence and as an image.
+    EXPECT_FALSE(etat_lu(m.ctx, P::drapeau).expose);
+    m.vue.montrer(C::french_flag_picture, true); // the British flag
     EXPECT_EQ(nom_lu(m.ctx, P::panneau),
-              std::string("Budget\nEditions\nTenez vos comptes.\nShareware\n100 francs  /   15 euros"));
+              q("Budget, Editions. Tenez vos comptes. Shareware, 100 francs / 15 euros. Langue : anglais."));
+    EXPECT_EQ(nom_lu(m.ctx, P::drapeau), q("Langue : anglais"));
+    EXPECT_TRUE(etat_lu(m.ctx, P::drapeau).expose);
+    EXPECT_EQ(role_partie(P::drapeau), Role::Image);
+    m.vue.montrer(C::french_flag_picture, false);
+    m.vue.montrer(C::english_flag_picture, true); // the French flag
+    EXPECT_EQ(nom_lu(m.ctx, P::drapeau), q("Langue : français"));
+    // Enough to choose from the list: author, status and price, language.
+    EXPECT_EQ(resume_fiche(m.ctx), q("Editions. Shareware, 100 francs / 15 euros. Langue : français."));
     // Hidden, the panel is not in the reader's tree whatever its labels hold.
     EXPECT_FALSE(etat_lu(m.ctx, P::panneau).expose);
     m.vue.montrer(C::zone_texte, true);
     EXPECT_TRUE(etat_lu(m.ctx, P::panneau).expose);
-    // Blank captions are left out; a panel with none is out of the tree too.
+    // Blank captions are left out; a description with its own stop keeps it.
     m.vue.legende(C::label_auteur, std::string("  "));
-    const std::string panneau = nom_lu(m.ctx, P::panneau);
-    EXPECT_EQ(std::count(panneau.begin(), panneau.end(), '\n'), 3);
+    m.vue.legende(C::label_descriptif, std::string("Tenez\nvos comptes !"));
+    EXPECT_EQ(nom_lu(m.ctx, P::panneau),
+              q("Budget. Tenez vos comptes ! Shareware, 100 francs / 15 euros. Langue : français."));
+    // In help mode the panel shows help, not a record: no language.
+    m.etat.mode_aide = aide_active;
+    EXPECT_EQ(nom_lu(m.ctx, P::panneau), q("Budget. Tenez vos comptes ! Shareware, 100 francs / 15 euros."));
+    EXPECT_TRUE(resume_fiche(m.ctx).empty());
+    m.etat.mode_aide = 0;
+    // A panel with no caption is out of the tree.
     for (C c : {C::label_nomdusoft, C::label_auteur, C::label_statut, C::label_prix, C::label_descriptif})
         m.vue.legende(c, std::string());
     EXPECT_FALSE(etat_lu(m.ctx, P::panneau).expose);
@@ -173,6 +206,8 @@ TEST(BoitePartie, EachBoxHoldsThePartAndLiesOnTheWindow)
 TEST(DescriptionLue, EveryPartWithAHelpEntryIsDescribedOnOneLine)
 {
     for (const DefinitionPartie& d : table_parties()) {
+        if (!d.entree)
+            continue;
         const std::string t = description_lue(d.id);
         EXPECT_FALSE(t.empty()) << int(d.id);
         EXPECT_EQ(t.find('\n'), std::string::npos) << int(d.id);

@@ -65,6 +65,10 @@ QPainterPath contour_focus(Partie partie)
     case Partie::aide: return rond(Controle::button_aide, 14);
     case Partie::minimiser: return rond(Controle::button_minimize, 14);
     case Partie::quitter: return rond(Controle::button_quitter, 14);
+    // The displays, focused in help mode only.
+    case Partie::categorie: return cadre(boite_controle(Controle::Label_categorie).adjusted(-3, -2, 3, 2), 3);
+    case Partie::numero: return cadre(boite_controle(Controle::label_numero).adjusted(-3, -2, 3, 2), 3);
+    case Partie::panneau: return cadre(boite_controle(Controle::zone_texte).adjusted(-3, -3, 3, 3), 4);
     default: break;
     }
     const int slot = static_cast<int>(partie) - static_cast<int>(Partie::secteur_1) + 1;

@@ -63,9 +63,11 @@ TEST_F(Clavier, TabGoesRoundTheMachineAndTheMarkFollows)
 {
     EXPECT_EQ(f->partie_focalisee(), P::liste);
     EXPECT_EQ(f->partie_marquee(), std::nullopt); // nothing shows until the keyboard moves the focus
-    const std::vector<Partie> apres_liste{P::explorateur, P::banniere,  P::aide,      P::minimiser, P::quitter,
-                                          P::secteur_1,   P::secteur_2, P::secteur_3, P::secteur_4, P::secteur_5,
-                                          P::secteur_6,   P::secteur_7, P::bouton_central, P::liste};
+    // Minimise, help and quit from top to bottom, the lens, the banner, then
+    // the wheel from HOME (slot 4) clockwise and the centre button.
+    const std::vector<Partie> apres_liste{P::minimiser, P::aide,      P::quitter,   P::explorateur, P::banniere,
+                                          P::secteur_4, P::secteur_5, P::secteur_6, P::secteur_7,   P::secteur_1,
+                                          P::secteur_2, P::secteur_3, P::bouton_central, P::liste};
     for (Partie attendue : apres_liste) {
         touche(Qt::Key_Tab);
         EXPECT_EQ(f->partie_focalisee(), attendue);
@@ -74,9 +76,13 @@ TEST_F(Clavier, TabGoesRoundTheMachineAndTheMarkFollows)
     touche(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(f->partie_focalisee(), P::bouton_central);
     touche(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(f->partie_focalisee(), P::secteur_7);
+    EXPECT_EQ(f->partie_focalisee(), P::secteur_3);
     touche(Qt::Key_Right);
-    EXPECT_EQ(f->partie_focalisee(), P::secteur_1);
+    EXPECT_EQ(f->partie_focalisee(), P::secteur_4);
+    touche(Qt::Key_Up); // Up and Down turn the wheel as Left and Right do
+    EXPECT_EQ(f->partie_focalisee(), P::secteur_3);
+    touche(Qt::Key_Down);
+    EXPECT_EQ(f->partie_focalisee(), P::secteur_4);
     // Tabbing through changes nothing else.
     EXPECT_TRUE(qs(plateforme.journal).isEmpty());
     EXPECT_TRUE(f->liste()->count() == 0);
@@ -85,7 +91,9 @@ TEST_F(Clavier, TabGoesRoundTheMachineAndTheMarkFollows)
 TEST_F(Clavier, TheMarkIsDrawnRoundThePartOnlyAndAPointerPressPutsItOut)
 {
     const QImage sans = image();
-    touche(Qt::Key_Tab); // the lens
+    for (int i = 0; i < 4; ++i)
+        touche(Qt::Key_Tab); // minimise, help, quit, the lens
+    ASSERT_EQ(f->partie_focalisee(), P::explorateur);
     const QImage avec = image();
     ASSERT_EQ(sans.size(), avec.size());
     const QRect pres = art::contour_focus(P::explorateur).boundingRect().toAlignedRect().adjusted(-5, -5, 5, 5);
@@ -110,10 +118,8 @@ TEST_F(Clavier, TheMarkIsDrawnRoundThePartOnlyAndAPointerPressPutsItOut)
 TEST_F(Clavier, ChooseACategoryAnEntryAndLaunchItByKeyboard)
 {
     touche(Qt::Key_Backtab, Qt::ShiftModifier); // the centre button
-    touche(Qt::Key_Backtab, Qt::ShiftModifier); // sector 7
-    touche(Qt::Key_Left);
-    touche(Qt::Key_Left);
-    touche(Qt::Key_Left);
+    touche(Qt::Key_Backtab, Qt::ShiftModifier); // TOOLS, slot 3
+    touche(Qt::Key_Right);
     ASSERT_EQ(f->partie_focalisee(), P::secteur_4);
     touche(Qt::Key_Space);
     EXPECT_EQ(texte(Controle::Label_categorie), QStringLiteral("Vie pratique"));
@@ -143,13 +149,10 @@ TEST_F(Clavier, HelpModeShowsTheFocusedPartsEntry)
 {
     touche(Qt::Key_F1);
     ASSERT_EQ(f->etat().mode_aide, 1);
-    touche(Qt::Key_Tab); // the lens
-    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bouton Explorateur"));
     touche(Qt::Key_Tab);
-    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bannière Partenaire"));
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bouton Minimiser"));
     touche(Qt::Key_Tab);
     EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bouton d'Aide"));
-    touche(Qt::Key_Tab);
     touche(Qt::Key_Tab);
     EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bouton quitter"));
     EXPECT_TRUE(f->controle(Controle::button_quitter)->isVisible());
@@ -157,11 +160,73 @@ TEST_F(Clavier, HelpModeShowsTheFocusedPartsEntry)
     touche(Qt::Key_Return);
     EXPECT_TRUE(qs(plateforme.journal).isEmpty());
     EXPECT_TRUE(f->isVisible());
-    touche(Qt::Key_Tab); // sector 1: lit and explained
-    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Rubrique magazine"));
-    EXPECT_TRUE(f->controle(Controle::Picture1)->isVisible());
+    touche(Qt::Key_Tab); // the lens
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bouton Explorateur"));
+    touche(Qt::Key_Tab);
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bannière Partenaire"));
+    touche(Qt::Key_Tab); // HOME, slot 4: lit and explained
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Vie pratique"));
+    EXPECT_TRUE(f->controle(Controle::Picture4)->isVisible());
+    // The three displays take the focus in help mode, each with its entry.
+    touche(Qt::Key_Backtab, Qt::ShiftModifier); // the banner
+    touche(Qt::Key_Backtab, Qt::ShiftModifier); // the lens
+    const struct {
+        Partie partie;
+        const char* titre;
+    } affichages[] = {{P::quitter, "Bouton quitter"},   {P::aide, "Bouton d'Aide"},
+                      {P::minimiser, "Bouton Minimiser"}, {P::liste, "Liste des fichiers"},
+                      {P::categorie, "Affichage catégorie"}, {P::numero, "Numéro en cours"},
+                      {P::panneau, "Descriptif fichier"}};
+    for (const auto& a : affichages) {
+        touche(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(f->partie_focalisee(), a.partie);
+        EXPECT_EQ(f->partie_marquee(), a.partie);
+        EXPECT_EQ(texte(Controle::label_nomdusoft), QString::fromUtf8(a.titre));
+    }
+    // Out of help mode a display takes no focus: it goes back to the list.
     touche(Qt::Key_Escape);
     EXPECT_EQ(f->etat().mode_aide, 0);
+    EXPECT_EQ(f->partie_focalisee(), P::liste);
+}
+
+TEST_F(Clavier, LeavingHelpModeGivesBackTheCategoryAndCtrlSpaceKeepsTheEntry)
+{
+    f->activer_partie(P::secteur_4);
+    QTRY_COMPARE(f->liste()->count(), 2);
+    touche(Qt::Key_Down);
+    touche(Qt::Key_Down);
+    ASSERT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
+    // Ctrl+Space would take the highlight off the entry whose record shows
+    // and whose target the centre button launches: it is kept.
+    touche(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(f->liste()->selectedItems().size(), 1);
+    EXPECT_EQ(f->liste()->currentRow(), 1);
+    // Each entry tells a reader enough of its record to choose it.
+    EXPECT_EQ(f->liste()->item(1)->data(Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("Cuisine SA. Freeware. Langue : anglais."));
+    for (Qt::Key sortie : {Qt::Key_F1, Qt::Key_Escape}) {
+        touche(Qt::Key_F1);
+        ASSERT_EQ(f->etat().mode_aide, 1);
+        EXPECT_EQ(f->liste()->count(), 0);
+        touche(sortie);
+        ASSERT_EQ(f->etat().mode_aide, 0);
+        EXPECT_EQ(f->liste()->count(), 2);
+        EXPECT_EQ(texte(Controle::Label_categorie), QStringLiteral("Vie pratique"));
+        EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
+    }
+    // The help button too, which hides the panel.
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* aide = nullptr;
+        for (int k = 0; k < w->childCount(); ++k)
+            if (w->child(k)->text(QAccessible::Name) == QStringLiteral("Aide"))
+                aide = w->child(k);
+        ASSERT_TRUE(aide);
+        aide->actionInterface()->doAction(QStringLiteral("Appuyer"));
+        QTRY_COMPARE(f->etat().mode_aide, i == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(f->liste()->count(), 2);
+    EXPECT_EQ(texte(Controle::Label_categorie), QStringLiteral("Vie pratique"));
 }
 
 // ---- the tree a reader gets, in the process
@@ -187,17 +252,18 @@ TEST_F(Clavier, EveryPartIsInTheTreeNamedWithItsRoleStateAndAction)
     QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
     ASSERT_TRUE(w);
     EXPECT_EQ(w->role(), QAccessible::Window);
-    EXPECT_EQ(noms(w), (QStringList{"Zelvo / Magazine", "Les Indispensables", "Outils", "Vie pratique", "Internet",
-                                    "Hardware", "Création Multimédia", "Bouton central", "Liste des fichiers",
-                                    "Explorateur du CD", "Bannière partenaire", "Aide", "Réduire", "Quitter",
-                                    "Numéro 60"}));
+    EXPECT_EQ(noms(w), (QStringList{"Rubrique Vie pratique", "Rubrique Internet", "Rubrique Hardware",
+                                    "Rubrique Création Multimédia", "Rubrique Zelvo / Magazine",
+                                    "Rubrique Les Indispensables", "Rubrique Outils", "Bouton central", "Numéro 60",
+                                    "Liste des fichiers", "Réduire", "Aide", "Quitter", "Explorateur du CD",
+                                    "Bannière partenaire"}));
     for (int i = 0; i < w->childCount(); ++i) {
         QAccessibleInterface* c = w->child(i);
         EXPECT_EQ(c->parent(), w);
         EXPECT_EQ(w->indexOfChild(c), i);
         EXPECT_FALSE(c->state().invisible) << i;
         EXPECT_TRUE(w->rect().contains(c->rect())) << i;
-        if (c->role() == QAccessible::Button) {
+        if (c->role() == QAccessible::Button || c->role() == QAccessible::CheckBox) {
             ASSERT_TRUE(c->actionInterface()) << i;
             EXPECT_EQ(c->actionInterface()->actionNames().value(0), QStringLiteral("Appuyer"));
             EXPECT_FALSE(c->text(QAccessible::Description).isEmpty());
@@ -206,24 +272,34 @@ TEST_F(Clavier, EveryPartIsInTheTreeNamedWithItsRoleStateAndAction)
     EXPECT_EQ(enfant(w, "Liste des fichiers")->role(), QAccessible::List);
     EXPECT_EQ(enfant(w, "Numéro 60")->role(), QAccessible::StaticText);
 
+    // Help is a switch a reader hears on and off.
+    EXPECT_EQ(enfant(w, "Aide")->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(enfant(w, "Aide")->state().checkable);
+
     // The focus moves to a painted part: the reader finds it focused.
     touche(Qt::Key_Tab);
-    QAccessibleInterface* lentille = enfant(w, "Explorateur du CD");
-    EXPECT_EQ(w->focusChild(), lentille);
+    QAccessibleInterface* reduire = enfant(w, "Réduire");
+    EXPECT_EQ(w->focusChild(), reduire);
+    EXPECT_TRUE(reduire->state().focused);
 }
 
 TEST_F(Clavier, ActionsDoWhatPressesDoAndTheTreeFollows)
 {
     QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
-    enfant(w, "Vie pratique")->actionInterface()->doAction(QStringLiteral("Appuyer"));
+    enfant(w, "Rubrique Vie pratique")->actionInterface()->doAction(QStringLiteral("Appuyer"));
     QTRY_COMPARE(f->liste()->count(), 2);
-    // The list is named by its category; the display and the centre button's verb appear.
-    QAccessibleInterface* liste = enfant(w, "Vie pratique");
-    ASSERT_TRUE(liste);
-    EXPECT_EQ(liste->role(), QAccessible::Button); // the sector comes first
-    EXPECT_EQ(noms(w).count("Vie pratique"), 3);
-    EXPECT_TRUE(enfant(w, "Vie pratique")->state().selected);
-    QAccessibleInterface* centre = enfant(w, "Lancer");
+    // The list is named by its category, and so is the display that appears;
+    // the centre button says what it will do, and to which program. Every
+    // name is said once on the window.
+    ASSERT_TRUE(enfant(w, "Liste : Vie pratique"));
+    EXPECT_EQ(enfant(w, "Liste : Vie pratique")->role(), QAccessible::List);
+    ASSERT_TRUE(enfant(w, "Catégorie affichée : Vie pratique"));
+    EXPECT_TRUE(enfant(w, "Rubrique Vie pratique")->state().selected);
+    EXPECT_EQ(noms(w).removeDuplicates(), 0) << noms(w).join(u'|').toStdString();
+    // The flag is an image named by the language.
+    ASSERT_TRUE(enfant(w, "Langue : français"));
+    EXPECT_EQ(enfant(w, "Langue : français")->role(), QAccessible::Graphic);
+    QAccessibleInterface* centre = enfant(w, "Lancer Budget Facile");
     ASSERT_TRUE(centre);
     plateforme.journal.clear();
     centre->actionInterface()->doAction(QStringLiteral("Appuyer"));
@@ -232,16 +308,17 @@ TEST_F(Clavier, ActionsDoWhatPressesDoAndTheTreeFollows)
     EXPECT_TRUE(centre->state().pressed);
 
     // The record panel joins the tree as one text once shown, and leaves it hidden.
-    EXPECT_FALSE(noms(w).join(u'|').contains(QLatin1String("Budget Facile")));
+    EXPECT_FALSE(noms(w).join(u'|').contains(QLatin1String("Budget Facile, Editions")));
     f->liste()->setCurrentRow(1);
-    QTRY_VERIFY(noms(w).contains(QStringLiteral("Recettes\nCuisine SA\nDes recettes\nFreeware")));
-    EXPECT_TRUE(enfant(w, "Ouvrir"));
+    QTRY_VERIFY(noms(w).contains(QStringLiteral("Recettes, Cuisine SA. Des recettes. Freeware. Langue : anglais.")));
+    EXPECT_TRUE(enfant(w, "Ouvrir Recettes"));
+    EXPECT_EQ(noms(w).removeDuplicates(), 0) << noms(w).join(u'|').toStdString();
     enfant(w, "Aide")->actionInterface()->doAction(QStringLiteral("Appuyer"));
     QTRY_VERIFY(enfant(w, "Aide")->state().checked);
     enfant(w, "Aide")->actionInterface()->doAction(QStringLiteral("Appuyer"));
     QTRY_VERIFY(!enfant(w, "Aide")->state().checked);
     for (const QString& n : noms(w))
-        EXPECT_FALSE(n.contains(u'\n')) << n.toStdString(); // the help button hid the panel
+        EXPECT_FALSE(n.startsWith(QLatin1String("Recettes,"))) << n.toStdString(); // the help button hid the panel
 
     // The design captions of the hidden labels are nowhere.
     for (const QString& n : noms(w))

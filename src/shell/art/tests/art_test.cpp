@@ -5,6 +5,7 @@
 #include "shell/art/art.h"
 #include "shell/art/art_inclus.h"
 #include "shell/art/focus.h"
+#include "parts/focus.h"
 #include "shell/art/peinture.h"
 
 #include "state/testing/monde.h"
@@ -304,7 +305,8 @@ TEST(MarqueFocus, RingsEveryFocusablePartOnTheWindowAtEveryDensity)
     for (int i = 0; i < nb_parties; ++i) {
         const auto partie = static_cast<Partie>(i);
         const QPainterPath contour = art::contour_focus(partie);
-        const bool focalisable = i <= static_cast<int>(Partie::quitter);
+        // Every part that takes the focus, in help mode at least.
+        const bool focalisable = dalmor::focalisable(partie, true);
         ASSERT_EQ(contour.isEmpty(), !focalisable) << i;
         if (!focalisable)
             continue;

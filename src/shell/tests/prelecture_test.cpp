@@ -1,0 +1,158 @@
+// The disc's pre-read sweep: which pages it reads given what is in memory,
+// and a sweep over a list on a real file system, read or skipped as the list
+// and the session say.
+
+#include "shell/prelecture/prelecture.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Plages = std::vector<std::pair<size_t, size_t>>;
+
+Plages a_lire(const std::string& carte, size_t ecart)
+{
+    // '#' a page in memory, '.' one to read.
+    std::vector<unsigned char> residence;
+    for (char c : carte)
+        residence.push_back(c == '#' ? 1 : 0);
+    std::vector<prelecture_plage> sortie((residence.size() + 1) / 2 + 1);
+    const size_t n = prelecture_a_lire(residence.data(), residence.size(), ecart, sortie.data());
+    Plages p;
+    for (size_t i = 0; i < n; ++i)
+        p.emplace_back(sortie[i].debut, sortie[i].nombre);
+    return p;
+}
+
+TEST(Prelecture, ReadsOnlyThePagesNotInMemoryMergingShortGaps)
+{
+    struct Cas {
+        const char* carte;
+        size_t ecart;
+        Plages attendu;
+    } const cas[] = {
+        {"", 0, {}},
+        {"########", 4, {}},                                  // warm: nothing read
+        {"........", 4, {{0, 8}}},                            // cold: everything, once
+        {"..##....", 0, {{0, 2}, {4, 4}}},                    // no gap read through
+        {"..##....", 2, {{0, 2}, {4, 4}}},                    // a gap of 2 is not under 2
+        {"..##....", 3, {{0, 8}}},                            // under 3: one read
+        {"#.#.#.#.", 2, {{1, 7}}},
+        {"##..####..##", 4, {{2, 2}, {8, 2}}},                // a gap of 4 pages stays skipped
+        {"##..###..#", 4, {{2, 7}}},
+        {"#", 0, {}},
+        {".", 0, {{0, 1}}},
+        {"#..", 0, {{1, 2}}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(a_lire(c.carte, c.ecart), c.attendu) << c.carte << " ecart " << c.ecart;
+
+    // Bits other than the lowest do not make a page present.
+    const unsigned char residence[] = {2, 1, 0xfe};
+    prelecture_plage sortie[2];
+    ASSERT_EQ(prelecture_a_lire(residence, 3, 0, sortie), 2u);
+    EXPECT_EQ(sortie[0].debut, 0u);
+    EXPECT_EQ(sortie[1].debut, 2u);
+}
+
+// Pages of `chemin` in memory, one byte each.
+std::vector<unsigned char> residence(const std::string& chemin, size_t octets)
+{
+    const int fd = open(chemin.c_str(), O_RDONLY);
+    void* vue = mmap(nullptr, octets, PROT_READ, MAP_SHARED, fd, 0);
+    close(fd);
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> r((octets + page - 1) / page);
+    if (vue != MAP_FAILED) {
+        mincore(vue, octets, r.data());
+        munmap(vue, octets);
+    }
+    for (auto& x : r)
+        x &= 1;
+    return r;
+}
+
+bool oublier(const std::string& chemin)
+{
+    const int fd = open(chemin.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    fdatasync(fd);
+    const bool ok = posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    close(fd);
+    return ok;
+}
+
+void ecrire(const std::string& chemin, const std::string& texte)
+{
+    FILE* f = std::fopen(chemin.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fwrite(texte.data(), 1, texte.size(), f);
+    std::fclose(f);
+}
+
+TEST(Prelecture, SweepsTheListedRangesOfThisSessionFromTheListsFolder)
+{
+    // On the build's own disk: a RAM file system never lets pages go.
+    QTemporaryDir dossier(QStringLiteral(DALMOR_DOSSIER_ESSAI "/prelecture-XXXXXX"));
+    ASSERT_TRUE(dossier.isValid());
+    const std::string d = dossier.path().toStdString();
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t octets = 64 * page;
+    for (const char* nom : {"/a", "/w", "/x"})
+        ecrire(d + nom, std::string(octets, 'z'));
+    ::mkdir((d + "/qt").c_str(), 0755);
+    // Pages 8 to 15 and 32 to the end of a, all of x, in a folder named
+    // relative to the list's; w only on a Wayland session; a missing file and
+    // a broken line passed over; after "--", the first pages of a.
+    ecrire(d + "/qt/liste",
+           std::to_string(8 * page) + " " + std::to_string(8 * page) + " ../a\n"
+           + "x11 0 " + std::to_string(octets) + " ../x\n"
+           + "wayland 0 " + std::to_string(octets) + " ../w\n"
+           + "0 4096 ../absent\n"
+           + "n'importe quoi\n"
+           + std::to_string(32 * page) + " " + std::to_string(100 * page) + " " + d + "/a\n"
+           + "--\n"
+           + "0 " + std::to_string(2 * page) + " ../a\n");
+    for (const char* nom : {"/a", "/w", "/x"})
+        if (!oublier(d + nom) || residence(d + nom, octets) != std::vector<unsigned char>(64, 0))
+            GTEST_SKIP() << "this file system keeps its pages: nothing to see";
+
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    prelecture_balayer((d + "/qt/liste").c_str());
+    unsetenv("QT_QPA_PLATFORM");
+
+    const auto a = residence(d + "/a", octets);
+    for (size_t i = 8; i < 16; ++i)
+        EXPECT_EQ(a[i], 1) << "page " << i;
+    for (size_t i = 32; i < 64; ++i)
+        EXPECT_EQ(a[i], 1) << "page " << i;
+    // The second part is read beside the start: it comes in shortly after.
+    for (int k = 0; k < 100 && !(residence(d + "/a", octets)[0] && residence(d + "/a", octets)[1]); ++k)
+        usleep(20000);
+    EXPECT_EQ(residence(d + "/a", octets)[1], 1);
+    EXPECT_EQ(residence(d + "/x", octets), std::vector<unsigned char>(64, 1));
+    EXPECT_EQ(residence(d + "/w", octets), std::vector<unsigned char>(64, 0));
+}
+
+TEST(Prelecture, AMissingOrEmptyListIsPassedOver)
+{
+    prelecture_balayer("/nonexistent/liste");
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ecrire(dossier.path().toStdString() + "/vide", "");
+    prelecture_balayer((dossier.path().toStdString() + "/vide").c_str());
+}
+
+} // namespace
