@@ -2,16 +2,12 @@
 // What the fuzz targets share: one temporary folder per process, files
 // rewritten in it for every input, and a check that stops the run.
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QtGlobal>
-#include <QString>
-#include <QTemporaryDir>
-
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 namespace dalmor::fuzz {
 
@@ -26,49 +22,49 @@ namespace dalmor::fuzz {
 // The same, naming the text the check was about.
 #define DALMOR_FUZZ_VERIFIER_SUR(cond, texte)                                               \
     ((cond) ? void(0)                                                                     \
-            : (std::fprintf(stderr, "about: \"%s\"\n", qPrintable(texte)),                  \
+            : (std::fprintf(stderr, "about: \"%s\"\n", std::string(texte).c_str()),         \
                ::dalmor::fuzz::echec(#cond, __FILE__, __LINE__)))
 
-// Qt's warnings (such as "Broken filename passed to function" for a path
-// holding a NUL) would flood the run's output; fatal messages still abort.
-inline void taire_qt()
-{
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& texte) {
-        if (type == QtFatalMsg) {
-            std::fprintf(stderr, "Qt fatal: %s\n", qPrintable(texte));
-            std::abort();
-        }
-    });
-}
-
 // The process's temporary folder, made once and kept for the whole run (its
-// files are rewritten for each input, never created afresh).
-inline const QString& dossier_temporaire()
+// files are rewritten for each input, never created afresh). Removed at exit.
+inline const std::string& dossier_temporaire()
 {
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/dalmor-fuzz-XXXXXX"));
-    static const QString chemin = [] {
-        if (!dir.isValid()) {
-            std::fprintf(stderr, "no temporary folder\n");
-            std::abort();
+    struct Dossier {
+        std::string chemin;
+        Dossier()
+        {
+            std::string modele = (std::filesystem::temp_directory_path() / "dalmor-fuzz-XXXXXX").string();
+            if (!::mkdtemp(modele.data())) {
+                std::fprintf(stderr, "no temporary folder\n");
+                std::abort();
+            }
+            chemin = modele;
         }
-        return dir.path();
-    }();
-    return chemin;
+        ~Dossier()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(chemin, ec);
+        }
+    };
+    static const Dossier dossier;
+    return dossier.chemin;
 }
 
 // Writes `contenu` to `chemin`, replacing what was there; folders are made once.
-inline void ecrire(const QString& chemin, const char* donnees, size_t taille)
+inline void ecrire(const std::string& chemin, const char* donnees, size_t taille)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QDir().mkpath(QFileInfo(chemin).absolutePath());
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    if (!f) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(chemin).parent_path(), ec);
+        f.open(chemin, std::ios::binary | std::ios::trunc);
+        if (!f) {
+            std::fprintf(stderr, "cannot write %s\n", chemin.c_str());
             std::abort();
         }
     }
-    if (taille > 0 && f.write(donnees, static_cast<qint64>(taille)) != static_cast<qint64>(taille)) {
-        std::fprintf(stderr, "short write to %s\n", qPrintable(chemin));
+    if (taille > 0 && !f.write(donnees, static_cast<std::streamsize>(taille))) {
+        std::fprintf(stderr, "short write to %s\n", chemin.c_str());
         std::abort();
     }
 }

@@ -7,8 +7,8 @@
 #include "formats/profil.h"
 #include "formats/texte.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <string>
 
 using namespace dalmor;
 
@@ -31,59 +31,48 @@ constexpr Lecture lectures[] = {
 };
 
 // What every read must give, whatever the file holds.
-void verifier(const QString& section, const QString& cle, const QString& defaut,
-              const QString& chemin, int tampon)
+void verifier(const std::string& section, const std::string& cle, const std::string& defaut,
+              const std::string& chemin, int tampon)
 {
-    const QString entier = lire_profil(section, cle, defaut, chemin, 0);
-    const QString coupe = lire_profil(section, cle, defaut, chemin, tampon);
-    DALMOR_FUZZ_VERIFIER(!entier.contains(QChar(0)) || defaut.contains(QChar(0)));
+    const std::string entier = lire_profil(section, cle, defaut, chemin, 0);
+    const std::string coupe = lire_profil(section, cle, defaut, chemin, tampon);
+    DALMOR_FUZZ_VERIFIER(entier.find('\0') == std::string::npos || defaut.find('\0') != std::string::npos);
     if (tampon <= 0) {
         DALMOR_FUZZ_VERIFIER(coupe == entier);
         return;
     }
-    // The cut value is the whole one's start, at most tampon - 1 characters,
-    // one fewer only to keep a surrogate pair whole.
-    DALMOR_FUZZ_VERIFIER(coupe.size() <= tampon - 1);
-    DALMOR_FUZZ_VERIFIER(entier.startsWith(coupe));
-    const qsizetype attendu = std::min<qsizetype>(entier.size(), tampon - 1);
-    DALMOR_FUZZ_VERIFIER(coupe.size() == attendu
-                         || (coupe.size() == attendu - 1 && entier.at(attendu - 1).isHighSurrogate()));
+    // The cut value is the whole one's start, at most tampon - 1 UTF-16
+    // units, never a character cut in two.
+    const std::size_t n = static_cast<std::size_t>(tampon - 1);
+    DALMOR_FUZZ_VERIFIER(unites_utf16(coupe) <= n);
+    DALMOR_FUZZ_VERIFIER(entier.starts_with(coupe));
+    DALMOR_FUZZ_VERIFIER(coupe == premieres_unites_utf16(entier, n));
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::taire_qt();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     const char* octets = reinterpret_cast<const char*>(donnees);
-    static const QString chemin = fuzz::dossier_temporaire() + QStringLiteral("/interface.ini");
+    static const std::string chemin = fuzz::dossier_temporaire() + "/interface.ini";
     // The same file through a backslash path in another letter case.
-    static const QString chemin_cd = fuzz::dossier_temporaire() + QStringLiteral("\\INTERFACE.Ini");
+    static const std::string chemin_cd = fuzz::dossier_temporaire() + "\\INTERFACE.Ini";
     fuzz::ecrire(chemin, octets, taille);
 
     for (const Lecture& l : lectures)
-        verifier(QString::fromUtf8(l.section), QString::fromUtf8(l.cle), QString::fromUtf8(l.defaut),
-                 chemin, l.tampon);
-    const QString numero = lire_profil(QStringLiteral("Numéro en cours"), QStringLiteral("numero"),
-                                       QString(), chemin);
-    DALMOR_FUZZ_VERIFIER(lire_profil(QStringLiteral("numéro EN COURS"), QStringLiteral("NUMERO"),
-                                     QString(), chemin_cd)
-                         == numero);
+        verifier(l.section, l.cle, l.defaut, chemin, l.tampon);
+    const std::string numero = lire_profil("Numéro en cours", "numero", "", chemin);
+    DALMOR_FUZZ_VERIFIER(lire_profil("numéro EN COURS", "NUMERO", "", chemin_cd) == numero);
 
     // A section and a key from the first bytes: byte 0 gives their lengths,
     // then come their Windows-1252 bytes and a buffer size.
     if (taille >= 1) {
         const size_t ls = donnees[0] & 0x0F, lc = donnees[0] >> 4;
         if (1 + ls + lc < taille) {
-            const QString section = depuis_cp1252(QByteArrayView(octets + 1, qsizetype(ls)));
-            const QString cle = depuis_cp1252(QByteArrayView(octets + 1 + ls, qsizetype(lc)));
+            const std::string section = depuis_cp1252(std::string_view(octets + 1, ls));
+            const std::string cle = depuis_cp1252(std::string_view(octets + 1 + ls, lc));
             const int tampon = donnees[1 + ls + lc] % 64;
-            verifier(section, cle, QStringLiteral("fault"), chemin, tampon);
+            verifier(section, cle, "fault", chemin, tampon);
         }
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "access/fenetre_accessible.h"
 #include "parts/focus.h"
 #include "parts/lecture.h"
+#include "platform/passerelle_qt.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -58,9 +59,9 @@ public:
         if (!fenetre_)
             return {};
         switch (t) {
-        case QAccessible::Name: return nom_lu(f_->contexte_lu(), partie_);
+        case QAccessible::Name: return qs(nom_lu(f_->contexte_lu(), partie_));
         // In help mode the help is said as the panel shows it, once.
-        case QAccessible::Description: return en_aide(f_->contexte_lu().etat) ? QString() : description_lue(partie_);
+        case QAccessible::Description: return en_aide(f_->contexte_lu().etat) ? QString() : qs(description_lue(partie_));
         default: return {};
         }
     }
@@ -70,7 +71,7 @@ public:
     {
         if (!fenetre_)
             return {};
-        const QRect b = boite_partie(partie_);
+        const QRect b = qrect(boite_partie(partie_));
         return QRect(fenetre_->mapToGlobal(b.topLeft()), b.size());
     }
 
@@ -166,7 +167,7 @@ public:
         // Over the record panel, where help mode writes.
         if (!fenetre_)
             return {};
-        const QRect b = boite_partie(Partie::panneau);
+        const QRect b = qrect(boite_partie(Partie::panneau));
         return QRect(fenetre_->mapToGlobal(b.topLeft()), b.size());
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
@@ -333,7 +334,7 @@ public:
         // help it shows first.
         const bool aide = en_aide(ctx.etat);
         if (base_prise_ && aide != aide_) {
-            const QString accueil = texte_fiche(ctx);
+            const QString accueil = qs(texte_fiche(ctx));
             annoncer(aide ? QStringLiteral("Mode aide activé. ") + accueil : QStringLiteral("Mode aide désactivé."));
         }
         aide_ = aide;
@@ -371,7 +372,7 @@ public:
         // it as its name), marked as help.
         const Contexte& ctx = f_->contexte_lu();
         if (en_aide(ctx.etat) && *p != Partie::panneau)
-            annoncer(QStringLiteral("Aide : ") + texte_fiche(ctx));
+            annoncer(QStringLiteral("Aide : ") + qs(texte_fiche(ctx)));
     }
 
     bool en_attente = false;
@@ -405,10 +406,10 @@ private:
         QWidget* liste = f_ ? f_->widget_liste() : nullptr;
         if (!liste)
             return;
-        const QString nom = nom_lu(f_->contexte_lu(), Partie::liste);
+        const QString nom = qs(nom_lu(f_->contexte_lu(), Partie::liste));
         if (liste->accessibleName() != nom)
             liste->setAccessibleName(nom);
-        const QString description = en_aide(f_->contexte_lu().etat) ? QString() : description_lue(Partie::liste);
+        const QString description = en_aide(f_->contexte_lu().etat) ? QString() : qs(description_lue(Partie::liste));
         if (liste->accessibleDescription() != description)
             liste->setAccessibleDescription(description);
     }

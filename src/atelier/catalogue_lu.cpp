@@ -1,5 +1,7 @@
 #include "atelier/catalogue_lu.h"
 
+#include "platform/passerelle_qt.h"
+
 #include "formats/lecteur.h"
 
 #include <algorithm>
@@ -26,9 +28,9 @@ CatalogueLu::CatalogueLu(QByteArray contenu)
     : contenu_(std::move(contenu))
     , lignes_(contenu_)
 {
-    LecteurArticles lecteur(contenu_);
+    LecteurArticles lecteur(sv(contenu_));
     while (!lecteur.fin())
-        articles_.push_back(lecteur.suivant());
+        articles_.push_back(qbv(lecteur.suivant()));
     for (size_t i = 0; i < articles_.size(); ++i)
         if (est_entree(articles_[i])) {
             entrees_.push_back(articles_[i]);
@@ -44,7 +46,7 @@ std::optional<ArticlesFiche> CatalogueLu::fiche(size_t index) const
     // The reader stops at the end of the file: a record needs its four items.
     if (j + 4 >= articles_.size())
         return std::nullopt;
-    return ArticlesFiche{articles_[j].sliced(1), articles_[j + 1], articles_[j + 2], articles_[j + 3], articles_[j + 4]};
+    return ArticlesFiche{sv(articles_[j].sliced(1)), sv(articles_[j + 1]), sv(articles_[j + 2]), sv(articles_[j + 3]), sv(articles_[j + 4])};
 }
 
 int CatalogueLu::ligne_fin(QByteArrayView article) const
@@ -77,7 +79,7 @@ int CatalogueLu::ligne(QByteArrayView article) const
     return lignes_.ligne(pos);
 }
 
-QString CatalogueLu::nom(QByteArrayView entree) { return LecteurArticles::decoder_article(entree.sliced(1)); }
+QString CatalogueLu::nom(QByteArrayView entree) { return qs(LecteurArticles::decoder_article(sv(entree.sliced(1)))); }
 
 qsizetype CatalogueLu::articles_apres(QByteArrayView article) const
 {

@@ -10,6 +10,7 @@
 #include "formats/profil.h"
 #include "state/medias.h"
 
+#include "platform/passerelle_qt.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,9 +204,8 @@ int graver(const OptionsGraver& o)
 
     // 4. The image, labelled with the issue number.
     PlateformeMuette plateforme(arbre);
-    const QString ini = chemin_media(plateforme, QStringLiteral("zelvo\\interface\\interface.ini"));
-    const QString etiquette =
-        etiquette_volume(lire_profil(QStringLiteral("Numéro en cours"), QStringLiteral("numero"), QString(), ini));
+    const std::string ini = chemin_media(plateforme, "zelvo\\interface\\interface.ini");
+    const QString etiquette = etiquette_volume(qs(lire_profil("Numéro en cours", "numero", "", ini)));
     QFile::remove(image);
     QStringList args{QStringLiteral("-no_rc"), QStringLiteral("-report_about"), QStringLiteral("WARNING"),
                      QStringLiteral("-outdev"), image, QStringLiteral("-volid"), etiquette,

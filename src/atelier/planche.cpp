@@ -16,6 +16,7 @@
 #include "shell/shapedform.h"
 #include "state/medias.h"
 
+#include "platform/passerelle_qt.h"
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
@@ -273,7 +274,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
     Contexte& ctx = vitrine.contexte();
     const QString racine = QDir::cleanPath(QFileInfo(dossier).absoluteFilePath());
     const auto affiche = [&](const QString& chemin) {
-        return QDir(racine).relativeFilePath(QDir::cleanPath(chemin_natif(chemin)));
+        return QDir(racine).relativeFilePath(QDir::cleanPath(qs(chemin_natif(ss(chemin)))));
     };
 
     // What the pictures cut out of the window.
@@ -287,8 +288,8 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
     // last record set them, and they are no part of it.
     const QRect zone_aide = reunion(fenetre, {C::zone_texte}, 3);
 
-    const QString ini = chemin_media(ctx.plateforme, QStringLiteral("zelvo\\interface\\interface.ini"));
-    const QString numero = lire_profil(QStringLiteral("Numéro en cours"), QStringLiteral("numero"), QString(), ini);
+    const std::string ini = chemin_media(ctx.plateforme, "zelvo\\interface\\interface.ini");
+    const QString numero = qs(lire_profil("Numéro en cours", "numero", "", ini));
 
     QPdfWriter pdf(sortie);
     pdf.setResolution(resolution);
@@ -323,14 +324,16 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
     for (int secteur = 1; secteur <= nb_categories; ++secteur) {
         const Categorie& cat = categories[static_cast<size_t>(secteur)];
         const QString rubrique = QString::fromUtf8(cat.titre);
-        const QString chemin = chemin_media(ctx.plateforme, QStringLiteral("zelvo\\interface\\txt\\")) + nom_catalogue(cat.numero);
+        const QString chemin = qs(chemin_media(ctx.plateforme, "zelvo\\interface\\txt\\") + nom_catalogue(cat.numero));
         const QString fichier = affiche(chemin);
         const QString nom_fichier = QFileInfo(fichier).fileName();
         pages.section(QStringLiteral("%1 (%2)").arg(rubrique, fichier));
 
         vitrine.choisir_categorie(secteur);
         const QStringList noms = vitrine.entrees();
-        std::optional<QByteArray> octets = lire_fichier(chemin_natif(chemin), taille_catalogue_max);
+        std::optional<QByteArray> octets;
+        if (std::optional<std::string> lus = lire_fichier(chemin_natif(ss(chemin)), taille_catalogue_max))
+            octets = QByteArray::fromStdString(*lus);
         const CatalogueLu lu(octets.value_or(QByteArray()));
 
         // The list, one picture per screenful.
@@ -367,7 +370,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
             const int ligne = i < static_cast<int>(lu.entrees().size()) ? lu.ligne(lu.entrees()[static_cast<size_t>(i)]) : 0;
             v.lieu = ligne > 0 ? QStringLiteral("%1:%2").arg(nom_fichier).arg(ligne) : nom_fichier;
             if (const auto f = lu.fiche(static_cast<size_t>(i)))
-                v.cible = LecteurArticles::decoder_article(f->chemin).trimmed();
+                v.cible = qs(LecteurArticles::decoder_article(f->chemin)).trimmed();
             // The record runs from its entry's line to the next entry's.
             const int suivante = i + 1 < static_cast<int>(lu.entrees().size())
                                      ? lu.ligne(lu.entrees()[static_cast<size_t>(i + 1)])
@@ -386,7 +389,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
     for (const DefinitionAide& a : table_aide()) {
         vitrine.montrer_aide(a.id);
         Vignette v;
-        v.titre = QStringLiteral("Aide : %1").arg(fenetre.legende(C::label_nomdusoft));
+        v.titre = QStringLiteral("Aide : %1").arg(qs(fenetre.legende(C::label_nomdusoft)));
         v.lieu = QString::fromLatin1(a.nom);
         v.image = vitrine.image(zone_aide);
         pages.placer(v);

@@ -8,11 +8,11 @@
 namespace dalmor::atelier {
 
 PlateformeMuette::PlateformeMuette(const QString& dossier)
-    : programme_(racine_media(QFileInfo(dossier).absoluteFilePath()))
-    , lecteur_(QDir::cleanPath(QFileInfo(dossier).absoluteFilePath()) + QLatin1Char('/'))
+    : programme_(racine_media(QFileInfo(dossier).absoluteFilePath().toStdString()))
+    , lecteur_(QDir::cleanPath(QFileInfo(dossier).absoluteFilePath()).toStdString() + '/')
 {
-    if (lecteur_ == QStringLiteral("//"))
-        lecteur_ = QStringLiteral("/");
+    if (lecteur_ == "//")
+        lecteur_ = "/";
 }
 
 } // namespace dalmor::atelier

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace dalmor::atelier {
 
 class PlateformeMuette : public Plateforme {
@@ -14,23 +16,23 @@ public:
     // `dossier` is the root that holds zelvo/, as it will be the CD's root.
     explicit PlateformeMuette(const QString& dossier);
 
-    QString dossier_programme() const override { return programme_; }
+    std::string dossier_programme() const override { return programme_; }
     // The tree's root itself: on the CD it is the drive's root.
-    QString racine_lecteur() const override { return lecteur_; }
-    void jouer_son(const QString&) override {}
+    std::string racine_lecteur() const override { return lecteur_; }
+    void jouer_son(const std::string&) override {}
     void attendre_son(int) override {}
-    void ouvrir(const QString&, const QString&) override {}
-    Reponse message(const QString&, const QString&, Icone, Boutons) override { return Reponse::Ok; }
+    void ouvrir(const std::string&, const std::string&) override {}
+    Reponse message(const std::string&, const std::string&, Icone, Boutons) override { return Reponse::Ok; }
     bool instance_precedente() override { return false; }
     // The design screen: 96 dots per inch.
     double twips_par_pixel() const override { return 15.0; }
-    QSizeF ecran_twips() const override { return {1024 * 15.0, 768 * 15.0}; }
+    TailleReelle ecran_twips() const override { return {1024 * 15.0, 768 * 15.0}; }
     void terminer_processus() override {}
     bool composition() const override { return false; }
 
 private:
-    QString programme_;
-    QString lecteur_;
+    std::string programme_;
+    std::string lecteur_;
 };
 
 } // namespace dalmor::atelier

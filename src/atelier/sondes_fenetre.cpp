@@ -4,6 +4,7 @@
 #include "formats/chemins.h"
 #include "shell/shapedform.h"
 
+#include "platform/passerelle_qt.h"
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ std::vector<Debordement> SondesFenetre::fiche(int index)
 
 std::optional<Debordement> SondesFenetre::numero(const QString& numero)
 {
-    vitrine_.fenetre().legende(Controle::label_numero, numero);
+    vitrine_.fenetre().legende(Controle::label_numero, ss(numero));
     return vitrine_.debordement(Controle::label_numero);
 }
 
@@ -54,7 +55,7 @@ ImageBanniere SondesFenetre::banniere(const QString& chemin)
     const QWidget* film = vitrine_.fenetre().controle(Controle::Gif89a1);
     r.visible = (bandeau->rect() & film->geometry()).translated(-film->pos());
 
-    const QString natif = chemin_natif(chemin);
+    const QString natif = qs(chemin_natif(ss(chemin)));
     if (!r.montree) {
         // The view refuses unread an image whose header announces more than
         // its limit; for a GIF that is the logical screen.

@@ -16,6 +16,7 @@
 #include "shell/demarrage.h"
 #include "state/medias.h"
 #include "state/vue_memoire.h"
+#include "platform/passerelle_qt.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,6 +34,30 @@
 namespace dalmor::atelier {
 
 namespace {
+
+// The core's readers through the tool's Qt strings and bytes: the same
+// readers as the interface's, converted at this one place.
+QString chemin_natif_qt(const QString& chemin) { return qs(chemin_natif(ss(chemin))); }
+QString lire_profil_qt(const QString& section, const QString& cle, const QString& defaut, const QString& chemin,
+                       int taille_tampon = tampon_profil)
+{
+    return qs(lire_profil(ss(section), ss(cle), ss(defaut), ss(chemin), taille_tampon));
+}
+std::optional<int> ligne_profil_qt(const QString& section, const QString& cle, const QString& chemin)
+{
+    return ligne_profil(ss(section), ss(cle), ss(chemin));
+}
+SectionProfil section_profil_qt(const QString& section, const QString& chemin) { return section_profil(ss(section), ss(chemin)); }
+std::optional<QByteArray> lire_fichier_qt(const QString& natif, qint64 max)
+{
+    if (std::optional<std::string> lus = lire_fichier(ss(natif), max))
+        return QByteArray::fromStdString(*lus);
+    return std::nullopt;
+}
+QString depuis_cp1252_qt(QByteArrayView octets) { return qs(depuis_cp1252(sv(octets))); }
+QString decoder_qt(QByteArrayView octets) { return qs(LecteurArticles::decoder_article(sv(octets))); }
+bool est_fichier_qt(const QString& natif) { return est_fichier(ss(natif)); }
+bool est_url_qt(const QString& cible) { return est_url(ss(cible)); }
 
 using C = Controle;
 
@@ -129,7 +154,7 @@ QString ligne_lue(QByteArrayView octets, qsizetype pos)
         --debut;
     while (fin < octets.size() && octets[fin] != '\n' && octets[fin] != '\r')
         ++fin;
-    QString l = depuis_cp1252(octets.sliced(debut, fin - debut)).trimmed();
+    QString l = depuis_cp1252_qt(octets.sliced(debut, fin - debut)).trimmed();
     if (l.size() > 60)
         l = l.left(59) + QStringLiteral("…");
     return l;
@@ -158,7 +183,7 @@ QString premier_manquant(const QString& natif, const QString& racine)
     QString chemin = racine;
     for (qsizetype i = 0; i < parties.size(); ++i) {
         chemin += QLatin1Char('/') + parties[i];
-        if (!QFileInfo::exists(chemin_natif(chemin)))
+        if (!QFileInfo::exists(chemin_natif_qt(chemin)))
             return parties.first(i + 1).join(QLatin1Char('\\'));
     }
     return {};
@@ -184,7 +209,7 @@ public:
 
     std::vector<Constat> executer()
     {
-        if (!QFileInfo(chemin_natif(dossier_ + QStringLiteral("/zelvo"))).isDir()) {
+        if (!QFileInfo(chemin_natif_qt(dossier_ + QStringLiteral("/zelvo"))).isDir()) {
             erreur("racine-sans-zelvo", QStringLiteral("zelvo"), 0,
                    QStringLiteral("pas de dossier zelvo : le dossier vérifié doit être la racine du CD, "
                                   "qui contient zelvo/ ; l'interface n'y trouverait rien"));
@@ -217,13 +242,13 @@ private:
     }
 
     // The full path the interface builds for a media path, and the native file it reaches.
-    QString media(const QString& relatif) const { return chemin_media(plateforme_, relatif); }
+    QString media(const QString& relatif) const { return qs(chemin_media(plateforme_, ss(relatif))); }
 
     // How a path shows in a finding: relative to the tree, as found on the
     // disc when it exists (letter case of the disc), else as the interface writes it.
     QString affiche(const QString& chemin) const
     {
-        const QString natif = QDir::cleanPath(chemin_natif(chemin));
+        const QString natif = QDir::cleanPath(chemin_natif_qt(chemin));
         const QString rel = QDir(dossier_).relativeFilePath(natif);
         return rel;
     }
@@ -234,7 +259,7 @@ private:
     {
         ini_ = media(QStringLiteral("zelvo\\interface\\interface.ini"));
         const QString nom = affiche(ini_);
-        const std::optional<QByteArray> octets = lire_fichier(chemin_natif(ini_), taille_profil_max);
+        const std::optional<QByteArray> octets = lire_fichier_qt(chemin_natif_qt(ini_), taille_profil_max);
         if (!octets) {
             erreur("ini-absent", nom, 0,
                    QStringLiteral("fichier absent : l'interface refusera de démarrer (ligne de crédit "
@@ -245,7 +270,7 @@ private:
         // The section headers as written, to point at one written almost right.
         {
             const QString texte = octets->startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(octets->sliced(3))
-                                                                      : depuis_cp1252(*octets);
+                                                                      : depuis_cp1252_qt(*octets);
             const QStringList lignes = texte.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
             for (qsizetype i = 0; i < lignes.size(); ++i) {
                 const QString l = lignes[i].trimmed();
@@ -269,10 +294,10 @@ private:
         }
 
         // The credit line.
-        const QString credit = lire_profil(section_auteurs, QStringLiteral("Copyright"), QString(), ini_, 0);
+        const QString credit = lire_profil_qt(section_auteurs, QStringLiteral("Copyright"), QString(), ini_, 0);
         const QString attendu = QString::fromUtf8(ligne_credit);
         if (credit != attendu) {
-            const auto ligne = ligne_profil(section_auteurs, QStringLiteral("Copyright"), ini_);
+            const auto ligne = ligne_profil_qt(section_auteurs, QStringLiteral("Copyright"), ini_);
             if (ligne)
                 erreur("credit-different", nom, *ligne,
                        QStringLiteral("ligne de crédit %1 au lieu de %2 : l'interface refusera de démarrer")
@@ -287,9 +312,9 @@ private:
         }
 
         // The issue number.
-        const QString numero_entier = lire_profil(section_numero, QStringLiteral("numero"), QString(), ini_, 0);
-        const QString numero = lire_profil(section_numero, QStringLiteral("numero"), QString(), ini_);
-        if (const auto ligne = ligne_profil(section_numero, QStringLiteral("numero"), ini_)) {
+        const QString numero_entier = lire_profil_qt(section_numero, QStringLiteral("numero"), QString(), ini_, 0);
+        const QString numero = lire_profil_qt(section_numero, QStringLiteral("numero"), QString(), ini_);
+        if (const auto ligne = ligne_profil_qt(section_numero, QStringLiteral("numero"), ini_)) {
             if (numero_entier.isEmpty())
                 erreur("numero-vide", nom, *ligne, QStringLiteral("numéro vide : l'afficheur du numéro restera vide"));
             else if (numero_entier.size() > numero.size())
@@ -308,9 +333,9 @@ private:
         }
 
         // The banner period.
-        const QString duree_entiere = lire_profil(section_duree, QStringLiteral("duree"), QString(), ini_, 0);
-        const QString duree = lire_profil(section_duree, QStringLiteral("duree"), QString(), ini_);
-        if (const auto ligne = ligne_profil(section_duree, QStringLiteral("duree"), ini_)) {
+        const QString duree_entiere = lire_profil_qt(section_duree, QStringLiteral("duree"), QString(), ini_, 0);
+        const QString duree = lire_profil_qt(section_duree, QStringLiteral("duree"), QString(), ini_);
+        if (const auto ligne = ligne_profil_qt(section_duree, QStringLiteral("duree"), ini_)) {
             if (duree_entiere.size() > duree.size())
                 avertir("periode-coupee", nom, *ligne, coupe_49(duree_entiere, duree, QStringLiteral("l'interface lira")));
             const auto fr = intervalle_bannieres(duree, QLocale(QLocale::French, QLocale::France));
@@ -342,7 +367,7 @@ private:
     // it all but the accents or the letter case, which the reader skips.
     std::pair<int, QString> ou_manque(const QString& section) const
     {
-        if (const int ligne = section_profil(section, ini_).ligne)
+        if (const int ligne = section_profil_qt(section, ini_).ligne)
             return {ligne, QString()};
         for (const auto& [nom, ligne] : entetes_)
             if (sans_accents(nom) == sans_accents(section))
@@ -376,10 +401,10 @@ private:
 
     void catalogue(int secteur, const Categorie& categorie)
     {
-        const QString chemin = media(QStringLiteral("zelvo\\interface\\txt\\")) + nom_catalogue(categorie.numero);
+        const QString chemin = media(QStringLiteral("zelvo\\interface\\txt\\")) + qs(nom_catalogue(categorie.numero));
         const QString nom = affiche(chemin);
         const QString rubrique = guillemets(QString::fromUtf8(categorie.titre));
-        std::optional<QByteArray> lu = lire_fichier(chemin_natif(chemin), taille_catalogue_max);
+        std::optional<QByteArray> lu = lire_fichier_qt(chemin_natif_qt(chemin), taille_catalogue_max);
         if (!lu) {
             erreur("catalogue-absent", nom, 0, QStringLiteral("catalogue absent : la liste de la rubrique %1 restera vide").arg(rubrique));
             return;
@@ -491,7 +516,7 @@ private:
                            .arg(k)
                            .arg(k > 1 ? QStringLiteral("s") : QString())
                            .arg(QLatin1String(noms_articles[k]),
-                                guillemets(LecteurArticles::decoder_article(suite[k])))
+                                guillemets(decoder_qt(suite[k])))
                            .arg(ligne_de[k]));
             }
             if (avalee)
@@ -502,9 +527,9 @@ private:
                 continue;
 
             const FicheAffichee fiche = composer_fiche(*a, plateforme_.dossier_programme());
-            code(nom, ligne_de[1], LecteurArticles::decoder_article(a->code), fiche);
+            code(nom, ligne_de[1], decoder_qt(a->code), fiche);
             cible(nom, ligne_de[2], fiche);
-            if (fiche.descriptif.contains(QLatin1Char('$')))
+            if (fiche.descriptif.find('$') != std::string::npos)
                 avertir("descriptif-dollar", nom, ligne_de[3],
                         QStringLiteral("« $ » dans le descriptif : le panneau l'affichera tel quel, sans passer "
                                        "à la ligne"));
@@ -541,7 +566,7 @@ private:
         for (size_t n = 0; n < articles.size(); ++n) {
             if (!cat.entre_guillemets(n))
                 continue;
-            const QString texte = LecteurArticles::decoder_article(articles[n]);
+            const QString texte = decoder_qt(articles[n]);
             const QRegularExpressionMatch m = entree_avalee.match(texte);
             if (!m.hasMatch())
                 continue;
@@ -583,8 +608,8 @@ private:
         // code"): a shift is told by the record it leaves, whose code has no
         // known status or whose path no drive.
         static const QRegularExpression chemin_lecteur(QStringLiteral("^[A-Za-z]:[\\\\/]"));
-        const auto texte_de = [&](size_t n) { return LecteurArticles::decoder_article(articles[n]).trimmed(); };
-        const bool lue_de_travers = !decouper_code(texte_de(j + 2)).statut_connu
+        const auto texte_de = [&](size_t n) { return decoder_qt(articles[n]).trimmed(); };
+        const bool lue_de_travers = !decouper_code(ss(texte_de(j + 2))).statut_connu
                                     || !chemin_lecteur.match(texte_de(j + 3)).hasMatch();
         // A blank line where an item was due: the items after it shift by one.
         for (size_t k = 1; k < 5; ++k) {
@@ -594,7 +619,7 @@ private:
             if (k < 4 && !lue_de_travers)
                 continue;
             const int ligne = cat.ligne(articles[n]);
-            const QString suivant = LecteurArticles::decoder_article(articles[n + 1]).trimmed();
+            const QString suivant = decoder_qt(articles[n + 1]).trimmed();
             ajouter("ligne-vide-dans-fiche", nom, ligne, k < 4 ? Gravite::Erreur : Gravite::Avertissement,
                    k < 4 ? QStringLiteral("ligne vide au milieu de la fiche, là où l'on attend %1 : l'interface la lit "
                                           "comme %1 et décale la suite (%2 lu comme %3, fiche fausse) ; supprimez la "
@@ -613,16 +638,16 @@ private:
                 continue;
             const QByteArrayView article = k == 0 ? articles[n].sliced(1) : articles[n];
             const int ligne = cat.ligne_fin(articles[n]);
-            const QString lu = LecteurArticles::decoder_article(article).trimmed();
-            const QString suivant = LecteurArticles::decoder_article(articles[n + 1]).trimmed();
+            const QString lu = decoder_qt(article).trimmed();
+            const QString suivant = decoder_qt(articles[n + 1]).trimmed();
             // What follows the item on its line, and the item as written to the line's end.
             const qsizetype debut = articles[n].data() - contenu.data();
             qsizetype fin = debut;
             while (fin < contenu.size() && contenu[fin] != '\r' && contenu[fin] != '\n')
                 ++fin;
-            const QString ecrit = depuis_cp1252(contenu.sliced(debut, fin - debut)).trimmed();
+            const QString ecrit = depuis_cp1252_qt(contenu.sliced(debut, fin - debut)).trimmed();
             const qsizetype apres = position_fin(contenu, articles[n]);
-            QString reste = depuis_cp1252(contenu.sliced(apres, std::max<qsizetype>(fin - apres, 0))).trimmed();
+            QString reste = depuis_cp1252_qt(contenu.sliced(apres, std::max<qsizetype>(fin - apres, 0))).trimmed();
             if (reste.startsWith(QLatin1Char('"')))
                 reste = reste.mid(1).trimmed();
             if (reste.startsWith(QLatin1Char(',')))
@@ -670,7 +695,7 @@ private:
         const size_t premier = j + 5;
         if (fin_fiche - premier >= 5) {
             const auto article = texte_de;
-            if (decouper_code(article(premier + 2)).statut_connu || chemin_lecteur.match(article(premier + 3)).hasMatch()) {
+            if (decouper_code(ss(article(premier + 2))).statut_connu || chemin_lecteur.match(article(premier + 3)).hasMatch()) {
                 const int de = cat.ligne(articles[premier]);
                 const int a = cat.ligne_fin(articles[premier + 4]);
                 const QString texte = court(article(premier));
@@ -735,7 +760,18 @@ private:
     void code(const QString& nom, int ligne, const QString& code, const FicheAffichee& fiche)
     {
         const QChar bang = QLatin1Char('!');
-        const ChampsCode champs = decouper_code(code);
+        // The fields as the record display splits them, in the tool's strings.
+        const ChampsCode noyau = decouper_code(ss(code));
+        const auto lettre = [](char32_t c) { return c ? QChar(static_cast<char16_t>(c)) : QChar(); };
+        const struct {
+            QString statut;
+            bool statut_connu;
+            QString reste;
+            bool separateur_prix;
+            QString prix, action;
+            QChar lettre_action, lettre_langue;
+        } champs{qs(noyau.statut), noyau.statut_connu, qs(noyau.reste), noyau.separateur_prix, qs(noyau.prix),
+                 qs(noyau.action), lettre(noyau.lettre_action), lettre(noyau.lettre_langue)};
         const auto statuts = table_statuts();
         if (code.trimmed().isEmpty()) {
             erreur("code-vide", nom, ligne,
@@ -842,7 +878,7 @@ private:
                        .arg(guillemets(montant), guillemets(prix), exemple_prix()));
             return;
         }
-        const QString legende = legende_prix(prix);
+        const QString legende = qs(legende_prix(ss(prix)));
         if (legende.isEmpty())
             erreur("prix-hors-limites", nom, ligne,
                    QStringLiteral("prix %1 hors limites (plus de 32767 euros) : le panneau affichera un prix vide")
@@ -854,7 +890,7 @@ private:
 
     void cible(const QString& nom, int ligne, const FicheAffichee& fiche)
     {
-        const QString& brut = fiche.chemin_brut;
+        const QString brut = qs(fiche.chemin_brut);
         if (brut.trimmed().isEmpty()) {
             avertir("chemin-vide", nom, ligne, QStringLiteral("chemin vide : le bouton ouvrira la racine du CD"));
             return;
@@ -862,12 +898,12 @@ private:
         const Ouverture o = choisir_ouverture(fiche.chemin_lancement);
         if (o.genre == Ouverture::Rien) {
             QString pourquoi;
-            if (est_url(brut))
+            if (est_url_qt(brut))
                 pourquoi = QStringLiteral(" ; une adresse web ne peut pas servir de chemin dans un catalogue");
             else if (!QRegularExpression(QStringLiteral("^[A-Za-z]:[\\\\/]")).match(brut).hasMatch())
                 pourquoi = QStringLiteral(" ; les deux premiers caractères sont ignorés : écrivez le chemin "
                                           "depuis la racine du CD, comme D:\\zelvo\\...");
-            else if (const QString manque = premier_manquant(chemin_natif(fiche.chemin_lancement), dossier_);
+            else if (const QString manque = premier_manquant(chemin_natif_qt(qs(fiche.chemin_lancement)), dossier_);
                      !manque.isEmpty())
                 pourquoi = QStringLiteral(" (%1 n'existe pas, même sans tenir compte de la casse)").arg(guillemets(manque));
             erreur("cible-absente", nom, ligne,
@@ -875,20 +911,20 @@ private:
                        .arg(guillemets(brut), pourquoi));
             return;
         }
-        const QFileInfo info(o.cible);
+        const QFileInfo info(qs(o.cible));
         if (info.isFile() && !info.isExecutable() && est_programme(info))
             erreur("cible-non-executable", nom, ligne,
                    QStringLiteral("la cible %1 est un programme mais n'est pas exécutable sur le disque : le bureau "
                                   "l'ouvrira comme un document au lieu de le lancer (mode 755, avec Rock Ridge "
                                   "dans l'image ISO)")
-                       .arg(guillemets(affiche(o.cible))));
+                       .arg(guillemets(affiche(qs(o.cible)))));
     }
 
     // --- banners ----------------------------------------------------------
 
     void bannieres()
     {
-        const QString dossier = dossier_bannieres(plateforme_);
+        const QString dossier = qs(dossier_bannieres(plateforme_));
         const QString nom_dossier = affiche(dossier);
         Etat etat;
         VueMemoire vue;
@@ -898,15 +934,15 @@ private:
         tri_rapide(etat.liste_pub, 1, etat.nb_pub);
         QStringList montrees;
         for (int n = 1; n <= etat.nb_pub; ++n)
-            montrees << etat.liste_pub[static_cast<size_t>(n)];
+            montrees << qs(etat.liste_pub[static_cast<size_t>(n)]);
 
         lu_.bannieres = static_cast<int>(montrees.size());
-        if (!QFileInfo(chemin_natif(dossier)).isDir())
+        if (!QFileInfo(chemin_natif_qt(dossier)).isDir())
             avertir("bannieres-sans-dossier", nom_dossier, 0, QStringLiteral("pas de dossier des bannières : le bandeau restera vide"));
         else if (montrees.isEmpty())
             avertir("bannieres-aucune", nom_dossier, 0, QStringLiteral("aucune bannière : le bandeau restera vide"));
 
-        QStringList toutes = fichiers_du_motif(motif_bannieres(plateforme_));
+        QStringList toutes = qs(fichiers_du_motif(motif_bannieres(plateforme_)));
         std::sort(toutes.begin(), toutes.end());
         for (const QString& f : std::as_const(toutes))
             if (!montrees.contains(f))
@@ -978,13 +1014,13 @@ private:
 
     void cles_bannieres(const QStringList& montrees)
     {
-        if (ini_.isEmpty() || !est_fichier(chemin_natif(ini_)))
+        if (ini_.isEmpty() || !est_fichier_qt(chemin_natif_qt(ini_)))
             return;
         const QString nom = affiche(ini_);
-        const SectionProfil section = section_profil(section_urls, ini_);
+        const SectionProfil section = section_profil_qt(qs(section_urls), ini_);
         if (section.ligne == 0) {
             if (!montrees.isEmpty()) {
-                const auto [ligne_section, section_lue] = ou_manque(section_urls);
+                const auto [ligne_section, section_lue] = ou_manque(qs(section_urls));
                 avertir("bannieres-sans-adresses", nom, ligne_section,
                         QStringLiteral("aucune adresse de bannière%1 : un clic sur l'une des %2 bannières n'ouvrira rien")
                             .arg(section_lue)
@@ -996,29 +1032,29 @@ private:
         // Keys the interface never looks up.
         QHash<QString, int> premieres;
         for (const CleProfil& c : section.cles) {
-            const QString cle = c.cle.toLower();
+            const QString cle = qs(c.cle).toLower();
             if (const auto deja = premieres.constFind(cle); deja != premieres.constEnd()) {
                 avertir("cle-banniere-en-double", nom, c.ligne,
                         QStringLiteral("clé %1 en double : seule celle de la ligne %2 compte")
-                            .arg(guillemets(c.cle))
+                            .arg(guillemets(qs(c.cle)))
                             .arg(*deja));
                 continue;
             }
             premieres.insert(cle, c.ligne);
             bool ok = false;
-            const int n = c.cle.toInt(&ok);
-            if (!ok || QString::number(n) != c.cle || n < 1 || n > montrees.size())
+            const int n = qs(c.cle).toInt(&ok);
+            if (!ok || QString::number(n) != qs(c.cle) || n < 1 || n > montrees.size())
                 avertir("cle-sans-banniere", nom, c.ligne,
                         QStringLiteral("clé %1 sans bannière : l'interface ne lit que les clés 1 à %2, une par "
                                        "bannière dans l'ordre des noms de fichiers")
-                            .arg(guillemets(c.cle))
+                            .arg(guillemets(qs(c.cle)))
                             .arg(montrees.size()));
         }
 
         for (int n = 1; n <= montrees.size(); ++n) {
             const QString cle = QString::number(n);
             const QString fichier = guillemets(montrees[n - 1]);
-            const auto ligne = ligne_profil(section_urls, cle, ini_);
+            const auto ligne = ligne_profil_qt(qs(section_urls), cle, ini_);
             if (!ligne) {
                 avertir("banniere-sans-cle", nom, section.ligne,
                         QStringLiteral("la bannière %1 (%2) n'a pas de clé « %1= » dans [URL des bannières] : un "
@@ -1027,8 +1063,8 @@ private:
                             .arg(fichier));
                 continue;
             }
-            const QString entiere = lire_profil(section_urls, cle, QString(), ini_, 0);
-            const QString valeur = lire_profil(section_urls, cle, QString(), ini_);
+            const QString entiere = lire_profil_qt(qs(section_urls), cle, QString(), ini_, 0);
+            const QString valeur = lire_profil_qt(qs(section_urls), cle, QString(), ini_);
             if (entiere.size() > valeur.size())
                 erreur("adresse-banniere-coupee", nom, *ligne,
                        QStringLiteral("adresse de la bannière %1 (%2) : %3")
@@ -1046,7 +1082,7 @@ private:
             return;
         }
         const QString prefixe = QStringLiteral("root");
-        const QString cible = cible_banniere(valeur, plateforme_.racine_lecteur());
+        const QString cible = qs(cible_banniere(ss(valeur), plateforme_.racine_lecteur()));
         if (cible != valeur) {
             // A path below the CD's root.
             const QString separateur = valeur.mid(prefixe.size(), 1);
@@ -1055,8 +1091,8 @@ private:
                         QStringLiteral("%1 : le caractère %2 après « root » est supprimé par l'interface ; "
                                        "écrivez root\\chemin")
                             .arg(qui, guillemets(separateur)));
-            if (choisir_ouverture(cible).genre == Ouverture::Rien) {
-                const QString manque = premier_manquant(chemin_natif(cible), dossier_);
+            if (choisir_ouverture(ss(cible)).genre == Ouverture::Rien) {
+                const QString manque = premier_manquant(chemin_natif_qt(cible), dossier_);
                 erreur("adresse-banniere-absente", nom, ligne,
                        QStringLiteral("%1 : la cible %2 n'existe pas sur le CD%3 : un clic n'ouvrira rien")
                            .arg(qui, guillemets(valeur),
@@ -1073,9 +1109,9 @@ private:
                        .arg(qui, guillemets(valeur)));
             return;
         }
-        if (est_url(valeur) || valeur.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+        if (est_url_qt(valeur) || valeur.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
             return;
-        if (QDir::isAbsolutePath(valeur) && choisir_ouverture(valeur).genre != Ouverture::Rien) {
+        if (QDir::isAbsolutePath(valeur) && choisir_ouverture(ss(valeur)).genre != Ouverture::Rien) {
             avertir("adresse-banniere-hors-cd", nom, ligne,
                     QStringLiteral("%1 : %2 est un chemin de cette machine, hors du CD ; écrivez root\\... pour un "
                                    "fichier du CD")
@@ -1148,18 +1184,18 @@ private:
             Regions regions;
             Contexte ctx{etat, vue, enregistreuse, regions};
             s.jouer(ctx);
-            const QString ligne = enregistreuse.lignes(QStringLiteral("son")).value(0);
+            const QString ligne = qs(enregistreuse.lignes("son")).value(0);
             const QString chemin = ligne.mid(ligne.indexOf(QLatin1Char(' ')) + 1);
             const QString nom = affiche(chemin);
-            const QString natif = chemin_natif(chemin);
+            const QString natif = chemin_natif_qt(chemin);
             const QString quand = QString::fromUtf8(s.quand);
-            if (!est_fichier(natif)) {
+            if (!est_fichier_qt(natif)) {
                 erreur("son-absent", nom, 0,
                        QStringLiteral("son absent : silence %1 ; placez-y un fichier WAV PCM 8 ou 16 bits").arg(quand));
                 continue;
             }
             ++lu_.sons;
-            const FormatSon f = format_son(lire_fichier(natif, 64 * 1024 * 1024).value_or(QByteArray()));
+            const FormatSon f = format_son(lire_fichier_qt(natif, 64 * 1024 * 1024).value_or(QByteArray()));
             if (!sondes_.son_jouable(natif)) {
                 erreur("son-injouable", nom, 0,
                        QStringLiteral("%1, que le lecteur de sons ne joue pas : silence %2 ; enregistrez-le en WAV "
@@ -1179,7 +1215,7 @@ private:
     void explorateur()
     {
         const QString chemin = media(QStringLiteral("zelvo\\explorateur\\setup.exe"));
-        const QFileInfo info(chemin_natif(chemin));
+        const QFileInfo info(chemin_natif_qt(chemin));
         if (!info.isFile())
             avertir("explorateur-absent", affiche(chemin), 0,
                     QStringLiteral("installateur de l'explorateur absent : le bouton explorateur proposera une "

@@ -75,7 +75,7 @@ void Vitrine::montrer_aide(EntreeAide entree)
         entrer_aide(ctx, SourceAide::BoutonAide);
     // Crossing the bare skin on the way writes the home entry first.
     afficher_aide(ctx, EntreeAide::aide_accueil,
-                  QString::fromUtf8(indication_bouton.data(), qsizetype(indication_bouton.size())));
+                  std::string(indication_bouton));
     if (entree != EntreeAide::aide_accueil)
         afficher_aide(ctx, entree);
     attendre();

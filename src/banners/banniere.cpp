@@ -9,37 +9,37 @@
 
 namespace dalmor {
 
-QString dossier_bannieres(const Plateforme& plateforme)
+std::string dossier_bannieres(const Plateforme& plateforme)
 {
-    return chemin_media(plateforme, QStringLiteral("zelvo\\interface\\pub\\"));
+    return chemin_media(plateforme, "zelvo\\interface\\pub\\");
 }
 
-QString motif_bannieres(const Plateforme& plateforme)
+std::string motif_bannieres(const Plateforme& plateforme)
 {
-    return chemin_media(plateforme, QStringLiteral("zelvo\\interface\\pub\\*.*"));
+    return chemin_media(plateforme, "zelvo\\interface\\pub\\*.*");
 }
 
-void lister_fichiers(Contexte& ctx, const QString& motif)
+void lister_fichiers(Contexte& ctx, std::string_view motif)
 {
     Etat& e = ctx.etat;
-    for (QString& slot : e.liste_pub)
+    for (std::string& slot : e.liste_pub)
         slot.clear();
     e.nb_pub = 0;
 
-    QStringList noms = fichiers_du_motif(motif);
+    std::vector<std::string> noms = fichiers_du_motif(motif);
     // Beyond 20 files the first 20 in sorted order are kept, so that the keys
     // of the banner targets keep following the order the user sees.
-    if (noms.size() > nb_max_pub) {
+    if (noms.size() > static_cast<std::size_t>(nb_max_pub)) {
         std::sort(noms.begin(), noms.end(), avant_banniere);
         noms.resize(nb_max_pub);
     }
-    for (const QString& nom : std::as_const(noms)) {
+    for (const std::string& nom : noms) {
         ++e.nb_pub;
         e.liste_pub[static_cast<size_t>(e.nb_pub)] = nom;
     }
 }
 
-void tri_rapide(std::array<QString, 21>& tableau, int bas, int haut)
+void tri_rapide(std::array<std::string, 21>& tableau, int bas, int haut)
 {
     bas = std::max(bas, 0);
     haut = std::min(haut, static_cast<int>(tableau.size()) - 1);
@@ -51,7 +51,7 @@ void tri_rapide(std::array<QString, 21>& tableau, int bas, int haut)
 void afficher_banniere(Contexte& ctx)
 {
     Etat& e = ctx.etat;
-    QString nom;
+    std::string nom;
     if (e.index_pub >= 1 && e.index_pub <= nb_max_pub)
         nom = e.liste_pub[static_cast<size_t>(e.index_pub)];
     // With an empty slot this is the folder itself, which the view shows as nothing.
@@ -74,7 +74,7 @@ void Timer1_Timer(Contexte& ctx)
 {
     Etat& e = ctx.etat;
     if (e.index_pub > nb_max_pub || e.index_pub < 1
-        || e.liste_pub[static_cast<size_t>(e.index_pub)].isEmpty())
+        || e.liste_pub[static_cast<size_t>(e.index_pub)].empty())
         e.index_pub = 1;
     afficher_banniere(ctx);
     ++e.index_pub;
@@ -86,8 +86,8 @@ void ouvrir_url_banniere(Contexte& ctx)
         return;
     son_tick(ctx);
     // The banner on show is the slot before the one shown next.
-    const QString cle = QString::number(ctx.etat.index_pub - 1);
-    const QString valeur = lire_profil(section_urls, cle, defaut_url, ctx.etat.chemin_ini);
+    const std::string cle = std::to_string(ctx.etat.index_pub - 1);
+    const std::string valeur = lire_profil(section_urls, cle, defaut_url, ctx.etat.chemin_ini);
     if (valeur == defaut_url)
         return;
     lancer_fichier(ctx.plateforme, cible_banniere(valeur, ctx.plateforme.racine_lecteur()));

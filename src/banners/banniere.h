@@ -4,19 +4,19 @@
 #include "formats/bannieres.h"
 #include "state/contexte.h"
 
-#include <QString>
-#include <QStringList>
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace dalmor {
 
 // The banner folder, "zelvo\interface\pub\" joined to the media root.
-QString dossier_bannieres(const Plateforme& plateforme);
+std::string dossier_bannieres(const Plateforme& plateforme);
 // The listing pattern: the banner folder followed by *.*.
-QString motif_bannieres(const Plateforme& plateforme);
+std::string motif_bannieres(const Plateforme& plateforme);
 
-void lister_fichiers(Contexte& ctx, const QString& motif);
-void tri_rapide(std::array<QString, 21>& tableau, int bas, int haut);
+void lister_fichiers(Contexte& ctx, std::string_view motif);
+void tri_rapide(std::array<std::string, 21>& tableau, int bas, int haut);
 void afficher_banniere(Contexte& ctx);
 // Last step of start-up: list, sort, show the first banner, enable Timer1.
 void demarrer_rotation(Contexte& ctx);

@@ -1,6 +1,7 @@
 #include "banners/vue_banniere.h"
 
 #include "formats/chemins.h"
+#include "platform/passerelle_qt.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +66,7 @@ void VueBanniere::afficher(const QString& chemin)
     chemin_ = chemin;
     arreter();
 
-    const QString natif = chemin_natif(chemin);
+    const QString natif = qs(chemin_natif(ss(chemin)));
     const std::optional<QByteArray> format = format_lisible(natif);
     if (!format) {
         emit presence(false);

@@ -22,9 +22,9 @@ using C = Controle;
 // lookup scans it from the start on every call.
 // A catalogue is a few kilobytes; the cap only stops a device or a runaway
 // file from taking all the memory.
-constexpr qint64 taille_catalogue_max = 256 * 1024 * 1024;
+constexpr std::int64_t taille_catalogue_max = 256 * 1024 * 1024;
 
-std::optional<QByteArray> lire_catalogue(const Etat& etat)
+std::optional<std::string> lire_catalogue(const Etat& etat)
 {
     if (!etat.categorie_en_cours)
         return std::nullopt;
@@ -53,11 +53,11 @@ void montrer_fiche(Contexte& ctx, const FicheAffichee& f)
 }
 
 // The record of entry `index`; the empty record when it cannot be found.
-void afficher_entree(Contexte& ctx, qint64 index)
+void afficher_entree(Contexte& ctx, std::int64_t index)
 {
     FicheAffichee fiche;
     try {
-        if (const std::optional<QByteArray> contenu = lire_catalogue(ctx.etat))
+        if (const std::optional<std::string> contenu = lire_catalogue(ctx.etat))
             if (const std::optional<ArticlesFiche> articles = trouver_fiche(*contenu, index))
                 fiche = composer_fiche(*articles, ctx.plateforme.dossier_programme());
     } catch (...) {
@@ -77,7 +77,7 @@ void choisir_categorie(Contexte& ctx, int k)
         for (int i = 1; i <= 7; ++i)
             ctx.vue.montrer(image_secteur(i), i == k);
         son_tick(ctx);
-        ctx.vue.legende(C::Label_categorie, QString::fromUtf8(cat->titre));
+        ctx.vue.legende(C::Label_categorie, cat->titre);
         ctx.etat.categorie_en_cours = cat->numero;
         charger_liste(ctx);
         ctx.etat.index_fiche = 0;
@@ -90,10 +90,10 @@ void choisir_categorie(Contexte& ctx, int k)
 void charger_liste(Contexte& ctx)
 {
     ctx.vue.liste_vider();
-    ctx.etat.chemin_txt = chemin_media(ctx.plateforme, QStringLiteral("zelvo\\interface\\txt\\"));
+    ctx.etat.chemin_txt = chemin_media(ctx.plateforme, "zelvo\\interface\\txt\\");
     try {
-        if (const std::optional<QByteArray> contenu = lire_catalogue(ctx.etat))
-            for (const QString& nom : noms_entrees(*contenu))
+        if (const std::optional<std::string> contenu = lire_catalogue(ctx.etat))
+            for (const std::string& nom : noms_entrees(*contenu))
                 ctx.vue.liste_ajouter(nom);
     } catch (...) {
     }

@@ -3,8 +3,6 @@
 
 #include "state/contexte.h"
 
-#include <QString>
-
 namespace dalmor {
 
 // A press on sector slot k (1..7) chose a category.

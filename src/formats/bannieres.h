@@ -1,8 +1,9 @@
 #pragma once
 // The banner folder of the CD and the targets its banners open.
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace dalmor {
 
@@ -11,21 +12,21 @@ inline constexpr int nb_max_pub = 20;
 
 // The profile section that maps a banner's key ("1" for the first banner
 // shown, ...) to its target, and the value read when a key is missing.
-inline const QString section_urls = QStringLiteral("URL des bannières");
-inline const QString defaut_url = QStringLiteral("fault");
+inline constexpr std::string_view section_urls = "URL des bannières";
+inline constexpr std::string_view defaut_url = "fault";
 
 // The names of the plain files a pattern such as "...\pub\*.*" matches: no
 // folders, no hidden files (names starting with a dot), no pipes, devices or
 // broken links; a link to a file counts as the file. In the order the file
 // system gives them.
-QStringList fichiers_du_motif(const QString& motif);
+std::vector<std::string> fichiers_du_motif(std::string_view motif);
 
 // The banners' order: ordinal comparison of the UTF-16 code units
 // (case-sensitive, upper case before lower case, digits before letters).
-bool avant_banniere(const QString& a, const QString& b);
+bool avant_banniere(std::string_view a, std::string_view b);
 
 // The target a banner opens, from the value read for its key: a value
 // "root" followed by one separator names a path below the drive root.
-QString cible_banniere(const QString& valeur, const QString& racine_lecteur);
+std::string cible_banniere(std::string_view valeur, std::string_view racine_lecteur);
 
 } // namespace dalmor

@@ -2,8 +2,10 @@
 
 #include "formats/arrondi.h"
 #include "formats/lecteur.h"
+#include "formats/texte.h"
 
 #include <cmath>
+#include <string>
 
 namespace dalmor {
 
@@ -51,35 +53,33 @@ constexpr std::array<Langue, 5> langues{{
 
 // An optionally signed run of decimal digits, else nothing. Amounts too large
 // for any 16-bit euro value saturate (they are refused by the range test).
-std::optional<double> montant_entier(QStringView s)
+std::optional<double> montant_entier(std::string_view s)
 {
-    qsizetype i = 0;
+    std::size_t i = 0;
     bool negatif = false;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
-        negatif = s[i] == u'-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        negatif = s[i] == '-';
         ++i;
     }
     if (i >= s.size())
         return std::nullopt;
     double valeur = 0;
     for (; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        if (c < u'0' || c > u'9')
+        const char c = s[i];
+        if (c < '0' || c > '9')
             return std::nullopt;
         if (valeur < 1e15)
-            valeur = valeur * 10 + (c - u'0');
+            valeur = valeur * 10 + (c - '0');
     }
     return negatif ? -valeur : valeur;
 }
 
-// A whole number as the caption writes it: a leading blank, or the minus sign.
-QString nombre_signe(qint64 v)
+std::string nombre_signe(std::int64_t v)
 {
-    return v < 0 ? QString::number(v) : QLatin1Char(' ') + QString::number(v);
+    return v < 0 ? std::to_string(v) : ' ' + std::to_string(v);
 }
 
-// An item whose first character is "@" starts an entry.
-inline bool est_entree(QByteArrayView v) { return !v.isEmpty() && v.front() == '@'; }
+inline bool est_entree(std::string_view v) { return !v.empty() && v.front() == '@'; }
 
 } // namespace
 
@@ -100,9 +100,9 @@ int secteur_de_categorie(int numero)
     return 0;
 }
 
-QString nom_catalogue(int numero)
+std::string nom_catalogue(int numero)
 {
-    return QStringLiteral("text_0") + QString::number(numero) + QStringLiteral(".txt");
+    return "text_0" + std::to_string(numero) + ".txt";
 }
 
 std::span<const Statut> table_statuts() { return statuts; }
@@ -110,97 +110,99 @@ std::span<const GenrePrix> table_prix() { return genres_prix; }
 std::span<const CodeAction> table_codes_action() { return actions; }
 std::span<const Langue> table_langues() { return langues; }
 
-QString legende_prix(const QString& prix)
+std::string legende_prix(std::string_view prix)
 {
-    if (prix.isEmpty())
+    if (prix.empty())
         return {};
     const GenrePrix* genre = nullptr;
     for (const GenrePrix& g : genres_prix)
-        if (prix[0] == QLatin1Char(g.lettre))
+        if (prix[0] == g.lettre)
             genre = &g;
     if (!genre)
         return {};
-    const std::optional<double> montant = montant_entier(QStringView(prix).sliced(1));
+    const std::optional<double> montant = montant_entier(prix.substr(1));
     if (!montant)
         return {};
     const double francs = *montant * genre->francs_par_unite;
     const double euros = genre->montant_en_euros ? *montant : arrondi_pair(francs / taux_euro);
     if (euros < -32768 || euros > 32767)
         return {};
-    return nombre_signe(static_cast<qint64>(std::trunc(francs))) + QStringLiteral(" francs  /  ")
-           + nombre_signe(static_cast<qint64>(euros)) + QStringLiteral(" euros");
+    return nombre_signe(static_cast<std::int64_t>(std::trunc(francs))) + " francs  /  "
+           + nombre_signe(static_cast<std::int64_t>(euros)) + " euros";
 }
 
-ChampsCode decouper_code(const QString& code)
+ChampsCode decouper_code(std::string_view code)
 {
-    const QChar bang = QLatin1Char('!');
-    const QString c = code.toUpper();
+    const char bang = '!';
+    const std::string c = en_majuscules(code);
     ChampsCode f;
 
     // Status: the text before the first "!"; an unknown status ends the reading.
-    const qsizetype i = c.indexOf(bang);
-    f.statut = i < 0 ? c : c.left(i);
+    const std::size_t i = c.find(bang);
+    f.statut = i == std::string::npos ? c : c.substr(0, i);
     for (const Statut& st : statuts)
-        if (f.statut == QLatin1String(st.code))
+        if (f.statut == st.code)
             f.statut_connu = true;
     if (f.statut_connu)
-        f.reste = c.mid(f.statut.size() + 1);
+        f.reste = f.statut.size() + 1 < c.size() ? c.substr(f.statut.size() + 1) : std::string();
 
     // Price, then action: without a "!", the rest serves as both.
-    const qsizetype j = f.reste.indexOf(bang);
-    f.separateur_prix = j >= 0;
-    f.prix = j < 0 ? f.reste : f.reste.left(j);
-    f.action = j < 0 ? f.reste : f.reste.mid(j + 1);
-    f.lettre_action = f.action.isEmpty() ? QChar() : f.action[0];
+    const std::size_t j = f.reste.find(bang);
+    f.separateur_prix = j != std::string::npos;
+    f.prix = j == std::string::npos ? f.reste : f.reste.substr(0, j);
+    f.action = j == std::string::npos ? f.reste : f.reste.substr(j + 1);
+    std::size_t k = 0;
+    f.lettre_action = f.action.empty() ? 0 : point_suivant(f.action, k);
 
     // Language: after the action letter and one separator; no letter when
     // the field is empty or starts with "!".
-    const QString g = f.lettre_action == bang ? f.action.mid(1) : f.action.mid(2);
-    f.lettre_langue = g.isEmpty() || g[0] == bang ? QChar() : g[0];
+    const std::string_view g = apres_caracteres(f.action, f.lettre_action == U'!' ? 1 : 2);
+    std::size_t l = 0;
+    f.lettre_langue = g.empty() || g[0] == bang ? 0 : point_suivant(g, l);
     return f;
 }
 
-CodeAnalyse analyser_code(const QString& code)
+CodeAnalyse analyser_code(std::string_view code)
 {
     const ChampsCode f = decouper_code(code);
     CodeAnalyse r;
     for (const Statut& st : statuts)
-        if (f.statut_connu && f.statut == QLatin1String(st.code))
-            r.statut = QString::fromUtf8(st.libelle);
+        if (f.statut_connu && f.statut == st.code)
+            r.statut = st.libelle;
     r.prix = legende_prix(f.prix);
 
     r.type_action = actions.back().type_action;
     for (const CodeAction& act : actions)
-        if (act.lettre != 0 && f.lettre_action == QLatin1Char(act.lettre))
+        if (act.lettre != 0 && f.lettre_action == char32_t(act.lettre))
             r.type_action = act.type_action;
 
-    const QChar lettre_langue = f.lettre_langue;
+    const char32_t lettre_langue = f.lettre_langue;
     const Langue* langue = &langues[0]; // any other letter: as E
     for (const Langue& l : langues)
-        if (l.lettre == 0 ? lettre_langue.isNull() : lettre_langue == QLatin1Char(l.lettre))
+        if (l.lettre == 0 ? lettre_langue == 0 : lettre_langue == char32_t(l.lettre))
             langue = &l;
     r.french_flag_picture = langue->french_flag_picture;
     r.english_flag_picture = langue->english_flag_picture;
     return r;
 }
 
-std::optional<ArticlesFiche> trouver_fiche(QByteArrayView contenu, qint64 index)
+std::optional<ArticlesFiche> trouver_fiche(std::string_view contenu, std::int64_t index)
 {
     if (index < 0)
         return std::nullopt;
     LecteurArticles lecteur(contenu);
-    qint64 compte = -1;
+    std::int64_t compte = -1;
     ArticlesFiche f;
     while (compte < index) {
         if (lecteur.fin())
             return std::nullopt;
-        const QByteArrayView article = lecteur.suivant();
+        const std::string_view article = lecteur.suivant();
         if (est_entree(article)) {
             ++compte;
-            f.nom = article.sliced(1);
+            f.nom = article.substr(1);
         }
     }
-    for (QByteArrayView* suite : {&f.auteur, &f.code, &f.chemin, &f.descriptif}) {
+    for (std::string_view* suite : {&f.auteur, &f.code, &f.chemin, &f.descriptif}) {
         if (lecteur.fin())
             return std::nullopt;
         *suite = lecteur.suivant();
@@ -208,19 +210,19 @@ std::optional<ArticlesFiche> trouver_fiche(QByteArrayView contenu, qint64 index)
     return f;
 }
 
-QStringList noms_entrees(QByteArrayView contenu)
+std::vector<std::string> noms_entrees(std::string_view contenu)
 {
-    QStringList noms;
+    std::vector<std::string> noms;
     LecteurArticles lecteur(contenu);
     do {
-        const QByteArrayView article = lecteur.suivant();
+        const std::string_view article = lecteur.suivant();
         if (est_entree(article))
-            noms << LecteurArticles::decoder_article(article.sliced(1));
+            noms.push_back(LecteurArticles::decoder_article(article.substr(1)));
     } while (!lecteur.fin());
     return noms;
 }
 
-FicheAffichee composer_fiche(const ArticlesFiche& articles, const QString& racine)
+FicheAffichee composer_fiche(const ArticlesFiche& articles, std::string_view racine)
 {
     FicheAffichee f;
     f.nom = LecteurArticles::decoder_article(articles.nom);
@@ -232,8 +234,8 @@ FicheAffichee composer_fiche(const ArticlesFiche& articles, const QString& racin
     f.french_flag_picture = code.french_flag_picture;
     f.english_flag_picture = code.english_flag_picture;
     f.chemin_brut = LecteurArticles::decoder_article(articles.chemin);
-    f.chemin_relatif = f.chemin_brut.mid(2);
-    f.chemin_lancement = racine + f.chemin_relatif;
+    f.chemin_relatif = apres_caracteres(f.chemin_brut, 2);
+    f.chemin_lancement = std::string(racine) + f.chemin_relatif;
     f.descriptif = LecteurArticles::decoder_article(articles.descriptif);
     return f;
 }

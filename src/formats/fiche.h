@@ -3,13 +3,13 @@
 // item ("S!F100!E!F": status, price, action, language) shows.
 
 
-#include <QByteArrayView>
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace dalmor {
 
@@ -27,7 +27,7 @@ const Categorie* categorie_du_secteur(int k);
 int secteur_de_categorie(int numero);
 
 // Catalogue file name of a catalogue number: "text_0" + number + ".txt".
-QString nom_catalogue(int numero);
+std::string nom_catalogue(int numero);
 
 // --- Code item tables -----------------------------------------------------
 
@@ -65,8 +65,8 @@ std::span<const Langue> table_langues(); // any other letter: as 'E'
 // --- Code analysis -------------------------------------------------------
 
 struct CodeAnalyse {
-    QString statut;
-    QString prix;
+    std::string statut;
+    std::string prix;
     int16_t type_action = 4;
     bool french_flag_picture = true;
     bool english_flag_picture = false;
@@ -74,24 +74,24 @@ struct CodeAnalyse {
 // The code item cut into its fields as the record display cuts them, in
 // upper case: what analyser_code reads, and what a checker points at.
 struct ChampsCode {
-    QString statut;              // the text before the first "!"
+    std::string statut;          // the text before the first "!"
     bool statut_connu = false;   // an unknown status ends the reading
-    QString reste;               // after the status and its "!"
+    std::string reste;           // after the status and its "!"
     bool separateur_prix = false; // a "!" ends the price field
-    QString prix;                // the price field
-    QString action;              // after the price's "!"; without one, the price field again
-    QChar lettre_action;         // null when the action field is empty
-    QChar lettre_langue;         // null: no letter
+    std::string prix;            // the price field
+    std::string action;          // after the price's "!"; without one, the price field again
+    char32_t lettre_action = 0;  // null when the action field is empty
+    char32_t lettre_langue = 0;  // null: no letter
 };
-ChampsCode decouper_code(const QString& code);
+ChampsCode decouper_code(std::string_view code);
 
 // The code item as read (any letter case).
-CodeAnalyse analyser_code(const QString& code);
+CodeAnalyse analyser_code(std::string_view code);
 
 // Caption of label_prix for a price field P ("F100", "E15", "$20"); empty
 // when there is no price kind, when the amount is not an optionally signed
 // run of decimal digits, or when the euros fall outside -32768..32767.
-QString legende_prix(const QString& prix);
+std::string legende_prix(std::string_view prix);
 
 
 // --- Records -------------------------------------------------------------
@@ -100,24 +100,24 @@ QString legende_prix(const QString& prix);
 // then author, code, path and description, still in Windows-1252. Nothing
 // when the file holds fewer entries, or ends before the four record items.
 struct ArticlesFiche {
-    QByteArrayView nom, auteur, code, chemin, descriptif;
+    std::string_view nom, auteur, code, chemin, descriptif;
 };
-std::optional<ArticlesFiche> trouver_fiche(QByteArrayView contenu, qint64 index);
+std::optional<ArticlesFiche> trouver_fiche(std::string_view contenu, std::int64_t index);
 
 // The names of all entries, in file order.
-QStringList noms_entrees(QByteArrayView contenu);
+std::vector<std::string> noms_entrees(std::string_view contenu);
 
 // Everything a record sets. The default value is the empty record: empty
 // labels, no pictogram, no flag, type_action 0, empty paths.
 struct FicheAffichee {
-    QString nom, auteur, statut, prix, descriptif;
+    std::string nom, auteur, statut, prix, descriptif;
     int16_t type_action = 0;
     bool french_flag_picture = false;
     bool english_flag_picture = false;
-    QString chemin_brut, chemin_relatif, chemin_lancement;
+    std::string chemin_brut, chemin_relatif, chemin_lancement;
 };
 // The record as shown, the launch target being `racine` (the media root as
 // reported) followed by the path item from its third character.
-FicheAffichee composer_fiche(const ArticlesFiche& articles, const QString& racine);
+FicheAffichee composer_fiche(const ArticlesFiche& articles, std::string_view racine);
 
 } // namespace dalmor

@@ -5,28 +5,31 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace dalmor {
 
 namespace {
-// Windows-1252 is a single-byte code page: each byte is one UTF-16 unit, so
-// the codec decodes all 256 bytes once and items are decoded by lookup.
-std::optional<std::array<char16_t, 256>> construire_table()
+// Windows-1252 is a single-byte code page: each byte is one character, so
+// the table decodes all 256 bytes once and items are decoded by lookup.
+struct TableCp1252 {
+    char utf8[256][4]; // the UTF-8 of each byte (at most 3 bytes)
+    unsigned char longueur[256];
+};
+TableCp1252 construire_table()
 {
-    char octets[256];
-    for (int i = 0; i < 256; ++i)
-        octets[i] = static_cast<char>(i);
-    const QString texte = depuis_cp1252(QByteArrayView(octets, 256));
-    if (texte.size() != 256)
-        return std::nullopt;
-    std::array<char16_t, 256> table{};
-    for (int i = 0; i < 256; ++i)
-        table[static_cast<size_t>(i)] = texte[i].unicode();
-    return table;
+    TableCp1252 t{};
+    for (int i = 0; i < 256; ++i) {
+        const char octet = static_cast<char>(i);
+        const std::string texte = depuis_cp1252(std::string_view(&octet, 1));
+        t.longueur[i] = static_cast<unsigned char>(texte.size());
+        std::memcpy(t.utf8[i], texte.data(), texte.size());
+    }
+    return t;
 }
 
 // Refreshes the cached next position of `c` when it lies behind `pos`.
-inline void chercher(const char* d, qsizetype n, qsizetype pos, char c, qsizetype& prochain)
+inline void chercher(const char* d, std::ptrdiff_t n, std::ptrdiff_t pos, char c, std::ptrdiff_t& prochain)
 {
     if (prochain >= pos)
         return;
@@ -35,12 +38,12 @@ inline void chercher(const char* d, qsizetype n, qsizetype pos, char c, qsizetyp
 }
 } // namespace
 
-qsizetype LecteurArticles::prochain_terminateur()
+std::ptrdiff_t LecteurArticles::prochain_terminateur()
 {
     chercher(d_, n_, pos_, ',', virgule_);
     chercher(d_, n_, pos_, '\r', cr_);
     chercher(d_, n_, pos_, '\n', lf_);
-    qsizetype p = virgule_ < cr_ ? virgule_ : cr_;
+    std::ptrdiff_t p = virgule_ < cr_ ? virgule_ : cr_;
     return p < lf_ ? p : lf_;
 }
 
@@ -58,7 +61,7 @@ void LecteurArticles::passer_terminateur()
     }
 }
 
-QByteArrayView LecteurArticles::suivant()
+std::string_view LecteurArticles::suivant()
 {
     while (pos_ < n_ && (d_[pos_] == ' ' || d_[pos_] == '\t'))
         ++pos_;
@@ -66,38 +69,40 @@ QByteArrayView LecteurArticles::suivant()
         return {};
 
     if (d_[pos_] == '"') {
-        const qsizetype debut = pos_ + 1;
+        const std::ptrdiff_t debut = pos_ + 1;
         const void* q = debut < n_ ? std::memchr(d_ + debut, '"', static_cast<size_t>(n_ - debut)) : nullptr;
         if (!q) {
             pos_ = n_;
-            return QByteArrayView(d_ + debut, n_ - debut);
+            return std::string_view(d_ + debut, static_cast<std::size_t>(n_ - debut));
         }
-        const qsizetype fin_article = static_cast<const char*>(q) - d_;
+        const std::ptrdiff_t fin_article = static_cast<const char*>(q) - d_;
         pos_ = fin_article + 1;
         pos_ = prochain_terminateur(); // what follows the closing quote is dropped
         passer_terminateur();
-        return QByteArrayView(d_ + debut, fin_article - debut);
+        return std::string_view(d_ + debut, static_cast<std::size_t>(fin_article - debut));
     }
 
-    const qsizetype debut = pos_;
+    const std::ptrdiff_t debut = pos_;
     pos_ = prochain_terminateur();
-    qsizetype fin_article = pos_;
+    std::ptrdiff_t fin_article = pos_;
     while (fin_article > debut && (d_[fin_article - 1] == ' ' || d_[fin_article - 1] == '\t'))
         --fin_article;
     passer_terminateur();
-    return QByteArrayView(d_ + debut, fin_article - debut);
+    return std::string_view(d_ + debut, static_cast<std::size_t>(fin_article - debut));
 }
 
-QString LecteurArticles::decoder_article(QByteArrayView octets)
+std::string LecteurArticles::decoder_article(std::string_view octets)
 {
-    static const std::optional<std::array<char16_t, 256>> table = construire_table();
-    if (!table)
-        return depuis_cp1252(octets);
-    QString texte(octets.size(), Qt::Uninitialized);
-    char16_t* sortie = reinterpret_cast<char16_t*>(texte.data());
-    const auto* entree = reinterpret_cast<const unsigned char*>(octets.data());
-    for (qsizetype i = 0; i < octets.size(); ++i)
-        sortie[i] = (*table)[entree[i]];
+    static const TableCp1252 table = construire_table();
+    std::string texte;
+    texte.reserve(octets.size());
+    for (const char c : octets) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            texte += c;
+        else
+            texte.append(table.utf8[b], table.longueur[b]);
+    }
     return texte;
 }
 

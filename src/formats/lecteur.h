@@ -18,43 +18,44 @@
 // - a comma as the very last byte ends the file: no empty item follows it;
 // - NUL and every other byte are ordinary characters.
 
-#include <QByteArrayView>
-#include <QString>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace dalmor {
 
 class LecteurArticles {
 public:
-    explicit LecteurArticles(QByteArrayView octets) : d_(octets.data()), n_(octets.size()) {}
+    explicit LecteurArticles(std::string_view octets) : d_(octets.data()), n_(static_cast<std::ptrdiff_t>(octets.size())) {}
 
     // The raw bytes of the next item (a view into the file). At the end of
     // the file: an empty item.
-    QByteArrayView suivant();
+    std::string_view suivant();
     // The next item, decoded from Windows-1252.
-    QString lire() { return decoder_article(suivant()); }
+    std::string lire() { return decoder_article(suivant()); }
 
     // True once the whole file has been consumed; tested after each read.
     bool fin() const { return pos_ >= n_; }
 
     // Windows-1252 bytes of one item as text.
-    static QString decoder_article(QByteArrayView octets);
+    static std::string decoder_article(std::string_view octets);
 
 private:
     // Consumes the comma or line end at the current position, if any.
     void passer_terminateur();
     // Position of the next comma or line end from the current position (the
     // size of the file when there is none).
-    qsizetype prochain_terminateur();
+    std::ptrdiff_t prochain_terminateur();
 
     // Plain pointer and size: this loop runs over whole files for every
     // record shown, and must stay quick in unoptimised builds too.
     const char* d_;
-    qsizetype n_;
-    qsizetype pos_ = 0;
+    std::ptrdiff_t n_;
+    std::ptrdiff_t pos_ = 0;
     // Next position of ',', '\r' and '\n' found by the last search; still
     // valid while it is not behind the current position, so that the file is
     // searched once for each of them, whatever the length of its lines.
-    qsizetype virgule_ = -1, cr_ = -1, lf_ = -1;
+    std::ptrdiff_t virgule_ = -1, cr_ = -1, lf_ = -1;
 };
 
 } // namespace dalmor

@@ -2,59 +2,61 @@
 
 #include "formats/fichiers.h"
 
-#include <QFileInfo>
-#include <QtEndian>
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace dalmor {
 
 namespace {
 
-quint32 mot32(QByteArrayView octets, qsizetype i)
+// Little-endian, whatever the machine.
+std::uint32_t mot32(std::string_view octets, std::size_t i)
 {
-    return qFromLittleEndian<quint32>(octets.data() + i);
+    const auto o = [&](std::size_t k) { return std::uint32_t(static_cast<unsigned char>(octets[i + k])); };
+    return o(0) | o(1) << 8 | o(2) << 16 | o(3) << 24;
 }
 
 } // namespace
 
-std::optional<int> duree_onde(QByteArrayView debut, qint64 taille)
+std::optional<int> duree_onde(std::string_view debut, std::int64_t taille)
 {
-    if (debut.size() < 12 || !debut.startsWith("RIFF") || debut.sliced(8, 4) != "WAVE")
+    if (debut.size() < 12 || !debut.starts_with("RIFF") || debut.substr(8, 4) != "WAVE")
         return std::nullopt;
-    quint32 octets_par_seconde = 0;
+    std::uint32_t octets_par_seconde = 0;
     // Chunks: a four-letter id, a 32-bit size, the contents padded to even.
-    qsizetype i = 12;
-    while (i + 8 <= debut.size()) {
-        const QByteArrayView id = debut.sliced(i, 4);
-        const quint32 longueur = mot32(debut, i + 4);
+    std::int64_t i = 12;
+    const auto n = static_cast<std::int64_t>(debut.size());
+    while (i + 8 <= n) {
+        const std::string_view id = debut.substr(static_cast<std::size_t>(i), 4);
+        const std::uint32_t longueur = mot32(debut, static_cast<std::size_t>(i + 4));
         // A chunk running past the end of the file: cut short, or lying.
-        if (i + 8 + qint64(longueur) > taille)
+        if (i + 8 + std::int64_t(longueur) > taille)
             return std::nullopt;
         if (id == "fmt ") {
-            if (longueur < 16 || i + 8 + 16 > debut.size())
+            if (longueur < 16 || i + 8 + 16 > n)
                 return std::nullopt;
-            octets_par_seconde = mot32(debut, i + 8 + 8);
+            octets_par_seconde = mot32(debut, static_cast<std::size_t>(i + 8 + 8));
         } else if (id == "data") {
             if (octets_par_seconde == 0)
                 return std::nullopt;
-            const qint64 ms = (qint64(longueur) * 1000 + octets_par_seconde - 1) / octets_par_seconde;
-            return static_cast<int>(std::min<qint64>(ms, std::numeric_limits<int>::max()));
+            const std::int64_t ms = (std::int64_t(longueur) * 1000 + octets_par_seconde - 1) / octets_par_seconde;
+            return static_cast<int>(std::min<std::int64_t>(ms, std::numeric_limits<int>::max()));
         }
-        i += 8 + static_cast<qsizetype>(longueur) + (longueur & 1);
+        i += 8 + static_cast<std::int64_t>(longueur) + (longueur & 1);
         if (i < 0)
             return std::nullopt;
     }
     return std::nullopt;
 }
 
-bool onde_jouable(const QString& natif)
+bool onde_jouable(std::string_view natif)
 {
-    const QFileInfo fichier(natif);
-    if (fichier.size() > taille_onde_max)
+    const std::int64_t taille = taille_fichier(natif);
+    if (taille > taille_onde_max)
         return false;
-    const std::optional<QByteArray> debut = lire_fichier(natif, entete_onde_max);
-    return debut && duree_onde(*debut, fichier.size()).has_value();
+    const std::optional<std::string> debut = lire_fichier(natif, entete_onde_max);
+    return debut && duree_onde(*debut, taille).has_value();
 }
 
 } // namespace dalmor

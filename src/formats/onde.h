@@ -2,30 +2,31 @@
 // The sound cues' wave files: what the player is given and how long a cue plays,
 // read from the RIFF header.
 
-#include <QByteArrayView>
-#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <optional>
 
 namespace dalmor {
 
 // How much of a wave file `duree_onde` needs at most: the chunks before the
 // sound data are a few dozen bytes in practice.
-inline constexpr qsizetype entete_onde_max = 64 * 1024;
+inline constexpr std::size_t entete_onde_max = 64 * 1024;
 
 // The largest sound file played. A cue lasts a second or two; the player
 // loads a file whole, so a huge one would swell the program for nothing
 // (16 MB is over a minute and a half of CD-quality stereo).
-inline constexpr qint64 taille_onde_max = 16 * 1024 * 1024;
+inline constexpr std::int64_t taille_onde_max = 16 * 1024 * 1024;
 
 // Playing time in milliseconds (rounded up) of a wave file whose first bytes
 // are `debut` and whose whole size is `taille`, at the byte rate of its format
 // chunk. Nothing when it is no wave file, when its header is cut short or gives
 // no byte rate, or when a chunk up to the sound data announces more bytes than
 // the file holds: a player waits for those bytes forever.
-std::optional<int> duree_onde(QByteArrayView debut, qint64 taille);
+std::optional<int> duree_onde(std::string_view debut, std::int64_t taille);
 
 // True when the file (native path) is a plain file within `taille_onde_max`
 // whose header `duree_onde` accepts: the only files given to the player.
-bool onde_jouable(const QString& natif);
+bool onde_jouable(std::string_view natif);
 
 } // namespace dalmor

@@ -5,11 +5,11 @@
 
 #include "formats/fichiers.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QStringView>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <optional>
 
 namespace dalmor {
@@ -18,24 +18,25 @@ namespace {
 
 // A profile file is a few kilobytes; anything past this is not read, so a
 // huge or endless file cannot hold the interface up.
-constexpr qint64 taille_lue_max = 16 * 1024 * 1024;
+constexpr std::int64_t taille_lue_max = 16 * 1024 * 1024;
 
-bool meme_nom(QStringView a, QStringView b)
+bool meme_nom(std::string_view a, std::string_view b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return egal_sans_casse(a, b);
 }
+
+
 
 // The text of the file, or nothing when it cannot be read. Only plain files
 // are opened: a folder, a pipe or a device gives the default.
-std::optional<QString> texte_du_fichier(const QString& chemin)
+std::optional<std::string> texte_du_fichier(std::string_view chemin)
 {
-    const std::optional<QByteArray> lus = lire_fichier(chemin_natif(chemin), taille_lue_max);
+    std::optional<std::string> lus = lire_fichier(chemin_natif(chemin), taille_lue_max);
     if (!lus)
         return std::nullopt;
-    const QByteArray& octets = *lus;
-    static constexpr char bom[] = "\xEF\xBB\xBF";
-    if (octets.startsWith(bom))
-        return QString::fromUtf8(QByteArrayView(octets).sliced(3));
+    std::string& octets = *lus;
+    if (octets.starts_with("\xEF\xBB\xBF"))
+        return octets.substr(3);
     return depuis_cp1252(octets);
 }
 
@@ -43,47 +44,47 @@ std::optional<QString> texte_du_fichier(const QString& chemin)
 // line's content, as it would end the value in the reader's buffer.
 class Lignes {
 public:
-    explicit Lignes(QStringView texte) : reste_(texte) {}
+    explicit Lignes(std::string_view texte) : reste_(texte) {}
 
     // 1-based number of the line last returned.
     int numero() const { return numero_; }
 
-    bool suivante(QStringView& ligne)
+    bool suivante(std::string_view& ligne)
     {
         if (fini_)
             return false;
         ++numero_;
-        qsizetype fin = 0;
-        while (fin < reste_.size() && reste_[fin] != u'\n' && reste_[fin] != u'\r')
+        std::size_t fin = 0;
+        while (fin < reste_.size() && reste_[fin] != '\n' && reste_[fin] != '\r')
             ++fin;
-        ligne = reste_.first(fin);
+        ligne = reste_.substr(0, fin);
         if (fin == reste_.size()) {
             fini_ = true;
         } else {
-            qsizetype saut = 1;
-            if (reste_[fin] == u'\r' && fin + 1 < reste_.size() && reste_[fin + 1] == u'\n')
+            std::size_t saut = 1;
+            if (reste_[fin] == '\r' && fin + 1 < reste_.size() && reste_[fin + 1] == '\n')
                 saut = 2;
-            reste_ = reste_.sliced(fin + saut);
+            reste_ = reste_.substr(fin + saut);
         }
-        if (const qsizetype nul = ligne.indexOf(QChar(0)); nul >= 0)
-            ligne = ligne.first(nul);
+        if (const std::size_t nul = ligne.find('\0'); nul != std::string_view::npos)
+            ligne = ligne.substr(0, nul);
         return true;
     }
 
 private:
-    QStringView reste_;
+    std::string_view reste_;
     bool fini_ = false;
     int numero_ = 0;
 };
 
 // One pair of matching quotes around the value is taken off, as the
 // Windows reader does, so a quoted value keeps its inner blanks.
-QStringView sans_guillemets(QStringView valeur)
+std::string_view sans_guillemets(std::string_view valeur)
 {
     if (valeur.size() >= 2) {
-        const QChar q = valeur.front();
-        if ((q == u'"' || q == u'\'') && valeur.back() == q)
-            return valeur.sliced(1, valeur.size() - 2);
+        const char q = valeur.front();
+        if ((q == '"' || q == '\'') && valeur.back() == q)
+            return valeur.substr(1, valeur.size() - 2);
     }
     return valeur;
 }
@@ -93,31 +94,31 @@ QStringView sans_guillemets(QStringView valeur)
 // and comment lines (';') are skipped. Returns the line of the section's
 // header, or 0 when the file has no such section.
 template <typename Visiteur>
-int parcourir_section(QStringView texte, QStringView section, Visiteur&& visiter)
+int parcourir_section(std::string_view texte, std::string_view section, Visiteur&& visiter)
 {
     Lignes lignes(texte);
-    QStringView ligne;
+    std::string_view ligne;
     int entete = 0;
     while (lignes.suivante(ligne)) {
-        const QStringView l = ligne.trimmed();
-        if (l.isEmpty() || l.front() == u';')
+        const std::string_view l = rogner(ligne);
+        if (l.empty() || l.front() == ';')
             continue;
-        if (l.front() == u'[') {
-            const qsizetype fin = l.indexOf(u']');
-            if (fin < 0)
+        if (l.front() == '[') {
+            const std::size_t fin = l.find(']');
+            if (fin == std::string_view::npos)
                 continue; // not a section header; the current section goes on
             if (entete)
                 return entete; // only the first section of that name counts
-            if (meme_nom(l.sliced(1, fin - 1).trimmed(), section))
+            if (meme_nom(rogner(l.substr(1, fin - 1)), section))
                 entete = lignes.numero();
             continue;
         }
         if (!entete)
             continue;
-        const qsizetype egal = l.indexOf(u'=');
-        if (egal < 0)
+        const std::size_t egal = l.find('=');
+        if (egal == std::string_view::npos)
             continue;
-        if (visiter(l.first(egal).trimmed(), sans_guillemets(l.sliced(egal + 1).trimmed()),
+        if (visiter(rogner(l.substr(0, egal)), sans_guillemets(rogner(l.substr(egal + 1))),
                     lignes.numero()))
             return entete;
     }
@@ -126,45 +127,43 @@ int parcourir_section(QStringView texte, QStringView section, Visiteur&& visiter
 
 // The value and its line when the key is found in the first section of that
 // name; the first of two equal keys wins.
-std::optional<std::pair<QString, int>> chercher(QStringView texte, QStringView section, QStringView cle)
+std::optional<std::pair<std::string, int>> chercher(std::string_view texte, std::string_view section, std::string_view cle)
 {
-    std::optional<std::pair<QString, int>> trouve;
-    parcourir_section(texte, section, [&](QStringView k, QStringView valeur, int ligne) {
+    std::optional<std::pair<std::string, int>> trouve;
+    parcourir_section(texte, section, [&](std::string_view k, std::string_view valeur, int ligne) {
         if (!meme_nom(k, cle))
             return false;
-        trouve.emplace(valeur.toString(), ligne);
+        trouve.emplace(std::string(valeur), ligne);
         return true;
     });
     return trouve;
 }
 
-QString couper(QString valeur, int taille_tampon)
+// The buffer counts UTF-16 units, as the Windows reader's does.
+std::string couper(std::string_view valeur, int taille_tampon)
 {
-    if (taille_tampon <= 0 || valeur.size() < taille_tampon)
-        return valeur;
-    qsizetype garde = taille_tampon - 1;
+    const auto taille = static_cast<std::size_t>(taille_tampon);
+    if (taille_tampon <= 0 || unites_utf16(valeur) < taille)
+        return std::string(valeur);
     // never leave half of a character outside the Basic Multilingual Plane
-    if (garde > 0 && valeur.at(garde - 1).isHighSurrogate())
-        --garde;
-    valeur.truncate(garde);
-    return valeur;
+    return std::string(premieres_unites_utf16(valeur, taille - 1));
 }
 
 } // namespace
 
-QString lire_profil(const QString& section, const QString& cle, const QString& defaut,
-                    const QString& chemin, int taille_tampon)
+std::string lire_profil(std::string_view section, std::string_view cle, std::string_view defaut,
+                        std::string_view chemin, int taille_tampon)
 {
-    const std::optional<QString> texte = texte_du_fichier(chemin);
-    std::optional<std::pair<QString, int>> valeur;
+    const std::optional<std::string> texte = texte_du_fichier(chemin);
+    std::optional<std::pair<std::string, int>> valeur;
     if (texte)
         valeur = chercher(*texte, section, cle);
-    return couper(valeur ? valeur->first : defaut, taille_tampon);
+    return couper(valeur ? std::string_view(valeur->first) : defaut, taille_tampon);
 }
 
-std::optional<int> ligne_profil(const QString& section, const QString& cle, const QString& chemin)
+std::optional<int> ligne_profil(std::string_view section, std::string_view cle, std::string_view chemin)
 {
-    const std::optional<QString> texte = texte_du_fichier(chemin);
+    const std::optional<std::string> texte = texte_du_fichier(chemin);
     if (!texte)
         return std::nullopt;
     if (const auto valeur = chercher(*texte, section, cle))
@@ -172,14 +171,14 @@ std::optional<int> ligne_profil(const QString& section, const QString& cle, cons
     return std::nullopt;
 }
 
-SectionProfil section_profil(const QString& section, const QString& chemin)
+SectionProfil section_profil(std::string_view section, std::string_view chemin)
 {
     SectionProfil s;
-    const std::optional<QString> texte = texte_du_fichier(chemin);
+    const std::optional<std::string> texte = texte_du_fichier(chemin);
     if (!texte)
         return s;
-    s.ligne = parcourir_section(*texte, section, [&](QStringView cle, QStringView, int ligne) {
-        s.cles.push_back({cle.toString(), ligne});
+    s.ligne = parcourir_section(*texte, section, [&](std::string_view cle, std::string_view, int ligne) {
+        s.cles.push_back({std::string(cle), ligne});
         return false;
     });
     return s;

@@ -2,7 +2,8 @@
 // Reader of profile (.ini) files: [section] lines and key=value lines, names
 // compared without regard to letter case. Never writes.
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 #include <optional>
 #include <vector>
@@ -17,18 +18,18 @@ inline constexpr int tampon_profil = 50;
 // allowed), or `defaut` when the file, the section or the key is missing.
 // The result is cut to taille_tampon - 1 characters; taille_tampon 0 reads the
 // value whole. Windows-1252 text, or UTF-8 when the file starts with its BOM.
-QString lire_profil(const QString& section, const QString& cle, const QString& defaut,
-                    const QString& chemin, int taille_tampon = tampon_profil);
+std::string lire_profil(std::string_view section, std::string_view cle, std::string_view defaut,
+                        std::string_view chemin, int taille_tampon = tampon_profil);
 
 // For the disc makers' checks: where the reader finds things, as 1-based
 // line numbers of the file.
 
 // The line of the key=value line whose value lire_profil returns, or nothing
 // when it would return the default.
-std::optional<int> ligne_profil(const QString& section, const QString& cle, const QString& chemin);
+std::optional<int> ligne_profil(std::string_view section, std::string_view cle, std::string_view chemin);
 
 struct CleProfil {
-    QString cle; // as written
+    std::string cle; // as written
     int ligne;
 };
 struct SectionProfil {
@@ -36,6 +37,6 @@ struct SectionProfil {
     std::vector<CleProfil> cles; // every key=value line of it, in file order
 };
 // The section lire_profil reads (the first of that name).
-SectionProfil section_profil(const QString& section, const QString& chemin);
+SectionProfil section_profil(std::string_view section, std::string_view chemin);
 
 } // namespace dalmor

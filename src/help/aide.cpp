@@ -5,12 +5,13 @@
 #include "state/touches.h"
 
 #include <optional>
+#include <string>
 
 namespace dalmor {
 
-QString texte_aide(std::string_view texte)
+std::string texte_aide(std::string_view texte)
 {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+    return std::string(texte);
 }
 
 namespace {
@@ -57,14 +58,14 @@ void rendre_categorie_courante(Contexte& ctx)
     const Categorie* cat = numero ? categorie_du_secteur(secteur_de_categorie(*numero)) : nullptr;
     if (!cat)
         return;
-    ctx.vue.legende(Controle::Label_categorie, QString::fromUtf8(cat->titre));
+    ctx.vue.legende(Controle::Label_categorie, std::string(cat->titre));
     charger_liste(ctx);
     afficher_fiche(ctx);
 }
 
 } // namespace
 
-void afficher_aide(Contexte& ctx, EntreeAide entree, const QString& indication)
+void afficher_aide(Contexte& ctx, EntreeAide entree, const std::string& indication)
 {
     const DefinitionAide& d = definition_aide(entree);
     if (d.accueil)
@@ -73,9 +74,9 @@ void afficher_aide(Contexte& ctx, EntreeAide entree, const QString& indication)
         const TexteAide& t = d.textes[i];
         if (!t)
             continue;
-        QString texte = texte_aide(*t);
+        std::string texte = texte_aide(*t);
         if (d.accueil && labels_aide[i] == Controle::label_descriptif)
-            texte += QStringLiteral("\n\n") + indication;
+            texte += "\n\n" + indication;
         ctx.vue.legende(labels_aide[i], texte);
     }
 }
@@ -108,7 +109,7 @@ void sortir_aide(Contexte& ctx, SourceAide source)
     ctx.vue.montrer(Controle::button_aide, false);
     ctx.vue.liste_vider();
     for (Controle label : labels_aide)
-        ctx.vue.legende(label, QString());
+        ctx.vue.legende(label, std::string());
     if (s->cacher_zone_texte)
         ctx.vue.montrer(Controle::zone_texte, false);
     allumer_categorie_courante(ctx);

@@ -4,8 +4,8 @@
 #include "help/entrees_aide.h"
 #include "state/contexte.h"
 
-#include <QString>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dalmor {
@@ -15,7 +15,7 @@ enum class SourceAide { BoutonAide, F1, Echap };
 // Writes a help entry into the six labels; labels the entry leaves unchanged
 // are not touched. The home entry empties List1 first and ends its
 // description with the exit hint `indication`, which other entries ignore.
-void afficher_aide(Contexte& ctx, EntreeAide entree, const QString& indication = {});
+void afficher_aide(Contexte& ctx, EntreeAide entree, const std::string& indication = {});
 
 // Help button or F1 (Esc never enters help mode).
 void entrer_aide(Contexte& ctx, SourceAide source);
@@ -29,7 +29,7 @@ void aide_touche_fenetre(Contexte& ctx, int code, int shift);
 void survol_element(Contexte& ctx, EntreeAide entree, std::optional<Controle> se_montrer = std::nullopt);
 
 // Text of a help table entry.
-QString texte_aide(std::string_view texte);
+std::string texte_aide(std::string_view texte);
 void cacher_secteurs(Contexte& ctx);
 
 } // namespace dalmor

@@ -5,9 +5,12 @@
 #include "help/entrees_aide.h"
 #include "shape/zones.h"
 
-#include <QStringList>
+#include "formats/texte.h"
+
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace dalmor {
@@ -36,35 +39,60 @@ std::vector<Controle> labels_fiche()
     return labels;
 }
 
-QString caption(const Vue& vue, Controle c) { return vue.legende(c).simplified(); }
+// Runs of blanks as one space, none at either end.
+std::string simplifier(std::string_view texte)
+{
+    std::string r;
+    bool blanc = false;
+    for (std::size_t i = 0; i < texte.size();) {
+        const std::size_t debut = i;
+        if (est_blanc(point_suivant(texte, i))) {
+            blanc = !r.empty();
+            continue;
+        }
+        if (blanc)
+            r += ' ';
+        blanc = false;
+        r.append(texte.substr(debut, i - debut));
+    }
+    return r;
+}
+
+std::string caption(const Vue& vue, Controle c) { return simplifier(vue.legende(c)); }
 
 // A sentence ends with its own stop, or gets one.
-QString phrase(const QString& texte)
+std::string phrase(const std::string& texte)
 {
-    if (texte.isEmpty())
+    if (texte.empty())
         return texte;
-    const QChar fin = texte.back();
-    return fin == u'.' || fin == u'!' || fin == u'?' || fin == u':' || fin == u'\u2026' ? texte : texte + u'.';
+    const char fin = texte.back();
+    if (fin == '.' || fin == '!' || fin == '?' || fin == ':' || texte.ends_with("\u2026"))
+        return texte;
+    return texte + '.';
 }
 
 // "a, b", or whichever of the two is not blank.
-QString paire(const QString& a, const QString& b)
+std::string paire(const std::string& a, const std::string& b)
 {
-    if (a.isEmpty() || b.isEmpty())
+    if (a.empty() || b.empty())
         return a + b;
-    return a + QStringLiteral(", ") + b;
+    return a + ", " + b;
 }
 
-QString phrases(std::initializer_list<QString> morceaux)
+std::string phrases(std::initializer_list<std::string> morceaux)
 {
-    QStringList p;
-    for (const QString& m : morceaux)
-        if (!m.isEmpty())
-            p << phrase(m);
-    return p.join(u' ');
+    std::string p;
+    for (const std::string& m : morceaux) {
+        if (m.empty())
+            continue;
+        if (!p.empty())
+            p += ' ';
+        p += phrase(m);
+    }
+    return p;
 }
 
-QString titre_affiche(const Vue& vue) { return vue.legende(C::Label_categorie).trimmed(); }
+std::string titre_affiche(const Vue& vue) { return std::string(rogner(vue.legende(C::Label_categorie))); }
 
 } // namespace
 
@@ -80,7 +108,7 @@ Role role_partie(Partie p)
     }
 }
 
-QString nom_lu(const Contexte& ctx, Partie p)
+std::string nom_lu(const Contexte& ctx, Partie p)
 {
     const DefinitionPartie& d = definition(p);
     const Vue& vue = ctx.vue;
@@ -88,29 +116,29 @@ QString nom_lu(const Contexte& ctx, Partie p)
     case P::bouton_central:
         if (ctx.etat.categorie_en_cours)
             if (const Action* a = action_du_type(ctx.etat.type_action)) {
-                const QString verbe = QString::fromUtf8(a->verbe);
-                const QString programme = ctx.etat.nom_fiche.simplified();
-                return programme.isEmpty() ? verbe : verbe + u' ' + programme;
+                const std::string verbe = a->verbe;
+                const std::string programme = simplifier(ctx.etat.nom_fiche);
+                return programme.empty() ? verbe : verbe + ' ' + programme;
             }
         break;
     case P::liste:
-        if (const QString titre = titre_affiche(vue); !titre.isEmpty())
-            return QStringLiteral("Liste : ") + titre;
+        if (const std::string titre = titre_affiche(vue); !titre.empty())
+            return "Liste : " + titre;
         break;
     case P::categorie:
-        if (const QString titre = titre_affiche(vue); !titre.isEmpty())
-            return QStringLiteral("Catégorie affichée : ") + titre;
-        return QStringLiteral("Catégorie affichée");
+        if (const std::string titre = titre_affiche(vue); !titre.empty())
+            return "Catégorie affichée : " + titre;
+        return "Catégorie affichée";
     case P::drapeau:
-        if (const QString langue = langue_lue(vue); !langue.isEmpty())
+        if (std::string langue = langue_lue(vue); !langue.empty())
             return langue;
         break;
     case P::banniere:
         if (const int n = banniere_montree(ctx.etat))
-            return QStringLiteral("%1 %2 sur %3").arg(QString::fromUtf8(d.nom)).arg(n).arg(ctx.etat.nb_pub);
+            return std::string(d.nom) + " " + std::to_string(n) + " sur " + std::to_string(ctx.etat.nb_pub);
         break;
     case P::numero:
-        return QStringLiteral("Numéro %1").arg(vue.legende(C::label_numero));
+        return "Numéro " + vue.legende(C::label_numero);
     case P::panneau:
         return texte_fiche(ctx);
     default:
@@ -119,7 +147,7 @@ QString nom_lu(const Contexte& ctx, Partie p)
     return nom_partie(d);
 }
 
-QString description_lue(Partie p)
+std::string description_lue(Partie p)
 {
     const DefinitionPartie& d = definition(p);
     if (!d.entree)
@@ -127,9 +155,7 @@ QString description_lue(Partie p)
     const DefinitionAide& aide = definition_aide(*d.entree);
     for (size_t i = 0; i < labels_aide.size(); ++i)
         if (labels_aide[i] == C::label_descriptif && aide.textes[i])
-            return QString::fromUtf8(aide.textes[i]->data(), static_cast<qsizetype>(aide.textes[i]->size()))
-                .replace(u'\n', u' ')
-                .simplified();
+            return simplifier(*aide.textes[i]);
     return {};
 }
 
@@ -159,61 +185,74 @@ EtatLu etat_lu(const Contexte& ctx, Partie p)
         break;
     case P::minimiser:
     case P::quitter: e.allume = d.controle && vue.est_visible(*d.controle); break;
-    case P::categorie: e.expose = !vue.legende(C::Label_categorie).isEmpty(); break;
-    case P::numero: e.expose = !vue.legende(C::label_numero).isEmpty(); break;
-    case P::panneau: e.expose = vue.est_visible(C::zone_texte) && !texte_fiche(ctx).isEmpty(); break;
-    case P::drapeau: e.expose = !langue_lue(vue).isEmpty(); break;
+    case P::categorie: e.expose = !vue.legende(C::Label_categorie).empty(); break;
+    case P::numero: e.expose = !vue.legende(C::label_numero).empty(); break;
+    case P::panneau: e.expose = vue.est_visible(C::zone_texte) && !texte_fiche(ctx).empty(); break;
+    case P::drapeau: e.expose = !langue_lue(vue).empty(); break;
     default: break;
     }
     return e;
 }
 
-QRect boite_partie(Partie p)
+Rectangle boite_partie(Partie p)
 {
     const DefinitionPartie& d = definition(p);
     switch (d.zone) {
     case Zone::Secteur: {
-        QRect b;
-        for (const QPoint& s : table_secteurs()[static_cast<size_t>(d.secteur - 1)].sommets)
-            b |= QRect(s, QSize(1, 1));
-        return b;
+        const auto& sommets = table_secteurs()[static_cast<size_t>(d.secteur - 1)].sommets;
+        int gauche = sommets[0].x, haut = sommets[0].y, droite = gauche, bas = haut;
+        for (const Point& s : sommets) {
+            gauche = std::min(gauche, s.x), haut = std::min(haut, s.y);
+            droite = std::max(droite, s.x), bas = std::max(bas, s.y);
+        }
+        return {gauche, haut, droite - gauche + 1, bas - haut + 1};
     }
     case Zone::Region: {
         const auto& b = p == P::bouton_central ? boite_bouton_central : boite_explorateur;
-        return QRect(QPoint(b[0], b[1]), QPoint(b[2] - 1, b[3] - 1));
+        return {b[0], b[1], b[2] - b[0], b[3] - b[1]};
     }
     case Zone::Rectangle: {
-        const Rectangle& r = d.rectangle();
-        return QRectF(QPointF(r.x1, r.y1), QPointF(r.x2 + 1, r.y2 + 1)).toRect();
+        // The bounds are inclusive; the box's edges are rounded.
+        const RectangleZone& r = d.rectangle();
+        const auto arrondi = [](double v) { return static_cast<int>(std::lround(v)); };
+        return {arrondi(r.x1), arrondi(r.y1), arrondi(r.x2 + 1 - r.x1), arrondi(r.y2 + 1 - r.y1)};
     }
     case Zone::Controle: break;
     }
-    // A control's design place, inside its containers.
-    QRect boite;
+    // A control inside a container lies at its place in the container.
+    Rectangle boite;
+    bool nulle = true;
     for (std::optional<Controle> c = d.controle; c; c = definition(*c).conteneur) {
         const DefinitionControle& dc = definition(*c);
-        const QRect r(dc.gauche / twips_par_pixel_design, dc.haut / twips_par_pixel_design,
-                      dc.largeur / twips_par_pixel_design, dc.hauteur / twips_par_pixel_design);
-        boite = boite.isNull() ? r : boite.translated(r.topLeft());
+        const auto pixels = [](double twips) { return static_cast<int>(twips / twips_par_pixel_design); };
+        const Rectangle r{pixels(dc.gauche), pixels(dc.haut), pixels(dc.largeur), pixels(dc.hauteur)};
+        if (nulle) {
+            boite = r;
+        } else {
+            boite.x += r.x;
+            boite.y += r.y;
+        }
+        nulle = boite.largeur == 0 && boite.hauteur == 0;
     }
     return boite;
 }
 
-QString texte_fiche(const Contexte& ctx)
+std::string texte_fiche(const Contexte& ctx)
 {
     const Vue& vue = ctx.vue;
     // The captions as the panel stacks them: name, author, description,
     // status, price.
-    QStringList l;
+    std::vector<std::string> l;
     for (Controle c : labels_fiche())
-        l << caption(vue, c);
-    const QString texte = phrases({paire(l.value(0), l.value(1)), l.value(2), paire(l.value(3), l.value(4))});
-    if (texte.isEmpty() || en_aide(ctx.etat))
+        l.push_back(caption(vue, c));
+    l.resize(std::max<std::size_t>(l.size(), 5));
+    const std::string texte = phrases({paire(l[0], l[1]), l[2], paire(l[3], l[4])});
+    if (texte.empty() || en_aide(ctx.etat))
         return texte;
     return phrases({texte, langue_lue(vue)});
 }
 
-QString resume_fiche(const Contexte& ctx)
+std::string resume_fiche(const Contexte& ctx)
 {
     if (en_aide(ctx.etat))
         return {};
@@ -222,14 +261,14 @@ QString resume_fiche(const Contexte& ctx)
                     langue_lue(vue)});
 }
 
-QString langue_lue(const Vue& vue)
+std::string langue_lue(const Vue& vue)
 {
     // Each flag's picture is the other language's: the British flag is
     // french_flag_picture.
     if (vue.est_visible(C::french_flag_picture))
-        return QStringLiteral("Langue : anglais");
+        return "Langue : anglais";
     if (vue.est_visible(C::english_flag_picture))
-        return QStringLiteral("Langue : français");
+        return "Langue : français";
     return {};
 }
 

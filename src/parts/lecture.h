@@ -5,8 +5,9 @@
 
 #include "parts/parties.h"
 
-#include <QRect>
-#include <QString>
+#include "geometry/point.h"
+
+#include <string>
 
 namespace dalmor {
 
@@ -21,10 +22,10 @@ Role role_partie(Partie p);
 // banner: which one is on show ("Bannière partenaire 2 sur 4"); the issue
 // number ("Numéro 60"); the record panel: its sentence (texte_fiche); the
 // flag: the record's language ("Langue : anglais").
-QString nom_lu(const Contexte& ctx, Partie p);
+std::string nom_lu(const Contexte& ctx, Partie p);
 
 // The part's help entry, as one line: what help mode would write about it.
-QString description_lue(Partie p);
+std::string description_lue(Partie p);
 
 struct EtatLu {
     bool expose = true;  // in the reader's tree: a display that is hidden or blank is not
@@ -37,20 +38,20 @@ EtatLu etat_lu(const Contexte& ctx, Partie p);
 
 // Where the part lies on the window, in window pixels: the box of its hot
 // area, rectangle or control.
-QRect boite_partie(Partie p);
+Rectangle boite_partie(Partie p);
 
 // The record panel read as one text: its captions from top to bottom, blank
 // ones left out, as sentences ("Budget, Editions. Tenez vos comptes.
 // Shareware, 100 francs / 15 euros."), then the record's language while the
 // panel shows a record rather than help.
-QString texte_fiche(const Contexte& ctx);
+std::string texte_fiche(const Contexte& ctx);
 
 // What a reader needs of the record shown to choose it from the list: its
 // author, status and price, and language ("Editions. Shareware, 100 francs /
 // 15 euros. Langue : français."). Empty in help mode.
-QString resume_fiche(const Contexte& ctx);
+std::string resume_fiche(const Contexte& ctx);
 
 // The record's language, as its flag shows it ("Langue : anglais"), or empty.
-QString langue_lue(const Vue& vue);
+std::string langue_lue(const Vue& vue);
 
 } // namespace dalmor

@@ -146,11 +146,11 @@ const DefinitionPartie* partie_du_controle(Controle c)
 
 Partie partie_secteur(int slot) { return static_cast<Partie>(static_cast<int>(P::secteur_1) + slot - 1); }
 
-QString nom_partie(const DefinitionPartie& d)
+std::string nom_partie(const DefinitionPartie& d)
 {
     if (d.zone == Zone::Secteur)
-        return QStringLiteral("Rubrique ") + QString::fromUtf8(categorie_du_secteur(d.secteur)->titre);
-    return QString::fromUtf8(d.nom);
+        return "Rubrique " + std::string(categorie_du_secteur(d.secteur)->titre);
+    return d.nom;
 }
 
 } // namespace dalmor

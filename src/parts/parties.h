@@ -11,10 +11,11 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace dalmor {
 
-struct Rectangle;
+struct RectangleZone;
 
 // The sectors by slot, then the other parts; the keyboard's order is
 // focus.h's. The displays take the focus in help mode only; the language
@@ -55,7 +56,7 @@ struct DefinitionPartie {
     Zone zone;
     int secteur;                                       // Zone::Secteur: slot 1..7
     std::optional<Region> Regions::*region;            // Zone::Region
-    const Rectangle& (*rectangle)();                   // Zone::Rectangle
+    const RectangleZone& (*rectangle)();                   // Zone::Rectangle
     // The control whose pointer events are the part's (Zone::Controle), or
     // the picture that shows it lit or chosen.
     std::optional<Controle> controle;
@@ -85,6 +86,6 @@ const DefinitionPartie* partie_du_controle(Controle c);
 Partie partie_secteur(int slot);
 // The name a reader is told: a sector is named by its category's title
 // ("Rubrique Outils").
-QString nom_partie(const DefinitionPartie& d);
+std::string nom_partie(const DefinitionPartie& d);
 
 } // namespace dalmor

@@ -41,7 +41,7 @@ void survol_peau_nue(Contexte& ctx)
 void Form_MouseDown(Contexte& ctx, float X, float Y)
 {
     RemiseSecteur remise(ctx.etat);
-    const QPoint p = position_region(X, Y, ctx.plateforme.twips_par_pixel());
+    const Point p = position_region(X, Y, ctx.plateforme.twips_par_pixel());
     const bool aide = en_aide(ctx.etat);
 
     // The centre button, then the lens: their presses act (not in help mode).
@@ -69,8 +69,8 @@ void survol_fenetre(Contexte& ctx, float X, float Y)
     Vue& vue = ctx.vue;
     const bool aide = en_aide(ctx.etat);
     const double tpp = ctx.plateforme.twips_par_pixel();
-    const QPointF reelle = position_reelle(X, Y, tpp);
-    const QPoint entiere = position_region(X, Y, tpp);
+    const PointReel reelle = position_reelle(X, Y, tpp);
+    const Point entiere = position_region(X, Y, tpp);
 
     // 1. The three small buttons' rectangles: the first that holds the pointer.
     const DefinitionPartie* rectangle = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/greffons.h"
 
 #include "formats/chemins.h"
+#include "platform/passerelle_qt.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -14,7 +15,7 @@ namespace dalmor {
 
 void preparer_greffons()
 {
-    const QString dossier = dossier_de_l_executable();
+    const QString dossier = qs(dossier_de_l_executable());
     // A folder named by its own text is one Qt reaches too.
     if (!dossier.startsWith(QLatin1String("/proc/")))
         return;

@@ -1,58 +1,112 @@
 #include "platform/ouverture.h"
 
 #include "formats/chemins.h"
+#include "formats/texte.h"
 #include "platform/plateforme.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
 
 namespace dalmor {
 
 namespace {
-bool chemin_windows(const QString& chemin)
+[[maybe_unused]] bool chemin_windows(std::string_view chemin)
 {
-    return chemin.size() >= 2 && chemin.at(1) == u':' && chemin.at(0).isLetter()
-           && (chemin.size() == 2 || chemin.at(2) == u'\\' || chemin.at(2) == u'/');
+    const auto lettre = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return chemin.size() >= 2 && chemin[1] == ':' && lettre(chemin[0])
+           && (chemin.size() == 2 || chemin[2] == '\\' || chemin[2] == '/');
+}
+
+// The absolute, lexically clean path.
+std::string absolu_propre(const std::string& natif)
+{
+    std::error_code erreur;
+    std::string r = texte_du_chemin(fs::absolute(chemin_fs(natif), erreur).lexically_normal());
+    while (r.size() > 1 && (r.back() == '/' || r.back() == '\\') && !(r.size() == 3 && r[1] == ':'))
+        r.pop_back();
+    return r;
+}
+
+bool executable(const std::string& natif)
+{
+#ifdef _WIN32
+    std::string extension = texte_du_chemin(chemin_fs(natif).extension());
+    for (char& c : extension)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return extension == ".exe" || extension == ".com" || extension == ".bat" || extension == ".cmd";
+#else
+    return ::access(natif.c_str(), X_OK) == 0;
+#endif
 }
 } // namespace
 
-Ouverture choisir_ouverture(const QString& cible)
+std::string dossier_personnel()
 {
-    QString texte = cible;
-    if (const qsizetype nul = texte.indexOf(QChar(0)); nul >= 0)
-        texte.truncate(nul);
-    if (texte.trimmed().isEmpty())
+#ifdef _WIN32
+    if (const wchar_t* profil = ::_wgetenv(L"USERPROFILE"); profil && *profil)
+        return texte_du_chemin(fs::path(profil));
+    return "C:\\";
+#else
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return absolu_propre(home);
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        return pw->pw_dir;
+    return "/";
+#endif
+}
+
+Ouverture choisir_ouverture(std::string_view cible)
+{
+    std::string texte(cible.substr(0, cible.find('\0')));
+    if (rogner(texte).empty())
         return {};
     if (est_url(texte))
         return {Ouverture::Url, texte};
 
-    const QFileInfo info(chemin_natif(texte));
-    if (!info.exists()) {
-        if (texte.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-            return {Ouverture::Url, QStringLiteral("http://") + texte};
+    const std::string natif = chemin_natif(texte);
+    std::error_code erreur;
+    const fs::file_status etat = fs::status(chemin_fs(natif), erreur);
+    if (!fs::exists(etat)) {
+        if (egal_sans_casse(std::string_view(texte).substr(0, 4), "www."))
+            return {Ouverture::Url, "http://" + texte};
         return {};
     }
-    const QString absolu = QDir::cleanPath(info.absoluteFilePath());
-    if (info.isFile() && info.isExecutable())
+    const std::string absolu = absolu_propre(natif);
+    if (fs::is_regular_file(etat) && executable(natif))
         return {Ouverture::Executable, absolu};
     return {Ouverture::Bureau, absolu};
 }
 
-QString dossier_de_travail(const QString& dossier)
+std::string dossier_de_travail(std::string_view dossier)
 {
-    if (!dossier.isEmpty() && !chemin_windows(dossier)) {
-        const QFileInfo info(chemin_natif(dossier));
-        if (info.isDir())
-            return QDir::cleanPath(info.absoluteFilePath());
+#ifdef _WIN32
+    const bool ailleurs = false; // a drive path names a folder here
+#else
+    const bool ailleurs = chemin_windows(dossier);
+#endif
+    if (!dossier.empty() && !ailleurs) {
+        const std::string natif = chemin_natif(dossier);
+        std::error_code erreur;
+        if (fs::is_directory(chemin_fs(natif), erreur))
+            return absolu_propre(natif);
     }
-    return QDir::homePath();
+    return dossier_personnel();
 }
 
-void lancer_fichier(Plateforme& plateforme, const QString& cible)
+void lancer_fichier(Plateforme& plateforme, std::string_view cible)
 {
     try {
-        const qsizetype nul = cible.indexOf(QChar(u'\0'));
-        plateforme.ouvrir(nul < 0 ? cible : cible.left(nul), QDir::homePath());
+        plateforme.ouvrir(std::string(cible.substr(0, cible.find('\0'))), dossier_personnel());
     } catch (...) {
     }
 }

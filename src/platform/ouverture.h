@@ -2,7 +2,8 @@
 // How a target is opened with its default action: decided here, without any
 // widget, so that the choice can be tested apart from the desktop.
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace dalmor {
 class Plateforme;
@@ -19,21 +20,24 @@ struct Ouverture {
     } genre = Rien;
     // The URL, or the absolute native path of the file or folder. Never a
     // command line: it names exactly one thing.
-    QString cible;
+    std::string cible;
 };
 
 // The target ends at its first NUL character; backslash paths are allowed.
 // A missing path starting with "www." is taken as a web address, as the
 // desktop shell of the CD's authors does.
-Ouverture choisir_ouverture(const QString& cible);
+Ouverture choisir_ouverture(std::string_view cible);
 
 // The working folder for a started program: the folder itself when it exists
 // here, else the user's home folder (a Windows drive path such as "c:\" has
 // no meaning on this platform, and home is off the CD, which stays ejectable).
-QString dossier_de_travail(const QString& dossier);
+std::string dossier_de_travail(std::string_view dossier);
 
 // Opens a target through the desktop, working folder "c:\" (the user's home
 // here). The target ends at its first NUL; a failure is swallowed.
-void lancer_fichier(Plateforme& plateforme, const QString& cible);
+void lancer_fichier(Plateforme& plateforme, std::string_view cible);
+
+// The user's home folder.
+std::string dossier_personnel();
 
 } // namespace dalmor

@@ -1,9 +1,9 @@
 #pragma once
 // Every effect that leaves the process goes through this one interface, so the
-// whole interface can be driven in tests by a recording fake.
+// whole interface can be driven in tests by a recording fake. Text is UTF-8.
 
-#include <QSizeF>
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace dalmor {
 
@@ -11,20 +11,27 @@ enum class Icone { Aucune, Avertissement, Erreur, Stop };
 enum class Boutons { Ok, OuiNon };
 enum class Reponse { Ok, Oui, Non };
 
+// A size in real units (twips).
+struct TailleReelle {
+    double largeur = 0;
+    double hauteur = 0;
+    friend bool operator==(const TailleReelle&, const TailleReelle&) = default;
+};
+
 class Plateforme {
 public:
     virtual ~Plateforme() = default;
 
     // The folder of the running program, as the media root: it ends with a
     // separator only when it is the root of a file system (a "drive root").
-    virtual QString dossier_programme() const = 0;
+    virtual std::string dossier_programme() const = 0;
     // The mount point of the file system holding the program folder, ending
     // with a separator (what the CD calls the drive root, such as E:\).
-    virtual QString racine_lecteur() const = 0;
+    virtual std::string racine_lecteur() const = 0;
 
     // Plays a wave file in the background; the newest request wins; a missing
     // or unreadable file is silence. The path may use backslashes.
-    virtual void jouer_son(const QString& chemin) = 0;
+    virtual void jouer_son(const std::string& chemin) = 0;
     // Lets the sound asked for last be heard to its end before going on: waits
     // no longer than its own length, never more than `limite_ms`, and not at
     // all when nothing can be heard (no file, no audio device). Events and
@@ -33,11 +40,11 @@ public:
 
     // Opens a target with its default action, without waiting. Never through a
     // shell command line. The path may use backslashes; URLs pass unchanged.
-    virtual void ouvrir(const QString& cible, const QString& dossier_travail) = 0;
+    virtual void ouvrir(const std::string& cible, const std::string& dossier_travail) = 0;
 
     // Modal message box. A carriage return in the text is a line break. An
     // empty title means the application's own, "Dalmor".
-    virtual Reponse message(const QString& texte, const QString& titre, Icone icone,
+    virtual Reponse message(const std::string& texte, const std::string& titre, Icone icone,
                             Boutons boutons) = 0;
 
     // True when another instance of the interface runs in this user session.
@@ -46,7 +53,7 @@ public:
     // Screen metrics: twips per pixel (1440 / logical DPI), the same on both
     // axes, and the screen size in twips.
     virtual double twips_par_pixel() const = 0;
-    virtual QSizeF ecran_twips() const = 0;
+    virtual TailleReelle ecran_twips() const = 0;
     // True when a compositing manager draws the windows of the desktop: a
     // window may then have soft, translucent edges.
     virtual bool composition() const = 0;

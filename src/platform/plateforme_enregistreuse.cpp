@@ -3,36 +3,35 @@
 namespace dalmor {
 
 namespace {
-QString nom_icone(Icone icone)
+const char* nom_icone(Icone icone)
 {
     switch (icone) {
-    case Icone::Aucune: return QStringLiteral("aucune");
-    case Icone::Avertissement: return QStringLiteral("avertissement");
-    case Icone::Erreur: return QStringLiteral("erreur");
-    case Icone::Stop: return QStringLiteral("stop");
+    case Icone::Aucune: return "aucune";
+    case Icone::Avertissement: return "avertissement";
+    case Icone::Erreur: return "erreur";
+    case Icone::Stop: return "stop";
     }
-    return {};
+    return "";
 }
 } // namespace
 
-void PlateformeEnregistreuse::jouer_son(const QString& chemin)
+void PlateformeEnregistreuse::jouer_son(const std::string& chemin)
 {
-    journal << QStringLiteral("son ") + chemin;
+    journal.push_back("son " + chemin);
 }
 
-void PlateformeEnregistreuse::ouvrir(const QString& cible, const QString& dossier_travail)
+void PlateformeEnregistreuse::ouvrir(const std::string& cible, const std::string& dossier_travail)
 {
-    journal << QStringLiteral("ouvrir ") + cible + QStringLiteral(" | ") + dossier_travail;
+    journal.push_back("ouvrir " + cible + " | " + dossier_travail);
 }
 
-Reponse PlateformeEnregistreuse::message(const QString& texte, const QString& titre,
+Reponse PlateformeEnregistreuse::message(const std::string& texte, const std::string& titre,
                                          Icone icone, Boutons boutons)
 {
-    QString ligne = QStringLiteral("message ") + nom_icone(icone) + QStringLiteral(" | ") + titre
-                    + QStringLiteral(" | ") + texte;
+    std::string ligne = std::string("message ") + nom_icone(icone) + " | " + titre + " | " + texte;
     if (boutons == Boutons::OuiNon)
-        ligne += QStringLiteral(" | oui-non");
-    journal << ligne;
+        ligne += " | oui-non";
+    journal.push_back(ligne);
     if (!reponses.empty()) {
         Reponse r = reponses.front();
         reponses.pop_front();
@@ -41,13 +40,13 @@ Reponse PlateformeEnregistreuse::message(const QString& texte, const QString& ti
     return boutons == Boutons::OuiNon ? Reponse::Oui : Reponse::Ok;
 }
 
-QStringList PlateformeEnregistreuse::lignes(const QString& mot) const
+std::vector<std::string> PlateformeEnregistreuse::lignes(const std::string& mot) const
 {
-    QStringList out;
-    const QString debut = mot + QLatin1Char(' ');
-    for (const QString& l : journal)
-        if (l.startsWith(debut) || l == mot)
-            out << l;
+    std::vector<std::string> out;
+    const std::string debut = mot + ' ';
+    for (const std::string& l : journal)
+        if (l.starts_with(debut) || l == mot)
+            out.push_back(l);
     return out;
 }
 

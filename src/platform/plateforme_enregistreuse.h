@@ -4,8 +4,9 @@
 
 #include "platform/plateforme.h"
 
-#include <QStringList>
 #include <deque>
+#include <string>
+#include <vector>
 
 namespace dalmor {
 
@@ -18,32 +19,32 @@ public:
     //   "message <icon> | <title> | <text>" (icon: aucune, avertissement, erreur, stop;
     //                                       buttons OuiNon adds " | oui-non")
     //   "fin"                              terminer_processus
-    QStringList journal;
+    std::vector<std::string> journal;
 
-    QString programme = QStringLiteral("/cd");
-    QString lecteur = QStringLiteral("/");
+    std::string programme = "/cd";
+    std::string lecteur = "/";
     bool autre_instance = false;
     double tpp = 15.0;
-    QSizeF ecran{1024 * 15.0, 768 * 15.0};
+    TailleReelle ecran{1024 * 15.0, 768 * 15.0};
     bool compositeur = false;
     // Answers given to message boxes, in order; when empty: Ok, or Oui for Yes/No.
     std::deque<Reponse> reponses;
 
-    QString dossier_programme() const override { return programme; }
-    QString racine_lecteur() const override { return lecteur; }
-    void jouer_son(const QString& chemin) override;
-    void attendre_son(int limite_ms) override { journal << QStringLiteral("attendre %1").arg(limite_ms); }
-    void ouvrir(const QString& cible, const QString& dossier_travail) override;
-    Reponse message(const QString& texte, const QString& titre, Icone icone,
+    std::string dossier_programme() const override { return programme; }
+    std::string racine_lecteur() const override { return lecteur; }
+    void jouer_son(const std::string& chemin) override;
+    void attendre_son(int limite_ms) override { journal.push_back("attendre " + std::to_string(limite_ms)); }
+    void ouvrir(const std::string& cible, const std::string& dossier_travail) override;
+    Reponse message(const std::string& texte, const std::string& titre, Icone icone,
                     Boutons boutons) override;
     bool instance_precedente() override { return autre_instance; }
     double twips_par_pixel() const override { return tpp; }
-    QSizeF ecran_twips() const override { return ecran; }
+    TailleReelle ecran_twips() const override { return ecran; }
     bool composition() const override { return compositeur; }
-    void terminer_processus() override { journal << QStringLiteral("fin"); }
+    void terminer_processus() override { journal.push_back("fin"); }
 
     // The journal lines that start with the given word ("son", "ouvrir", ...).
-    QStringList lignes(const QString& mot) const;
+    std::vector<std::string> lignes(const std::string& mot) const;
 };
 
 } // namespace dalmor

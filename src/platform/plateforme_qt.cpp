@@ -185,7 +185,7 @@ constexpr Substitution substitutions[] = {
 // build tree, a test) where it was built.
 QString chemin_module_son()
 {
-    const QString dossier = dossier_de_l_executable();
+    const QString dossier = qs(dossier_de_l_executable());
     for (const char* relatif : modules_son) {
         const QString chemin = dossier + QLatin1Char('/') + QLatin1String(relatif);
         if (QFileInfo(chemin).isFile())
@@ -210,7 +210,7 @@ QString nom_instance_par_defaut()
     return QStringLiteral("dalmor-%1").arg(::getuid());
 }
 
-PlateformeQt::PlateformeQt(QString dossier_executable, QString nom_instance)
+PlateformeQt::PlateformeQt(std::string dossier_executable, QString nom_instance)
     : programme_(racine_media(dossier_executable))
     , lecteur_(point_de_montage(dossier_executable))
     , nom_instance_(std::move(nom_instance))
@@ -236,10 +236,10 @@ PlateformeQt::~PlateformeQt()
         ::close(verrou_);
 }
 
-void PlateformeQt::jouer_son(const QString& chemin)
+void PlateformeQt::jouer_son(const std::string& chemin)
 {
     demande_son_.start();
-    const QFileInfo fichier(chemin_natif(chemin));
+    const QFileInfo fichier(qs(chemin_natif(chemin)));
     // Every cue is looked up by its path each time: a file taken away since
     // plays nothing, and stops what played.
     fichier_son_ = fichier.isFile() && fichier.isReadable() ? fichier.absoluteFilePath() : QString();
@@ -263,7 +263,7 @@ void PlateformeQt::jouer_son(const QString& chemin)
                 return; // a machine without the module plays nothing
             // What the module brought from the disc stays in memory, as the
             // rest of the program does (see the interface's main).
-            copier_en_memoire(QFile::encodeName(dossier_de_l_executable()).toStdString());
+            copier_en_memoire(dossier_de_l_executable());
             son_.reset(creer());
             // Only the cue asked for last tells: the end of one it replaced does not.
             son_->suivre([this](bool fini) {
@@ -281,7 +281,7 @@ void PlateformeQt::jouer_son(const QString& chemin)
         // checked here rather than on the window's thread, which never waits
         // for the disc.
         if (son_)
-            son_->jouer(f.isEmpty() || onde_jouable(f) ? f : QString());
+            son_->jouer(f.isEmpty() || onde_jouable(ss(f)) ? f : QString());
         else if (demande == demande_)
             son_fini_ = true;
     });
@@ -291,7 +291,7 @@ void PlateformeQt::attendre_son(int limite_ms)
 {
     if (!fil_son_ || fichier_son_.isEmpty())
         return;
-    const std::optional<QByteArray> debut = lire_fichier(fichier_son_, entete_onde_max);
+    const std::optional<std::string> debut = lire_fichier(ss(fichier_son_), entete_onde_max);
     const std::optional<int> duree = debut ? duree_onde(*debut, QFileInfo(fichier_son_).size()) : std::nullopt;
     const qint64 reste = std::min<qint64>(limite_ms, duree.value_or(0) + chargement_son_ms) - demande_son_.elapsed();
     if (!duree || reste <= 0)
@@ -314,7 +314,7 @@ void PlateformeQt::attendre_son(int limite_ms)
     boucle.exec();
 }
 
-void PlateformeQt::ouvrir(const QString& cible, const QString& dossier_travail)
+void PlateformeQt::ouvrir(const std::string& cible, const std::string& dossier_travail)
 {
     const Ouverture ouverture = choisir_ouverture(cible);
     const SortiesMuettes muettes;
@@ -322,30 +322,30 @@ void PlateformeQt::ouvrir(const QString& cible, const QString& dossier_travail)
     case Ouverture::Rien:
         return;
     case Ouverture::Url: {
-        const DossierCourant dossier(dossier_de_travail(dossier_travail));
-        QDesktopServices::openUrl(QUrl(ouverture.cible));
+        const DossierCourant dossier(qs(dossier_de_travail(dossier_travail)));
+        QDesktopServices::openUrl(QUrl(qs(ouverture.cible)));
         return;
     }
     case Ouverture::Executable:
         // The program itself, no arguments, no shell. A file that only
         // carries the execute bit (common on CDs) but cannot be run goes to
         // the desktop like any document.
-        if (QProcess::startDetached(ouverture.cible, {}, dossier_de_travail(dossier_travail)))
+        if (QProcess::startDetached(qs(ouverture.cible), {}, qs(dossier_de_travail(dossier_travail))))
             return;
         [[fallthrough]];
     case Ouverture::Bureau: {
-        const DossierCourant dossier(dossier_de_travail(dossier_travail));
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ouverture.cible));
+        const DossierCourant dossier(qs(dossier_de_travail(dossier_travail)));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(qs(ouverture.cible)));
         return;
     }
     }
 }
 
-Reponse PlateformeQt::message(const QString& texte, const QString& titre, Icone icone,
+Reponse PlateformeQt::message(const std::string& texte, const std::string& titre, Icone icone,
                               Boutons boutons)
 {
-    QMessageBox boite(icone_qt(icone), titre.isEmpty() ? QStringLiteral("Dalmor") : titre,
-                      lignes_de_message(texte),
+    QMessageBox boite(icone_qt(icone), titre.empty() ? QStringLiteral("Dalmor") : qs(titre),
+                      lignes_de_message(qs(texte)),
                       boutons == Boutons::OuiNon ? QMessageBox::Yes | QMessageBox::No
                                                  : QMessageBox::Ok);
     // Text from the CD is shown as written, never read as markup.
@@ -402,12 +402,12 @@ double PlateformeQt::twips_par_pixel() const
     return ppp > 0.0 ? twips_par_pouce / ppp : twips_par_pixel_de_conception;
 }
 
-QSizeF PlateformeQt::ecran_twips() const
+TailleReelle PlateformeQt::ecran_twips() const
 {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     if (!ecran)
         return {};
-    return QSizeF(ecran->size()) * twips_par_pixel();
+    return {ecran->size().width() * twips_par_pixel(), ecran->size().height() * twips_par_pixel()};
 }
 
 bool PlateformeQt::composition() const { return composition_active(); }

@@ -3,6 +3,7 @@
 // the previous-instance test and the screen.
 
 #include "formats/chemins.h"
+#include "platform/passerelle_qt.h"
 #include "platform/plateforme.h"
 
 #include <QCoreApplication>
@@ -32,26 +33,26 @@ class PlateformeQt : public Plateforme {
 public:
     // `nom_instance` names the instance lock; tests pass their own so that
     // they never meet a running interface.
-    explicit PlateformeQt(QString dossier_executable = dossier_de_l_executable(),
+    explicit PlateformeQt(std::string dossier_executable = dossier_de_l_executable(),
                           QString nom_instance = nom_instance_par_defaut());
     ~PlateformeQt() override;
 
-    QString dossier_programme() const override { return programme_; }
-    QString racine_lecteur() const override { return lecteur_; }
-    void jouer_son(const QString& chemin) override;
+    std::string dossier_programme() const override { return programme_; }
+    std::string racine_lecteur() const override { return lecteur_; }
+    void jouer_son(const std::string& chemin) override;
     void attendre_son(int limite_ms) override;
-    void ouvrir(const QString& cible, const QString& dossier_travail) override;
-    Reponse message(const QString& texte, const QString& titre, Icone icone,
+    void ouvrir(const std::string& cible, const std::string& dossier_travail) override;
+    Reponse message(const std::string& texte, const std::string& titre, Icone icone,
                     Boutons boutons) override;
     bool instance_precedente() override;
     double twips_par_pixel() const override;
-    QSizeF ecran_twips() const override;
+    TailleReelle ecran_twips() const override;
     bool composition() const override;
     [[noreturn]] void terminer_processus() override;
 
 private:
-    QString programme_;
-    QString lecteur_;
+    std::string programme_;
+    std::string lecteur_;
     QString nom_instance_;
     // The sound player, loaded when the first sound is asked for, and its
     // thread; son_ is only touched on that thread, through contexte_son_.

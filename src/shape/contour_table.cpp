@@ -11,7 +11,7 @@ namespace dalmor {
 
 namespace {
 
-const std::vector<QPoint> exterieur{
+const std::vector<Point> exterieur{
     {188, 5}, {348, 5}, {355, 6}, {361, 7}, {367, 10}, {372, 13}, {382, 20}, {405, 43},
     {445, 43}, {451, 42}, {457, 39}, {462, 36}, {475, 27}, {485, 22}, {492, 20}, {597, 20},
     {625, 49}, {639, 64}, {653, 79}, {653, 80}, {654, 80}, {655, 81}, {656, 82}, {656, 83},
@@ -67,12 +67,12 @@ const std::vector<QPoint> exterieur{
     {163, 22}, {172, 20}, {187, 20}, {188, 19},
 };
 
-const std::vector<QPoint> haut{
+const std::vector<Point> haut{
     {89, 193}, {95, 193}, {96, 194}, {98, 194}, {100, 196}, {100, 213}, {97, 216}, {92, 217},
     {87, 216}, {81, 210}, {80, 205}, {80, 202}, {81, 201}, {81, 199}, {86, 194},
 };
 
-const std::vector<QPoint> bas{
+const std::vector<Point> bas{
     {83, 282}, {90, 282}, {91, 283}, {94, 284}, {96, 286}, {98, 291}, {98, 296}, {97, 297},
     {96, 300}, {93, 303}, {88, 305}, {84, 305}, {83, 304}, {80, 303}, {77, 300}, {75, 295},
     {75, 290}, {76, 289}, {77, 286}, {79, 284},
@@ -87,9 +87,9 @@ const Silhouette formes{
 
 } // namespace
 
-const std::vector<QPoint>& contour_exterieur() { return exterieur; }
-const std::vector<QPoint>& trou_haut() { return haut; }
-const std::vector<QPoint>& trou_bas() { return bas; }
+const std::vector<Point>& contour_exterieur() { return exterieur; }
+const std::vector<Point>& trou_haut() { return haut; }
+const std::vector<Point>& trou_bas() { return bas; }
 const Silhouette& silhouette() { return formes; }
 
 } // namespace dalmor

@@ -1,7 +1,7 @@
 #pragma once
 // How the window follows the pointer for a press on the skin that drags it.
 
-#include <Qt>
+#include "state/souris.h"
 
 namespace dalmor {
 
@@ -18,11 +18,11 @@ enum class Deplacement {
 // the release of the button that started it, and is the only move there is.
 // Once the button is up (the press was answered in a message box, or the
 // click was over before its handling) there is nothing left to follow.
-inline Deplacement choisir_deplacement(Qt::MouseButton appui, Qt::MouseButtons tenus, bool tout_bouton = false)
+inline Deplacement choisir_deplacement(Bouton appui, BoutonsTenus tenus, bool tout_bouton = false)
 {
-    if (appui == Qt::NoButton || !tenus.testFlag(appui))
+    if (appui == Bouton::Aucun || !tenus.tient(appui))
         return Deplacement::Aucun;
-    return appui == Qt::LeftButton || tout_bouton ? Deplacement::Gestionnaire : Deplacement::Suivi;
+    return appui == Bouton::Gauche || tout_bouton ? Deplacement::Gestionnaire : Deplacement::Suivi;
 }
 
 } // namespace dalmor

@@ -8,7 +8,7 @@
 #include "state/medias.h"
 #include "state/sortie.h"
 
-#include <QStringList>
+#include <string>
 
 namespace dalmor {
 
@@ -16,14 +16,13 @@ namespace {
 
 // The installer's place on the CD, joined to the media root as it is: from a
 // drive root this gives two separators in a row, which the file system ignores.
-const QString installateur = QStringLiteral("\\zelvo\\explorateur\\setup.exe");
+const std::string installateur = "\\zelvo\\explorateur\\setup.exe";
 
-const QString titre_question = QStringLiteral("Installation de l'explorateur Zelvo");
-const QStringList lignes_question{
-    QStringLiteral("L'explorateur de CD Zelvo"),
-    QStringLiteral("n'est pas encore installé dans votre ordinateur"),
-    QStringLiteral("Voulez vous l'installer ?"),
-};
+const std::string titre_question = "Installation de l'explorateur Zelvo";
+// Three lines: a carriage return is a line break in a message box.
+const std::string question = "L'explorateur de CD Zelvo\r"
+                             "n'est pas encore installé dans votre ordinateur\r"
+                             "Voulez vous l'installer ?";
 
 } // namespace
 
@@ -41,7 +40,7 @@ bool lancer_explorateur(Contexte& ctx)
         return false;
     }
 
-    const Reponse r = ctx.plateforme.message(lignes_question.join(QLatin1Char('\r')), titre_question,
+    const Reponse r = ctx.plateforme.message(question, titre_question,
                                              Icone::Stop, Boutons::OuiNon);
     if (r == Reponse::Non)
         return true;

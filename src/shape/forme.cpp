@@ -9,13 +9,13 @@ namespace dalmor {
 
 namespace {
 
-std::vector<QPoint> placer(const std::vector<QPoint>& table, double fx, double fy, int16_t ox,
-                           int16_t oy)
+std::vector<Point> placer(const std::vector<Point>& table, double fx, double fy, int16_t ox,
+                          int16_t oy)
 {
-    std::vector<QPoint> points;
+    std::vector<Point> points;
     points.reserve(table.size());
-    for (const QPoint& v : table)
-        points.emplace_back(entier_pair(v.x() * fx + ox), entier_pair(v.y() * fy + oy));
+    for (const Point& v : table)
+        points.push_back({entier_pair(v.x * fx + ox), entier_pair(v.y * fy + oy)});
     return points;
 }
 

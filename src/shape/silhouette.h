@@ -3,14 +3,14 @@
 // gears, the lobe and the wheel housing exactly where the outline has them.
 // Written by tools/contour/generer_contour.py together with the outline.
 
-#include <QPointF>
+#include "shape/point_reel.h"
 
 namespace dalmor {
 
 // A spur gear with flat-topped teeth; tooth k is centred on the angle
 // phase + k * 360 / dents (degrees, clockwise on screen from the +x axis).
 struct Engrenage {
-    QPointF centre;
+    PointReel centre;
     double r_tete;     // tip radius
     double r_pied;     // root radius
     int dents;
@@ -20,7 +20,7 @@ struct Engrenage {
 };
 
 struct Cercle {
-    QPointF centre;
+    PointReel centre;
     double rayon;
 };
 

@@ -25,9 +25,9 @@ const std::array<Secteur, 7> secteurs{{
 
 // The three small buttons right of the list screen. The quit button's box is
 // wider than the two above it.
-const Rectangle rect_minimiser{"zone_minimiser", 635, 94, 656, 116};
-const Rectangle rect_aide{"zone_aide", 635, 128, 656, 149};
-const Rectangle rect_quitter{"zone_quitter", 635, 160, 665, 181};
+const RectangleZone rect_minimiser{"zone_minimiser", 635, 94, 656, 116};
+const RectangleZone rect_aide{"zone_aide", 635, 128, 656, 149};
+const RectangleZone rect_quitter{"zone_quitter", 635, 160, 665, 181};
 
 int32_t pixel(float twips, int32_t tpp)
 {
@@ -42,24 +42,24 @@ Region ellipse(const std::array<int, 4>& boite)
 
 } // namespace
 
-const Rectangle& zone_minimiser() { return rect_minimiser; }
-const Rectangle& zone_aide() { return rect_aide; }
-const Rectangle& zone_quitter() { return rect_quitter; }
+const RectangleZone& zone_minimiser() { return rect_minimiser; }
+const RectangleZone& zone_aide() { return rect_aide; }
+const RectangleZone& zone_quitter() { return rect_quitter; }
 
 const std::array<Secteur, 7>& table_secteurs() { return secteurs; }
 
-QPoint position_region(float X, float Y, double twips_par_pixel)
+Point position_region(float X, float Y, double twips_par_pixel)
 {
     // Below half a twip per pixel the whole value would be 0; a screen that
     // dense still has at least one twip per pixel.
     const int32_t tpp = std::max<int32_t>(1, entier_pair(twips_par_pixel));
-    return QPoint(pixel(X, tpp), pixel(Y, tpp));
+    return Point{pixel(X, tpp), pixel(Y, tpp)};
 }
 
-QPointF position_reelle(float X, float Y, double twips_par_pixel)
+PointReel position_reelle(float X, float Y, double twips_par_pixel)
 {
     const float tpp = static_cast<float>(twips_par_pixel);
-    return QPointF(X / tpp, Y / tpp);
+    return PointReel{X / tpp, Y / tpp};
 }
 
 void creer_zones(Contexte& ctx)
@@ -69,18 +69,18 @@ void creer_zones(Contexte& ctx)
     r.nb_secteurs = static_cast<int>(secteurs.size());
     for (size_t i = 0; i < secteurs.size(); ++i) {
         const auto& s = secteurs[i].sommets;
-        r.secteurs[i + 1] = Region::polygone(std::vector<QPoint>(s.begin(), s.end()),
+        r.secteurs[i + 1] = Region::polygone(std::vector<Point>(s.begin(), s.end()),
                                              Remplissage::Enroulement);
     }
     r.zone_explorateur = ellipse(boite_explorateur);
 }
 
-bool dans(const std::optional<Region>& region, QPoint p)
+bool dans(const std::optional<Region>& region, Point p)
 {
-    return region && region->contient(p.x(), p.y());
+    return region && region->contient(p.x, p.y);
 }
 
-void chercher_secteur(Contexte& ctx, QPoint p)
+void chercher_secteur(Contexte& ctx, Point p)
 {
     Regions& r = ctx.regions;
     const int n = std::clamp(r.nb_secteurs, 0, static_cast<int>(r.secteurs.size()) - 1);

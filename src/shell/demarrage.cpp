@@ -6,6 +6,7 @@
 #include "shape/forme.h"
 #include "shape/zones.h"
 #include "state/medias.h"
+#include "platform/passerelle_qt.h"
 
 #include <cmath>
 
@@ -40,26 +41,23 @@ bool Form_Load(Contexte& ctx, const QLocale& locale)
     // 3, 4, 5.
     vue.pointeur(Pointeur::attente);
     ctx.etat.secteur_touche = aucun_secteur;
-    ctx.etat.chemin_ini = chemin_media(plateforme, QStringLiteral("zelvo\\interface\\interface.ini"));
+    ctx.etat.chemin_ini = chemin_media(plateforme, "zelvo\\interface\\interface.ini");
 
     // 6. Issue number.
     vue.legende(Controle::label_numero,
-                lire_profil(QStringLiteral("Numéro en cours"), QStringLiteral("numero"), QString(),
-                            ctx.etat.chemin_ini));
+                lire_profil("Numéro en cours", "numero", "", ctx.etat.chemin_ini));
 
     // 7. Banner period.
-    const QString duree = lire_profil(QStringLiteral("cyclage en secondes"), QStringLiteral("duree"),
-                                      QString(), ctx.etat.chemin_ini);
+    const QString duree = qs(lire_profil("cyclage en secondes", "duree", "", ctx.etat.chemin_ini));
     if (const auto ms = intervalle_bannieres(duree, locale))
         vue.minuterie_intervalle(Minuterie::Timer1, *ms);
 
     // 8. The credit line.
-    const QString credit = lire_profil(QStringLiteral("Auteurs"), QStringLiteral("Copyright"), QString(),
-                                       ctx.etat.chemin_ini, 0);
-    if (credit != QLatin1String(ligne_credit)) {
+    const std::string credit = lire_profil("Auteurs", "Copyright", "", ctx.etat.chemin_ini, 0);
+    if (credit != ligne_credit) {
         vue.pointeur(Pointeur::defaut);
-        plateforme.message(QStringLiteral("Le fichier interface.ini du CD Zelvo est absent ou a été modifié."),
-                           QString(), Icone::Erreur, Boutons::Ok);
+        plateforme.message("Le fichier interface.ini du CD Zelvo est absent ou a été modifié.", "",
+                           Icone::Erreur, Boutons::Ok);
         plateforme.terminer_processus();
         return false;
     }
@@ -67,19 +65,19 @@ bool Form_Load(Contexte& ctx, const QLocale& locale)
     // 9. Single instance.
     if (plateforme.instance_precedente()) {
         vue.pointeur(Pointeur::defaut);
-        plateforme.message(QStringLiteral("Le CD Zelvo a déjà été lancé"),
-                           QStringLiteral("L'interface est déjà lancée"), Icone::Avertissement, Boutons::Ok);
+        plateforme.message("Le CD Zelvo a déjà été lancé", "L'interface est déjà lancée",
+                           Icone::Avertissement, Boutons::Ok);
         plateforme.terminer_processus();
         return false;
     }
 
     // 10. Screen size.
-    const QSizeF ecran = plateforme.ecran_twips();
-    ctx.etat.largeur_ecran = static_cast<float>(ecran.width() / tpp);
-    ctx.etat.hauteur_ecran = static_cast<int16_t>(entier_pair(ecran.height() / tpp));
+    const TailleReelle ecran = plateforme.ecran_twips();
+    ctx.etat.largeur_ecran = static_cast<float>(ecran.largeur / tpp);
+    ctx.etat.hauteur_ecran = static_cast<int16_t>(entier_pair(ecran.hauteur / tpp));
     if (ctx.etat.largeur_ecran < 800 || ctx.etat.hauteur_ecran < 600)
-        plateforme.message(QStringLiteral("Zelvo est prévu pour une résolution minimum de 800x600 pixels sous Windows"),
-                           QStringLiteral("Erreur !"), Icone::Erreur, Boutons::Ok);
+        plateforme.message("Zelvo est prévu pour une résolution minimum de 800x600 pixels sous Windows",
+                           "Erreur !", Icone::Erreur, Boutons::Ok);
 
     // 11 to 15.
     son_sortie_a(ctx);

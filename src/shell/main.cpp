@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     if (!fenetre.Form_Load())
         return 0;
     QTimer::singleShot(copie_apres_ms, [] {
-        std::thread([dossier = QFile::encodeName(dalmor::dossier_de_l_executable()).toStdString()] {
+        std::thread([dossier = dalmor::dossier_de_l_executable()] {
             dalmor::copier_en_memoire(dossier);
         }).detach();
     });

@@ -42,6 +42,33 @@
 
 namespace dalmor {
 
+namespace {
+
+// The toolkit's mouse buttons as the procedures know them.
+Bouton bouton(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::NoButton: return Bouton::Aucun;
+    case Qt::LeftButton: return Bouton::Gauche;
+    case Qt::RightButton: return Bouton::Droit;
+    case Qt::MiddleButton: return Bouton::Milieu;
+    default: return Bouton::Autre;
+    }
+}
+
+BoutonsTenus boutons(Qt::MouseButtons tenus)
+{
+    BoutonsTenus r;
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (tenus.testFlag(b))
+            r = r | bouton(b);
+    if (tenus & ~(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))
+        r = r | Bouton::Autre;
+    return r;
+}
+
+} // namespace
+
 Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ctx_{etat_, *this, plateforme, regions_, std::move(reglages)}
@@ -91,7 +118,7 @@ void Shapedform::brancher(ControlesFenetre controles)
         executer([&] { List1_Click(ctx_, rang); });
         // A reader moving through the list hears, with the entry, enough of
         // its record to choose it without leaving the list.
-        choisi->setData(Qt::AccessibleDescriptionRole, resume_fiche(ctx_));
+        choisi->setData(Qt::AccessibleDescriptionRole, qs(resume_fiche(ctx_)));
     });
     liste_->double_clic = [this] { executer([&] { List1_DblClick(ctx_); }); };
     for (const auto& m : table_minuteries()) {
@@ -178,17 +205,17 @@ void Shapedform::montrer(Controle c, bool visible)
 
 bool Shapedform::est_visible(Controle c) const { return !controle(c)->isHidden(); }
 
-void Shapedform::legende(Controle c, const QString& texte)
+void Shapedform::legende(Controle c, const std::string& texte)
 {
     if (auto* l = qobject_cast<QLabel*>(controle(c)))
-        l->setText(texte);
+        l->setText(qs(texte));
     acces_changement(this);
 }
 
-QString Shapedform::legende(Controle c) const
+std::string Shapedform::legende(Controle c) const
 {
     if (auto* l = qobject_cast<QLabel*>(controle(c)))
-        return l->text();
+        return ss(l->text());
     return {};
 }
 
@@ -203,10 +230,10 @@ void Shapedform::liste_vider()
     liste_->remplissage = false;
 }
 
-void Shapedform::liste_ajouter(const QString& entree)
+void Shapedform::liste_ajouter(const std::string& entree)
 {
     liste_->remplissage = true;
-    liste_->addItem(entree);
+    liste_->addItem(qs(entree));
     liste_->remplissage = false;
 }
 
@@ -267,7 +294,7 @@ void Shapedform::curseur_de_peau(QPoint position)
 
 void Shapedform::fenetre_appliquer_forme(const Region& forme)
 {
-    forme_ = forme.qregion();
+    forme_ = qregion(forme);
     appliquer_forme();
 }
 
@@ -321,7 +348,7 @@ void Shapedform::deplacer_fenetre()
     // for sure; the toolkit's idea of the others goes stale after a move by
     // the window manager, which keeps the release to itself.
     const Qt::MouseButtons tenus = boutons_tenus().value_or(QGuiApplication::mouseButtons());
-    switch (choisir_deplacement(bouton_appui_, tenus, deplacement_tout_bouton())) {
+    switch (choisir_deplacement(bouton(bouton_appui_), boutons(tenus), deplacement_tout_bouton())) {
     case Deplacement::Aucun:
         return;
     case Deplacement::Gestionnaire:
@@ -334,7 +361,7 @@ void Shapedform::deplacer_fenetre()
     }
 }
 
-void Shapedform::banniere(const QString& chemin)
+void Shapedform::banniere(const std::string& chemin)
 {
     // From a CD, the banner's file and the GIF reader would be read ahead of
     // the window: the first banner shows right after the first frame instead.
@@ -343,7 +370,7 @@ void Shapedform::banniere(const QString& chemin)
         return;
     }
     banniere_en_attente_.reset();
-    banniere_->afficher(chemin);
+    banniere_->afficher(qs(chemin));
     acces_changement(this);
 }
 
@@ -360,7 +387,7 @@ void Shapedform::paintEvent(QPaintEvent*)
         if (banniere_en_attente_)
             QTimer::singleShot(0, this, [this] {
                 if (banniere_en_attente_) {
-                    banniere_->afficher(*std::exchange(banniere_en_attente_, std::nullopt));
+                    banniere_->afficher(qs(*std::exchange(banniere_en_attente_, std::nullopt)));
                     acces_changement(this);
                 }
             });

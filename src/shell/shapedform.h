@@ -43,10 +43,10 @@ public:
     void disposer(double twips_par_pixel) override;
     void montrer(Controle c, bool visible) override;
     bool est_visible(Controle c) const override;
-    void legende(Controle c, const QString& texte) override;
-    QString legende(Controle c) const override;
+    void legende(Controle c, const std::string& texte) override;
+    std::string legende(Controle c) const override;
     void liste_vider() override;
-    void liste_ajouter(const QString& entree) override;
+    void liste_ajouter(const std::string& entree) override;
     void liste_focus() override;
     void minuterie_activer(Minuterie t, bool actif) override;
     bool minuterie_active(Minuterie t) const override;
@@ -59,7 +59,7 @@ public:
     void fenetre_minimiser() override;
     void fenetre_fermer() override;
     void deplacer_fenetre() override;
-    void banniere(const QString& chemin) override;
+    void banniere(const std::string& chemin) override;
 
     // The window's key handler (key preview): key code and shift bits.
     void Form_KeyDown(int code, int shift);
@@ -120,7 +120,7 @@ private:
     QObject* double_clic_ = nullptr;
     // Until the first frame, the banner asked for waits (see banniere()).
     bool premiere_image_ = false;
-    std::optional<QString> banniere_en_attente_;
+    std::optional<std::string> banniere_en_attente_;
     int forme_pointeur_ = 0;
     // Following the pointer ourselves: for a button the window manager's move
     // does not follow, or where the window system has no move request.

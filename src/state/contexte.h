@@ -8,13 +8,15 @@
 
 #include "platform/plateforme.h"
 
+#include <string>
+
 namespace dalmor {
 
 // Values fixed for this platform that tests may replace.
 struct Reglages {
     // The CD explorer, installed apart from the CD.
-    QString explorateur = QStringLiteral("/opt/zelvo/explorateur/explorer");
-    QString dossier_explorateur = QStringLiteral("/opt/zelvo/explorateur/");
+    std::string explorateur = "/opt/zelvo/explorateur/explorer";
+    std::string dossier_explorateur = "/opt/zelvo/explorateur/";
 };
 
 struct Contexte {

@@ -2,7 +2,6 @@
 // The window's child controls and timers, by their names, and the one table of
 // their design geometry and first state.
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>

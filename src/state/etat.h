@@ -2,7 +2,7 @@
 // The shared interface state: values read and written by several subsystems,
 // all zero or empty when the program starts.
 
-#include <QString>
+#include <string>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,21 +25,21 @@ enum class Pointeur : int {
 struct Etat {
     int16_t mode_aide = 0;       // aide_active while help mode is on
     int16_t secteur_touche = 0;  // 1..7, or aucun_secteur (start-up sets it)
-    QString chemin_ini;
+    std::string chemin_ini;
     std::optional<int16_t> categorie_en_cours; // empty until the first choice
-    QString chemin_txt;
+    std::string chemin_txt;
     int16_t index_fiche = 0;
     int16_t type_action = 0;     // 0 none yet, 1 run, 2 download, 3 open, 4 install
-    QString chemin_brut;
-    QString chemin_relatif;
-    QString chemin_lancement;
+    std::string chemin_brut;
+    std::string chemin_relatif;
+    std::string chemin_lancement;
     // The name of the record the centre button acts on, as the list shows it:
     // it stays while help mode writes its own texts over the panel.
-    QString nom_fiche;
-    std::array<QString, 21> liste_pub; // slots 1..20; slot 0 unused
+    std::string nom_fiche;
+    std::array<std::string, 21> liste_pub; // slots 1..20; slot 0 unused
     int16_t nb_pub = 0;
     int16_t index_pub = 0;
-    QString fichier_pub;
+    std::string fichier_pub;
     float largeur_ecran = 0;
     int16_t hauteur_ecran = 0;
     // The exit steps have run: the interface is on its way out.

@@ -2,19 +2,19 @@
 
 namespace dalmor {
 
-QString chemin_media(const Plateforme& plateforme, const QString& relatif)
+std::string chemin_media(const Plateforme& plateforme, std::string_view relatif)
 {
-    const QString racine = plateforme.dossier_programme();
-    if (racine.endsWith(QLatin1Char('/')) || racine.endsWith(QLatin1Char('\\')))
-        return racine + relatif;
-    return racine + QLatin1Char('\\') + relatif;
+    const std::string racine = plateforme.dossier_programme();
+    if (racine.ends_with('/') || racine.ends_with('\\'))
+        return racine + std::string(relatif);
+    return racine + '\\' + std::string(relatif);
 }
 
 namespace {
 void jouer(Contexte& ctx, const char* fichier)
 {
     ctx.plateforme.jouer_son(
-        chemin_media(ctx.plateforme, QStringLiteral("zelvo\\interface\\sons\\") + QLatin1String(fichier)));
+        chemin_media(ctx.plateforme, std::string("zelvo\\interface\\sons\\") + fichier));
 }
 } // namespace
 

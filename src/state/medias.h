@@ -3,13 +3,14 @@
 
 #include "state/contexte.h"
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace dalmor {
 
 // Full path of a media path (backslashes, never starting with one): directly
 // after a drive root (a root ending with a separator), else after a backslash.
-QString chemin_media(const Plateforme& plateforme, const QString& relatif);
+std::string chemin_media(const Plateforme& plateforme, std::string_view relatif);
 
 void son_sortie_a(Contexte& ctx);
 void son_sortie_b(Contexte& ctx);

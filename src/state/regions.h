@@ -3,10 +3,11 @@
 // nine hot-area regions. A released region is gone (empty optional); each
 // release is noted in `liberees` so that a region is released at most once.
 
-#include "platform/region.h"
+#include "geometry/region.h"
 
-#include <QStringList>
 #include <array>
+#include <string>
+#include <vector>
 #include <optional>
 
 namespace dalmor {
@@ -17,15 +18,15 @@ struct Regions {
     std::optional<Region> zone_explorateur;
     std::array<std::optional<Region>, 8> secteurs; // slots 1..7; slot 0 unused
     int nb_secteurs = 0;
-    QStringList liberees; // names of the released regions, in order
+    std::vector<std::string> liberees; // names of the released regions, in order
 
     // Releases a region once: a region already released is skipped.
-    void liberer(std::optional<Region>& r, const QString& nom)
+    void liberer(std::optional<Region>& r, const std::string& nom)
     {
         if (!r)
             return;
         r.reset();
-        liberees << nom;
+        liberees.push_back(nom);
     }
 };
 

@@ -10,7 +10,7 @@ void sortie_interface(Contexte& ctx)
     son_sortie_a(ctx);
     ctx.vue.fenetre_cacher();
     son_sortie_b(ctx);
-    ctx.regions.liberer(ctx.regions.region_fenetre, QStringLiteral("region_fenetre"));
+    ctx.regions.liberer(ctx.regions.region_fenetre, "region_fenetre");
 }
 
 void reduire_fenetre(Contexte& ctx)
@@ -48,11 +48,11 @@ bool alt_f4_fenetre(Contexte& ctx, int code, int shift)
 void Form_Unload(Contexte& ctx)
 {
     Regions& r = ctx.regions;
-    r.liberer(r.region_fenetre, QStringLiteral("region_fenetre"));
+    r.liberer(r.region_fenetre, "region_fenetre");
     for (int i = 1; i <= 7; ++i)
-        r.liberer(r.secteurs[static_cast<size_t>(i)], QStringLiteral("secteurs(%1)").arg(i));
-    r.liberer(r.zone_bouton_central, QStringLiteral("zone_bouton_central"));
-    r.liberer(r.zone_explorateur, QStringLiteral("zone_explorateur"));
+        r.liberer(r.secteurs[static_cast<size_t>(i)], "secteurs(" + std::to_string(i) + ")");
+    r.liberer(r.zone_bouton_central, "zone_bouton_central");
+    r.liberer(r.zone_explorateur, "zone_explorateur");
 }
 
 } // namespace dalmor

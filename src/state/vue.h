@@ -5,11 +5,13 @@
 #include "state/controles.h"
 #include "state/etat.h"
 
-#include <QString>
+#include <string>
 
 namespace dalmor {
 
 class Region;
+
+// Text is UTF-8.
 
 class Vue {
 public:
@@ -22,12 +24,12 @@ public:
     virtual void montrer(Controle c, bool visible) = 0;
     virtual bool est_visible(Controle c) const = 0;
     // Caption of a label.
-    virtual void legende(Controle c, const QString& texte) = 0;
-    virtual QString legende(Controle c) const = 0;
+    virtual void legende(Controle c, const std::string& texte) = 0;
+    virtual std::string legende(Controle c) const = 0;
 
     // The file list List1.
     virtual void liste_vider() = 0;
-    virtual void liste_ajouter(const QString& entree) = 0;
+    virtual void liste_ajouter(const std::string& entree) = 0;
     virtual void liste_focus() = 0;
 
     virtual void minuterie_activer(Minuterie t, bool actif) = 0;
@@ -47,7 +49,7 @@ public:
     virtual void deplacer_fenetre() = 0;
 
     // Gives the animated banner view a file to show (full path, backslashes allowed).
-    virtual void banniere(const QString& chemin) = 0;
+    virtual void banniere(const std::string& chemin) = 0;
 };
 
 } // namespace dalmor

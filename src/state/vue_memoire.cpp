@@ -1,12 +1,14 @@
 #include "state/vue_memoire.h"
 
+#include <cstdio>
+
 namespace dalmor {
 
-VueMemoire::VueMemoire(QStringList* f) : fil(f)
+VueMemoire::VueMemoire(std::vector<std::string>* f) : fil(f)
 {
     for (const auto& d : table_controles()) {
         visibles[idx(d.id)] = d.visible;
-        legendes[idx(d.id)] = d.legende ? QString::fromUtf8(d.legende) : QString();
+        legendes[idx(d.id)] = d.legende ? d.legende : "";
     }
     for (const auto& m : table_minuteries()) {
         actives[idx(m.id)] = m.actif;
@@ -14,61 +16,68 @@ VueMemoire::VueMemoire(QStringList* f) : fil(f)
     }
 }
 
-void VueMemoire::noter(const QString& ligne)
+void VueMemoire::disposer(double twips_par_pixel)
 {
-    journal << ligne;
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "%g", twips_par_pixel);
+    noter(std::string("disposer ") + nombre);
+}
+
+void VueMemoire::noter(const std::string& ligne)
+{
+    journal.push_back(ligne);
     if (fil)
-        *fil << QStringLiteral("vue ") + ligne;
+        fil->push_back("vue " + ligne);
 }
 
 void VueMemoire::montrer(Controle c, bool visible)
 {
     visibles[idx(c)] = visible;
     if (fil)
-        *fil << QStringLiteral("vue montrer %1 %2").arg(QLatin1String(definition(c).nom)).arg(visible ? 1 : 0);
+        fil->push_back(std::string("vue montrer ") + definition(c).nom + (visible ? " 1" : " 0"));
 }
 
 void VueMemoire::pointeur(Pointeur p)
 {
     const int forme = static_cast<int>(p);
     forme_pointeur = forme;
-    noter(QStringLiteral("pointeur %1").arg(forme));
+    noter("pointeur " + std::to_string(forme));
 }
 
 void VueMemoire::fenetre_montrer()
 {
     fenetre_visible = true;
-    noter(QStringLiteral("montrer"));
+    noter("montrer");
 }
 
 void VueMemoire::fenetre_cacher()
 {
     fenetre_visible = false;
-    noter(QStringLiteral("cacher"));
+    noter("cacher");
 }
 
 void VueMemoire::fenetre_minimiser()
 {
     fenetre_minimisee = true;
-    noter(QStringLiteral("minimiser"));
+    noter("minimiser");
 }
 
 void VueMemoire::fenetre_fermer()
 {
     fenetre_fermee = true;
-    noter(QStringLiteral("fermer"));
+    noter("fermer");
 }
 
 void VueMemoire::deplacer_fenetre()
 {
     ++deplacements;
-    noter(QStringLiteral("deplacer"));
+    noter("deplacer");
 }
 
-void VueMemoire::banniere(const QString& chemin)
+void VueMemoire::banniere(const std::string& chemin)
 {
     chemin_banniere = chemin;
-    noter(QStringLiteral("banniere ") + chemin);
+    noter("banniere " + chemin);
 }
 
 } // namespace dalmor

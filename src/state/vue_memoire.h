@@ -4,19 +4,20 @@
 
 #include "state/vue.h"
 
-#include <QStringList>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace dalmor {
 
 class VueMemoire : public Vue {
 public:
     // Every control and timer in its design state; `fil`: see below.
-    explicit VueMemoire(QStringList* fil = nullptr);
+    explicit VueMemoire(std::vector<std::string>* fil = nullptr);
 
     std::array<bool, nb_controles> visibles{};
-    std::array<QString, nb_controles> legendes;
-    QStringList liste;
+    std::array<std::string, nb_controles> legendes;
+    std::vector<std::string> liste;
     std::array<bool, nb_minuteries> actives{};
     std::array<int, nb_minuteries> intervalles{};
     int forme_pointeur = 0;
@@ -26,21 +27,21 @@ public:
     bool fenetre_fermee = false;
     int focus_liste = 0;           // how many times List1 was given the focus
     int deplacements = 0;          // how many window moves were started
-    QString chemin_banniere;
+    std::string chemin_banniere;
     // "disposer T", "montrer", "cacher", "minimiser", "fermer", "deplacer", "pointeur N", "banniere P"
-    QStringList journal;
+    std::vector<std::string> journal;
     // When set, every request, a control's visibility included ("vue montrer
     // NAME 1|0"), is also written here as "vue " + its journal line: pointed at
     // the platform's journal, one list shows the order of what is seen and heard.
-    QStringList* fil = nullptr;
+    std::vector<std::string>* fil = nullptr;
 
-    void disposer(double twips_par_pixel) override { noter(QStringLiteral("disposer %1").arg(twips_par_pixel)); }
+    void disposer(double twips_par_pixel) override;
     void montrer(Controle c, bool visible) override;
     bool est_visible(Controle c) const override { return visibles[idx(c)]; }
-    void legende(Controle c, const QString& texte) override { legendes[idx(c)] = texte; }
-    QString legende(Controle c) const override { return legendes[idx(c)]; }
+    void legende(Controle c, const std::string& texte) override { legendes[idx(c)] = texte; }
+    std::string legende(Controle c) const override { return legendes[idx(c)]; }
     void liste_vider() override { liste.clear(); }
-    void liste_ajouter(const QString& entree) override { liste << entree; }
+    void liste_ajouter(const std::string& entree) override { liste.push_back(entree); }
     void liste_focus() override { ++focus_liste; }
     void minuterie_activer(Minuterie t, bool actif) override { actives[idx(t)] = actif; }
     bool minuterie_active(Minuterie t) const override { return actives[idx(t)]; }
@@ -53,10 +54,10 @@ public:
     void fenetre_minimiser() override;
     void fenetre_fermer() override;
     void deplacer_fenetre() override;
-    void banniere(const QString& chemin) override;
+    void banniere(const std::string& chemin) override;
 
 private:
-    void noter(const QString& ligne);
+    void noter(const std::string& ligne);
     static size_t idx(Controle c) { return static_cast<size_t>(c); }
     static size_t idx(Minuterie t) { return static_cast<size_t>(t); }
 };

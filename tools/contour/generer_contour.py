@@ -529,15 +529,15 @@ namespace dalmor {
 
 namespace {
 
-const std::vector<QPoint> exterieur{
+const std::vector<Point> exterieur{
 %s
 };
 
-const std::vector<QPoint> haut{
+const std::vector<Point> haut{
 %s
 };
 
-const std::vector<QPoint> bas{
+const std::vector<Point> bas{
 %s
 };
 
@@ -550,9 +550,9 @@ const Silhouette formes{
 
 } // namespace
 
-const std::vector<QPoint>& contour_exterieur() { return exterieur; }
-const std::vector<QPoint>& trou_haut() { return haut; }
-const std::vector<QPoint>& trou_bas() { return bas; }
+const std::vector<Point>& contour_exterieur() { return exterieur; }
+const std::vector<Point>& trou_haut() { return haut; }
+const std::vector<Point>& trou_bas() { return bas; }
 const Silhouette& silhouette() { return formes; }
 
 } // namespace dalmor

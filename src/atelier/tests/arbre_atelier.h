@@ -3,8 +3,8 @@
 // of the mistakes the tests put into it: files as the magazine's team writes
 // them (Windows-1252, CR LF), sounds, banners.
 
-#include "banners/tests/gif_test.h"
-#include "platform/testing/arbre_temporaire.h"
+#include "banners/tests/vue_banniere_gif.h"
+#include "platform/testing/arbre_qt.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -16,8 +16,8 @@
 
 namespace dalmor::atelier::test {
 
-using dalmor::test::ArbreTemporaire;
-using dalmor::test::cp1252;
+using ArbreTemporaire = dalmor::test::ArbreTemporaireQt;
+constexpr auto cp1252 = &dalmor::test::cp1252_qt;
 
 // Windows-1252 with CR LF, as the team writes its files.
 inline QByteArray windows(const QString& texte)

@@ -63,7 +63,7 @@ TEST(Planche, LaVitrineMontreCeQueMontreLaFenetre)
     // as a user does.
     installer_polices();
     PlateformeEnregistreuse plateforme;
-    plateforme.programme = arbre.racine();
+    plateforme.programme = ss(arbre.racine());
     Shapedform fenetre(plateforme);
     fenetre.show();
     choisir_categorie(fenetre.contexte(), 4);

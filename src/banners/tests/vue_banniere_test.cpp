@@ -3,8 +3,8 @@
 
 #include "banners/vue_banniere.h"
 
-#include "gif_test.h"
-#include "platform/testing/arbre_temporaire.h"
+#include "vue_banniere_gif.h"
+#include "platform/testing/arbre_qt.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -16,7 +16,7 @@
 namespace dalmor {
 namespace {
 
-using test::ArbreTemporaire;
+using ArbreTemporaire = test::ArbreTemporaireQt;
 using test::gif_anime;
 
 constexpr int attente_max_ms = 5000;

@@ -2,7 +2,7 @@
 // The 10 000-entry catalogue the benchmarks measure, and the benchmarks of the
 // catalogue itself with the floor they stand on (reading the file's bytes).
 // Shared by the catalogue's benchmark and the window's measurements.
-//   BM_lire_octets          open + readAll of the file, nothing else
+//   BM_lire_octets          open + read of the whole file, nothing else
 //   BM_charger_liste        the list fill, into an in-memory view
 //   BM_afficher_fiche/N     the record of entry N (the lookup re-reads the file)
 
@@ -12,21 +12,23 @@
 #include "platform/plateforme_enregistreuse.h"
 #include "state/vue_memoire.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "platform/testing/arbre_temporaire.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <benchmark/benchmark.h>
 
 namespace dalmor::banc {
 
 inline constexpr int nb_entrees = 10000;
 
-inline QByteArray catalogue_de_mesure()
+inline std::string catalogue_de_mesure()
 {
-    QByteArray contenu = "Catalogue de mesure\r\n";
+    std::string contenu = "Catalogue de mesure\r\n";
     for (int i = 0; i < nb_entrees; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        contenu += "@Programme num\xe9ro " + n + "\r\nEditions " + n + "\r\nS!F" + QByteArray::number(i % 900)
+        const std::string n = std::to_string(i);
+        contenu += "@Programme num\xe9ro " + n + "\r\nEditions " + n + "\r\nS!F" + std::to_string(i % 900)
                    + "!E!F\r\nD:\\logiciels\\prog" + n + "\\setup.exe\r\n"
                    + "\"Un descriptif de quelques lignes, avec des virgules, comme ceux du CD, "
                      "qui occupe \xe0 peu pr\xe8s deux cents caract\xe8res pour que le fichier ait "
@@ -37,27 +39,21 @@ inline QByteArray catalogue_de_mesure()
 
 // A media tree in a temporary folder whose "Internet" catalogue is the one above.
 struct BancCatalogue : test::Monde {
-    QTemporaryDir dossier;
-    QString fichier;
+    test::ArbreTemporaire dossier;
+    std::string fichier;
 
     BancCatalogue()
     {
-        plateforme.programme = dossier.path();
-        QDir().mkpath(dossier.path() + "/zelvo/interface/txt");
-        fichier = dossier.path() + "/zelvo/interface/txt/text_02.txt";
-        QFile f(fichier);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(catalogue_de_mesure());
+        plateforme.programme = dossier.racine();
+        fichier = dossier.ecrire("zelvo/interface/txt/text_02.txt", catalogue_de_mesure());
         etat.categorie_en_cours = 2;
         charger_liste(ctx);
     }
 
-    QByteArray lire() const
+    std::string lire() const
     {
-        QFile f(fichier);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return f.readAll();
+        std::ifstream f(fichier, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     }
 };
 
@@ -73,11 +69,11 @@ inline BancCatalogue& banc_catalogue()
 inline void BM_lire_octets(benchmark::State& state)
 {
     dalmor::banc::BancCatalogue& b = dalmor::banc::banc_catalogue();
-    qint64 taille = 0;
+    std::int64_t taille = 0;
     for (auto _ : state) {
-        const QByteArray octets = b.lire();
-        taille = octets.size();
-        benchmark::DoNotOptimize(octets.constData());
+        const std::string octets = b.lire();
+        taille = static_cast<std::int64_t>(octets.size());
+        benchmark::DoNotOptimize(octets.data());
     }
     state.SetBytesProcessed(state.iterations() * taille);
 }

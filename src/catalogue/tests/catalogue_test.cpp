@@ -11,7 +11,6 @@
 #include "state/sortie.h"
 #include "state/vue_memoire.h"
 
-#include <QDir>
 #include "platform/testing/impression.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,7 @@ namespace {
 using C = Controle;
 
 // The worked example: entry 0 of the "Internet" catalogue.
-const QString exemple = QStringLiteral(
+const std::string exemple = std::string(
     "Catalogue Internet, ligne de commentaire\r\n"
     "@Exemple\r\n"
     "Editions Exemple\r\n"
@@ -54,22 +53,22 @@ protected:
 
     Catalogue() : Monde(test::Journal::commun) { plateforme.programme = arbre.racine(); }
 
-    void ecrire_catalogue(int numero, const QByteArray& contenu)
+    void ecrire_catalogue(int numero, const std::string& contenu)
     {
-        arbre.ecrire(QStringLiteral("zelvo/interface/txt/text_0%1.txt").arg(numero), contenu);
+        arbre.ecrire("zelvo/interface/txt/text_0" + std::to_string(numero) + ".txt", contenu);
     }
-    QString son(const char* fichier) const
+    std::string son(const char* fichier) const
     {
-        return QStringLiteral("son ") + arbre.racine() + QStringLiteral("\\zelvo\\interface\\sons\\") + QLatin1String(fichier);
+        return std::string("son ") + arbre.racine() + std::string("\\zelvo\\interface\\sons\\") + std::string(fichier);
     }
-    static QString ouvrir(const QString& cible) { return QStringLiteral("ouvrir ") + cible + QStringLiteral(" | ") + QDir::homePath(); }
+    static std::string ouvrir(const std::string& cible) { return std::string("ouvrir ") + cible + std::string(" | ") + dossier_personnel(); }
     // The journal without the window's lines.
-    QStringList effets() const
+    std::vector<std::string> effets() const
     {
-        QStringList out;
-        for (const QString& ligne : plateforme.journal)
-            if (!ligne.startsWith(QLatin1String("vue ")))
-                out << ligne;
+        std::vector<std::string> out;
+        for (const std::string& ligne : plateforme.journal)
+            if (!ligne.starts_with(std::string("vue ")))
+                out.push_back(ligne);
         return out;
     }
     bool visible(C c) const { return vue.est_visible(c); }
@@ -83,14 +82,14 @@ protected:
     void expect_fiche_vide()
     {
         for (C c : {C::label_nomdusoft, C::label_auteur, C::label_statut, C::label_prix, C::label_descriptif})
-            EXPECT_EQ(vue.legende(c), QString()) << definition(c).nom;
+            EXPECT_EQ(vue.legende(c), std::string()) << definition(c).nom;
         for (C c : {C::button_lancer, C::button_Telecharger, C::button_ouvrir, C::button_installer,
                     C::french_flag_picture, C::english_flag_picture})
             EXPECT_FALSE(visible(c)) << definition(c).nom;
         EXPECT_EQ(etat.type_action, 0);
-        EXPECT_EQ(etat.chemin_brut, QString());
-        EXPECT_EQ(etat.chemin_relatif, QString());
-        EXPECT_EQ(etat.chemin_lancement, QString());
+        EXPECT_EQ(etat.chemin_brut, std::string());
+        EXPECT_EQ(etat.chemin_relatif, std::string());
+        EXPECT_EQ(etat.chemin_lancement, std::string());
     }
 };
 
@@ -103,11 +102,11 @@ TEST_F(Catalogue, ChoixDeCategorieEtExempleDeFiche)
 
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(visible(image_secteur(k)), k == 5) << k;
-    EXPECT_EQ(effets(), QStringList{son("tick.wav")});
+    EXPECT_EQ(effets(), std::vector<std::string>{son("tick.wav")});
     EXPECT_EQ(vue.legende(C::Label_categorie), "Internet");
     EXPECT_EQ(etat.categorie_en_cours, std::optional<int16_t>(2));
     EXPECT_EQ(etat.chemin_txt, arbre.racine() + "\\zelvo\\interface\\txt\\");
-    EXPECT_EQ(vue.liste, QStringList({"Exemple", "Deuxième", "Troisième", "Quatrième"}));
+    EXPECT_EQ(vue.liste, std::vector<std::string>({"Exemple", "Deuxième", "Troisième", "Quatrième"}));
     EXPECT_EQ(etat.index_fiche, 0);
     EXPECT_EQ(vue.focus_liste, 1);
     EXPECT_FALSE(visible(C::zone_texte)) << "the panel waits for the first list click";
@@ -135,12 +134,12 @@ TEST_F(Catalogue, ChaqueSecteurLitSonFichier)
                             "Internet", "Hardware", "Création Multimédia"};
     const int numeros[] = {0, 6, 5, 4, 0, 2, 3, 1};
     for (int n = 0; n <= 6; ++n)
-        ecrire_catalogue(n, QStringLiteral("@Entree du fichier %1\r\na\r\nS\r\nD:x\r\nd\r\n").arg(n).toLatin1());
+        ecrire_catalogue(n, "@Entree du fichier " + std::to_string(n) + "\r\na\r\nS\r\nD:x\r\nd\r\n");
     for (int k = 1; k <= 7; ++k) {
         choisir_categorie(ctx, k);
-        EXPECT_EQ(vue.legende(C::Label_categorie), QString::fromUtf8(titres[k]));
+        EXPECT_EQ(vue.legende(C::Label_categorie), std::string(titres[k]));
         EXPECT_EQ(etat.categorie_en_cours, std::optional<int16_t>(numeros[k]));
-        EXPECT_EQ(vue.liste, QStringList{QStringLiteral("Entree du fichier %1").arg(numeros[k])});
+        EXPECT_EQ(vue.liste, std::vector<std::string>{"Entree du fichier " + std::to_string(numeros[k])});
     }
 }
 
@@ -160,7 +159,7 @@ TEST_F(Catalogue, NouveauChoixRelitDepuisLeDebut)
     ASSERT_EQ(etat.index_fiche, 2);
     ecrire_catalogue(2, "@Nouveau\r\nn\r\nF!F10!O!F\r\nD:\\n.exe\r\nnouveau\r\n");
     choisir_categorie(ctx, 5);
-    EXPECT_EQ(vue.liste, QStringList{"Nouveau"});
+    EXPECT_EQ(vue.liste, std::vector<std::string>{"Nouveau"});
     EXPECT_EQ(etat.index_fiche, 0);
     EXPECT_EQ(vue.legende(C::label_nomdusoft), "Nouveau");
     EXPECT_EQ(etat.type_action, 3);
@@ -177,7 +176,7 @@ TEST_F(Catalogue, RacineDeLecteur)
     EXPECT_EQ(etat.chemin_lancement, arbre.racine() + "/\\logiciels\\exemple\\setup.exe");
     plateforme.journal.clear();
     action_bouton_central(ctx);
-    EXPECT_EQ(plateforme.lignes("ouvrir"), QStringList{ouvrir(arbre.racine() + "/\\logiciels\\exemple\\setup.exe")});
+    EXPECT_EQ(plateforme.lignes("ouvrir"), std::vector<std::string>{ouvrir(arbre.racine() + "/\\logiciels\\exemple\\setup.exe")});
 }
 
 TEST_F(Catalogue, CheminCourtLanceLaRacine)
@@ -198,7 +197,7 @@ TEST_F(Catalogue, ClicDansLaListe)
     ecrire_catalogue(2, cp1252(exemple));
     choisir_internet();
     List1_Click(ctx, 1);
-    EXPECT_EQ(effets(), QStringList{son("tick.wav")});
+    EXPECT_EQ(effets(), std::vector<std::string>{son("tick.wav")});
     EXPECT_TRUE(visible(C::zone_texte));
     EXPECT_EQ(etat.index_fiche, 1);
     EXPECT_EQ(vue.legende(C::label_nomdusoft), "Deuxième");
@@ -215,7 +214,7 @@ TEST_F(Catalogue, ClicDansLaListe)
     EXPECT_FALSE(visible(C::english_flag_picture));
     EXPECT_TRUE(visible(C::button_Telecharger));
     EXPECT_EQ(vue.legende(C::label_prix), " 120 francs  /   18 euros");
-    EXPECT_EQ(effets(), QStringList({son("tick.wav"), son("tick.wav")}));
+    EXPECT_EQ(effets(), std::vector<std::string>({son("tick.wav"), son("tick.wav")}));
 }
 
 TEST_F(Catalogue, ClicEnModeAideJoueAussi)
@@ -224,7 +223,7 @@ TEST_F(Catalogue, ClicEnModeAideJoueAussi)
     choisir_internet();
     etat.mode_aide = 1;
     List1_Click(ctx, 3);
-    EXPECT_EQ(effets(), QStringList{son("tick.wav")});
+    EXPECT_EQ(effets(), std::vector<std::string>{son("tick.wav")});
     EXPECT_EQ(vue.legende(C::label_nomdusoft), "Quatrième");
     EXPECT_EQ(etat.type_action, 4);
 }
@@ -234,7 +233,7 @@ TEST_F(Catalogue, ListeSansSelectionIgnoree)
     ecrire_catalogue(2, cp1252(exemple));
     choisir_internet();
     List1_Click(ctx, -1);
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(plateforme.journal.empty());
     EXPECT_FALSE(visible(C::zone_texte));
     EXPECT_EQ(vue.legende(C::label_nomdusoft), "Exemple");
 }
@@ -262,12 +261,12 @@ TEST_F(Catalogue, BoutonCentralParGenreDAction)
         List1_Click(ctx, c.entree);
         plateforme.journal.clear();
         action_bouton_central(ctx);
-        const QString enfoncee = QStringLiteral("vue montrer %1 1").arg(QLatin1String(definition(c.enfoncee).nom));
-        const QString lancement = ouvrir(arbre.racine() + c.cible);
+        const std::string enfoncee = std::string("vue montrer ") + definition(c.enfoncee).nom + " 1";
+        const std::string lancement = ouvrir(arbre.racine() + c.cible);
         // The run kind shows its pressed picture before the sound and the launch.
-        const QStringList attendu = c.enfoncee == C::bouton_lancer_on
-            ? QStringList{enfoncee, son("tick2.wav"), lancement, QStringLiteral("vue montrer %1 0").arg(QLatin1String(definition(c.pictogramme).nom))}
-            : QStringList{son("tick2.wav"), lancement, enfoncee, QStringLiteral("vue montrer %1 0").arg(QLatin1String(definition(c.pictogramme).nom))};
+        const std::vector<std::string> attendu = c.enfoncee == C::bouton_lancer_on
+            ? std::vector<std::string>{enfoncee, son("tick2.wav"), lancement, std::string("vue montrer ") + definition(c.pictogramme).nom + " 0"}
+            : std::vector<std::string>{son("tick2.wav"), lancement, enfoncee, std::string("vue montrer ") + definition(c.pictogramme).nom + " 0"};
         EXPECT_EQ(plateforme.journal, attendu) << c.entree;
         EXPECT_TRUE(timer2());
         EXPECT_TRUE(visible(c.enfoncee));
@@ -276,21 +275,21 @@ TEST_F(Catalogue, BoutonCentralParGenreDAction)
         // A second press while pressed launches again.
         plateforme.journal.clear();
         action_bouton_central(ctx);
-        EXPECT_EQ(plateforme.lignes("ouvrir"), QStringList{lancement});
+        EXPECT_EQ(plateforme.lignes("ouvrir"), std::vector<std::string>{lancement});
 
         plateforme.journal.clear();
         retablir_bouton(ctx);
         EXPECT_FALSE(visible(c.enfoncee));
         EXPECT_TRUE(visible(c.pictogramme));
         EXPECT_FALSE(timer2());
-        EXPECT_TRUE(effets().isEmpty()) << "the restore is silent";
+        EXPECT_TRUE(effets().empty()) << "the restore is silent";
     }
 }
 
 TEST_F(Catalogue, BoutonCentralSansCategorie)
 {
     action_bouton_central(ctx);
-    EXPECT_EQ(plateforme.journal, QStringList({son("tick2.wav"), ouvrir(""), "vue montrer bouton_rouge_on 1"}));
+    EXPECT_EQ(plateforme.journal, std::vector<std::string>({son("tick2.wav"), ouvrir(""), "vue montrer bouton_rouge_on 1"}));
     EXPECT_TRUE(visible(C::bouton_rouge_on));
     EXPECT_TRUE(timer2());
     retablir_bouton(ctx);
@@ -307,7 +306,7 @@ TEST_F(Catalogue, ViePratiqueEstUneCategorie)
     action_bouton_central(ctx);
     EXPECT_TRUE(visible(C::bouton_lancer_on));
     EXPECT_FALSE(visible(C::bouton_rouge_on));
-    EXPECT_EQ(plateforme.lignes("ouvrir"), QStringList{ouvrir(arbre.racine() + "\\logiciels\\exemple\\setup.exe")});
+    EXPECT_EQ(plateforme.lignes("ouvrir"), std::vector<std::string>{ouvrir(arbre.racine() + "\\logiciels\\exemple\\setup.exe")});
 }
 
 TEST_F(Catalogue, CategorieChoisiePendantLAppuiSansCategorie)
@@ -347,11 +346,11 @@ TEST_F(Catalogue, GenreInconnuLaisseTourner)
     choisir_internet();
     etat.type_action = 9;
     action_bouton_central(ctx);
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(plateforme.journal.empty());
     vue.minuterie_activer(Minuterie::Timer2, true);
     retablir_bouton(ctx);
     EXPECT_TRUE(timer2());
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(plateforme.journal.empty());
 }
 
 TEST_F(Catalogue, EntreeDansLaListe)
@@ -361,18 +360,18 @@ TEST_F(Catalogue, EntreeDansLaListe)
     // Right after the choice, Enter launches entry 0 although nothing is selected.
     List1_KeyDown(ctx, touche_entree, 0);
     EXPECT_EQ(plateforme.journal,
-              QStringList({son("tick2.wav"), ouvrir(arbre.racine() + "\\logiciels\\exemple\\setup.exe")}));
+              std::vector<std::string>({son("tick2.wav"), ouvrir(arbre.racine() + "\\logiciels\\exemple\\setup.exe")}));
     EXPECT_FALSE(visible(C::bouton_lancer_on));
     EXPECT_FALSE(timer2());
 
     plateforme.journal.clear();
     etat.mode_aide = 1;
     List1_KeyDown(ctx, touche_entree, 0);
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(plateforme.journal.empty());
 
     List1_KeyDown(ctx, touche_f4, 0);
     List1_KeyDown(ctx, 40, 0); // arrow down: the list's own selection change does the rest
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(plateforme.journal.empty());
 }
 
 TEST_F(Catalogue, AltF4DansLaListe)
@@ -381,9 +380,9 @@ TEST_F(Catalogue, AltF4DansLaListe)
     vue.fenetre_visible = true;
     etat.mode_aide = 1;
     List1_KeyDown(ctx, touche_f4, bit_alt | bit_maj);
-    EXPECT_EQ(plateforme.journal, QStringList({son("sortiea.wav"), "vue cacher", son("sortieb.wav")}));
+    EXPECT_EQ(plateforme.journal, std::vector<std::string>({son("sortiea.wav"), "vue cacher", son("sortieb.wav")}));
     EXPECT_FALSE(vue.fenetre_visible);
-    EXPECT_EQ(regions.liberees, QStringList{"region_fenetre"});
+    EXPECT_EQ(regions.liberees, std::vector<std::string>{"region_fenetre"});
 }
 
 TEST_F(Catalogue, DoubleClic)
@@ -394,26 +393,26 @@ TEST_F(Catalogue, DoubleClic)
     plateforme.journal.clear();
     etat.mode_aide = 1; // not tested
     List1_DblClick(ctx);
-    EXPECT_EQ(plateforme.journal, QStringList{ouvrir(arbre.racine() + "\\web\\page.html")});
+    EXPECT_EQ(plateforme.journal, std::vector<std::string>{ouvrir(arbre.racine() + "\\web\\page.html")});
 }
 
 TEST_F(Catalogue, LaCibleSArreteAuPremierNul)
 {
-    QByteArray contenu = "@A\r\na\r\nS!F1!E!F\r\nD:\\prog.exe";
+    std::string contenu = "@A\r\na\r\nS!F1!E!F\r\nD:\\prog.exe";
     contenu += '\0';
     contenu += "suite\r\nd\r\n";
     ecrire_catalogue(2, contenu);
     choisir_internet();
     EXPECT_EQ(etat.chemin_relatif.size(), 15);
     action_bouton_central(ctx);
-    EXPECT_EQ(plateforme.lignes("ouvrir"), QStringList{ouvrir(arbre.racine() + "\\prog.exe")});
+    EXPECT_EQ(plateforme.lignes("ouvrir"), std::vector<std::string>{ouvrir(arbre.racine() + "\\prog.exe")});
 }
 
 // --- Failures ----------------------------------------------------------------------
 
 TEST_F(Catalogue, CataloguesIllisibles)
 {
-    const std::pair<const char*, QByteArray> cas[] = {
+    const std::pair<const char*, std::string> cas[] = {
         {"vide", ""},
         {"sans_entree", "un commentaire\r\nun autre\r\n"},
         {"coupe_apres_le_nom", "@Seul\r\n"},
@@ -430,7 +429,7 @@ TEST_F(Catalogue, CataloguesIllisibles)
         EXPECT_EQ(vue.legende(C::Label_categorie), "Internet");
         EXPECT_EQ(vue.focus_liste > 0, true);
     }
-    EXPECT_EQ(vue.liste, QStringList{"Court"}); // the last one: its entry is listed
+    EXPECT_EQ(vue.liste, std::vector<std::string>{"Court"}); // the last one: its entry is listed
 }
 
 TEST_F(Catalogue, CatalogueAbsentOuDossier)
@@ -438,13 +437,13 @@ TEST_F(Catalogue, CatalogueAbsentOuDossier)
     ecrire_catalogue(6, cp1252(exemple));
     choisir_categorie(ctx, 1);
     choisir_categorie(ctx, 5); // text_02.txt missing
-    EXPECT_TRUE(vue.liste.isEmpty());
+    EXPECT_TRUE(vue.liste.empty());
     expect_fiche_vide();
 
     arbre.dossier("zelvo/interface/txt/text_02.txt");
     choisir_categorie(ctx, 1);
     choisir_categorie(ctx, 5);
-    EXPECT_TRUE(vue.liste.isEmpty());
+    EXPECT_TRUE(vue.liste.empty());
     expect_fiche_vide();
 }
 
@@ -476,7 +475,7 @@ TEST_F(Catalogue, SansFicheLeBoutonCentralNeFaitRien)
 
     plateforme.journal.clear();
     action_bouton_central(ctx);
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(plateforme.journal.empty());
     EXPECT_FALSE(timer2());
 }
 
@@ -509,15 +508,15 @@ TEST_F(Catalogue, PrixIllisibleLaisseLeReste)
 TEST_F(Catalogue, GrandsCatalogues)
 {
     // 100 000 entries, one line of 1 MB, and an unterminated quote to the end.
-    QByteArray contenu;
+    std::string contenu;
     contenu.reserve(8 << 20);
     for (int i = 0; i < 100000; ++i)
-        contenu += "@Entree " + QByteArray::number(i) + "\r\nAuteur\r\nS!F" + QByteArray::number(i % 1000)
-                   + "!E!F\r\nD:\\p\\" + QByteArray::number(i) + ".exe\r\n\"Texte, " + QByteArray::number(i) + "\"\r\n";
-    contenu += QByteArray(1 << 20, 'x') + "\r\n\"sans fin, " + QByteArray(1 << 20, 'y');
+        contenu += "@Entree " + std::to_string(i) + "\r\nAuteur\r\nS!F" + std::to_string(i % 1000)
+                   + "!E!F\r\nD:\\p\\" + std::to_string(i) + ".exe\r\n\"Texte, " + std::to_string(i) + "\"\r\n";
+    contenu += std::string(1u << 20, 'x') + "\r\n\"sans fin, " + std::string(1u << 20, 'y');
     ecrire_catalogue(2, contenu);
     choisir_categorie(ctx, 5);
-    ASSERT_EQ(vue.liste.size(), 100000);
+    ASSERT_EQ(vue.liste.size(), 100000u);
     EXPECT_EQ(vue.liste.back(), "Entree 99999");
 
     List1_Click(ctx, 99999); // past a 16-bit index: still the right record
@@ -534,10 +533,10 @@ TEST_F(Catalogue, GrandsCatalogues)
 TEST_F(Catalogue, TresGrosFichier)
 {
     // 50 MB of one unterminated quoted item after a single entry.
-    QByteArray contenu = "@Seule\r\n\"" + QByteArray(50 << 20, 'z');
+    std::string contenu = "@Seule\r\n\"" + std::string(50u << 20, 'z');
     ecrire_catalogue(2, contenu);
     choisir_categorie(ctx, 5);
-    EXPECT_EQ(vue.liste, QStringList{"Seule"});
+    EXPECT_EQ(vue.liste, std::vector<std::string>{"Seule"});
     expect_fiche_vide(); // its author runs to the end of the file: the record is cut short
 }
 
@@ -549,20 +548,20 @@ TEST_F(Catalogue, LancerFichierPasseLaCibleTelleQuelle)
     lancer_fichier(ctx.plateforme, "http://exemple.fr/");
     lancer_fichier(ctx.plateforme, "");
     EXPECT_EQ(plateforme.journal,
-              QStringList({ouvrir("D:\\x y\\prog.exe"), ouvrir("http://exemple.fr/"), ouvrir("")}));
+              std::vector<std::string>({ouvrir("D:\\x y\\prog.exe"), ouvrir("http://exemple.fr/"), ouvrir("")}));
 }
 
 TEST_F(Catalogue, FichierExiste)
 {
     arbre.ecrire("zelvo/explorateur/Setup.EXE", "MZ");
     arbre.dossier("zelvo/dossier");
-    const QString r = arbre.racine();
+    const std::string r = arbre.racine();
     EXPECT_TRUE(fichier_existe(r + "/zelvo/explorateur/Setup.EXE"));
     EXPECT_TRUE(fichier_existe(r + "\\zelvo\\explorateur\\setup.exe"));
     EXPECT_FALSE(fichier_existe(r + "\\zelvo\\dossier"));
     EXPECT_FALSE(fichier_existe(r + "\\zelvo\\absent.exe"));
     EXPECT_FALSE(fichier_existe(""));
-    EXPECT_FALSE(fichier_existe(r + "\\zelvo\\explorateur\\setup.exe" + QChar(u'\0')));
+    EXPECT_FALSE(fichier_existe(r + "\\zelvo\\explorateur\\setup.exe" + std::string(1, '\0')));
 }
 
 TEST(CatalogueTables, UneActionParType)

@@ -2,20 +2,19 @@
 
 #include "platform/testing/arbre_temporaire.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace fs = std::filesystem;
+
 
 using namespace dalmor;
 using dalmor::test::ArbreTemporaire;
@@ -34,7 +33,7 @@ protected:
         arbre.ecrire("Double/a.txt", "a");
         arbre.ecrire("double/b.txt", "b");
     }
-    QString r(const QString& relatif) const { return arbre.racine() + relatif; }
+    std::string r(const std::string& relatif) const { return arbre.racine() + relatif; }
 
     ArbreTemporaire arbre;
 };
@@ -42,8 +41,8 @@ protected:
 TEST_F(CheminNatif, TrouveLesNomsSansEgardALaCasse)
 {
     const struct {
-        QString demande;
-        QString attendu;
+        std::string demande;
+        std::string attendu;
     } cas[] = {
         {"/zelvo/interface/sons/tick.wav", "/zelvo/interface/sons/tick.wav"},
         {"\\zelvo\\interface\\sons\\tick.wav", "/zelvo/interface/sons/tick.wav"},
@@ -61,27 +60,29 @@ TEST_F(CheminNatif, TrouveLesNomsSansEgardALaCasse)
         {"\\DOUBLE\\B.TXT", "/Double/B.TXT"},
     };
     for (const auto& c : cas) {
-        const QString natif = chemin_natif(r(c.demande));
-        EXPECT_EQ(natif, r(c.attendu)) << c.demande.toStdString();
+        const std::string natif = chemin_natif(r(c.demande));
+        EXPECT_EQ(natif, r(c.attendu)) << c.demande;
     }
-    EXPECT_TRUE(QFileInfo::exists(chemin_natif(r("\\ZELVO\\explorateur\\SETUP.exe"))));
+    EXPECT_TRUE(fs::exists(chemin_natif(r("\\ZELVO\\explorateur\\SETUP.exe"))));
 }
 
 TEST_F(CheminNatif, CheminRelatifEtVide)
 {
-    const QString avant = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(arbre.racine()));
+    const fs::path avant = fs::current_path();
+    fs::current_path(arbre.racine());
     EXPECT_EQ(chemin_natif("ZELVO\\INTERFACE\\TXT\\TEXT_00.TXT"), "zelvo/interface/txt/text_00.txt");
     EXPECT_EQ(chemin_natif("absent\\x"), "absent/x");
     // A leading ':' would name Qt's embedded resources: it stays a relative
     // path of the file system, and a file of that name is found.
+#ifndef _WIN32 // no ':' in a Windows file name
     arbre.ecrire(":Lisez-moi.txt", "x");
     EXPECT_EQ(chemin_natif(":"), "./:");
     EXPECT_EQ(chemin_natif(":\\qt-project.org"), "./:/qt-project.org");
     EXPECT_EQ(chemin_natif(":lisez-MOI.txt"), "./:Lisez-moi.txt");
     EXPECT_EQ(chemin_natif("./:x"), "./:x");
-    QDir::setCurrent(avant);
-    EXPECT_EQ(chemin_natif(QString()), QString());
+#endif
+    fs::current_path(avant);
+    EXPECT_EQ(chemin_natif(std::string()), std::string());
 }
 
 TEST(RacineMedia, DossierOrdinaireSansSeparateurFinal)
@@ -89,27 +90,42 @@ TEST(RacineMedia, DossierOrdinaireSansSeparateurFinal)
     ArbreTemporaire arbre;
     EXPECT_EQ(racine_media(arbre.racine()), arbre.racine());
     EXPECT_EQ(racine_media(arbre.racine() + "/"), arbre.racine());
+#ifndef _WIN32
     EXPECT_EQ(racine_media("/"), "/");
+#endif
 }
 
+#ifdef _WIN32
+TEST(RacineMedia, RacineDuLecteur)
+{
+    ArbreTemporaire arbre;
+    const std::string montage = point_de_montage(arbre.racine());
+    ASSERT_EQ(montage.size(), 3u) << montage;
+    EXPECT_EQ(montage.substr(1), ":\\");
+    EXPECT_EQ(racine_media(montage), montage);
+    EXPECT_EQ(racine_media(montage.substr(0, 2)), montage);
+}
+#else
 TEST(RacineMedia, PointDeMontageGardeSonSeparateur)
 {
     ArbreTemporaire arbre;
-    const QString montage = point_de_montage(arbre.racine());
-    ASSERT_TRUE(montage.endsWith('/'));
-    EXPECT_TRUE(arbre.racine().startsWith(montage));
+    const std::string montage = point_de_montage(arbre.racine());
+    ASSERT_TRUE(montage.ends_with('/'));
+    EXPECT_TRUE(arbre.racine().starts_with(montage));
     EXPECT_EQ(racine_media(montage), montage);
     EXPECT_EQ(point_de_montage("/"), "/");
     // a folder that does not exist yet belongs to its parent's file system
     EXPECT_EQ(point_de_montage(arbre.racine() + "/absent/x"), montage);
 }
+#endif
 
+#ifndef _WIN32
 // Folder names as discs and copies give them; each must lead to the folder
 // itself, through the names the interface joins to it.
 TEST(CheminFidele, NommeLeDossierLuiMeme)
 {
     ArbreTemporaire arbre;
-    const QByteArray base = QFile::encodeName(arbre.racine());
+    const std::string base = arbre.racine();
     const struct {
         const char* nom;
         bool texte; // named by its own text
@@ -120,20 +136,20 @@ TEST(CheminFidele, NommeLeDossierLuiMeme)
         {"\xe9\\\xff", false},
     };
     for (const auto& c : cas) {
-        const QByteArray octets = base + '/' + c.nom;
-        ASSERT_EQ(::mkdir(octets.constData(), 0755), 0) << c.nom;
-        const std::string marque = std::string(octets.constData()) + "/zelvo";
+        const std::string octets = base + '/' + c.nom;
+        ASSERT_EQ(::mkdir(octets.c_str(), 0755), 0) << c.nom;
+        const std::string marque = std::string(octets.c_str()) + "/zelvo";
         ASSERT_EQ(::mkdir(marque.c_str(), 0755), 0);
 
-        const QString chemin = chemin_fidele(octets);
-        EXPECT_EQ(chemin == QFile::decodeName(octets), c.texte) << qPrintable(chemin);
-        EXPECT_FALSE(chemin.contains('\\')) << qPrintable(chemin);
+        const std::string chemin = chemin_fidele(octets);
+        EXPECT_EQ(chemin == octets, c.texte) << chemin;
+        EXPECT_EQ(chemin.find('\\'), std::string::npos) << chemin;
         // the same folder, by the name the toolkit will use
         struct stat vrai {}, vu {};
-        ASSERT_EQ(::stat(octets.constData(), &vrai), 0);
-        ASSERT_EQ(::stat(QFile::encodeName(chemin).constData(), &vu), 0) << qPrintable(chemin);
+        ASSERT_EQ(::stat(octets.c_str(), &vrai), 0);
+        ASSERT_EQ(::stat(chemin.c_str(), &vu), 0) << chemin;
         EXPECT_EQ(vu.st_ino, vrai.st_ino);
-        EXPECT_TRUE(QFileInfo(chemin_natif(chemin + "\\ZELVO")).isDir());
+        EXPECT_TRUE(fs::is_directory(chemin_natif(chemin + "\\ZELVO")));
         // asked again: the same name, no new descriptor
         EXPECT_EQ(chemin_fidele(octets), chemin);
         // not a mount point: no final separator
@@ -141,12 +157,18 @@ TEST(CheminFidele, NommeLeDossierLuiMeme)
         EXPECT_EQ(point_de_montage(chemin), point_de_montage(arbre.racine()));
     }
 }
+#endif
 
 TEST(CheminFidele, DossierDeLExecutable)
 {
     // The folder of this test program, whatever its name.
-    const QString dossier = dossier_de_l_executable();
-    EXPECT_TRUE(QFileInfo::exists(dossier + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+    const std::string dossier = dossier_de_l_executable();
+#ifdef _WIN32
+    const char* programme = "dalmor_formats_tests.exe";
+#else
+    const char* programme = "dalmor_formats_tests";
+#endif
+    EXPECT_TRUE(fs::exists(chemin_fs(dossier) / programme)) << dossier;
 }
 
 TEST(EstUrl, SchemaDeDeuxCaracteresOuPlus)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace dalmor;
 
 namespace {
@@ -29,9 +32,9 @@ class CatalogueCodeTable : public ::testing::TestWithParam<CasCode> {};
 TEST_P(CatalogueCodeTable, Analyse)
 {
     const CasCode& c = GetParam();
-    const CodeAnalyse r = analyser_code(QString::fromUtf8(c.code));
-    EXPECT_EQ(r.statut, QString::fromUtf8(c.statut));
-    EXPECT_EQ(r.prix, QString::fromUtf8(c.prix));
+    const CodeAnalyse r = analyser_code(std::string(c.code));
+    EXPECT_EQ(r.statut, std::string(c.statut));
+    EXPECT_EQ(r.prix, std::string(c.prix));
     EXPECT_EQ(r.type_action, c.type_action);
     EXPECT_EQ(r.french_flag_picture, c.britannique);
     EXPECT_EQ(r.english_flag_picture, c.francais);
@@ -82,7 +85,7 @@ class CataloguePrixTable : public ::testing::TestWithParam<CasPrix> {};
 
 TEST_P(CataloguePrixTable, Legende)
 {
-    EXPECT_EQ(legende_prix(QString::fromUtf8(GetParam().champ)), QString::fromUtf8(GetParam().legende));
+    EXPECT_EQ(legende_prix(std::string(GetParam().champ)), std::string(GetParam().legende));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +139,7 @@ TEST(CatalogueTables, ChaqueSecteurLitSonCatalogue)
 
 // --- Record lookup -----------------------------------------------------------
 
-const QByteArray catalogue =
+const std::string catalogue =
     "Commentaire avant la premiere entree\r\n"
     "@Premier\r\nAuteur 1\r\nS!F100!E!F\r\nD:\\un\\un.exe\r\n\"Texte, un\"\r\n"
     "commentaire entre deux fiches\r\n"
@@ -175,7 +178,7 @@ TEST(CatalogueFiche, LaFicheEstPositionnelle)
 {
     // An empty line is an item; an "@" item inside a record counts as the
     // next entry for the list but is taken as a record item here.
-    const QByteArray contenu = "@A\r\n\r\nS\r\n@B\r\nd\r\n@C\r\nx\r\ny\r\nz\r\nw\r\n";
+    const std::string contenu = "@A\r\n\r\nS\r\n@B\r\nd\r\n@C\r\nx\r\ny\r\nz\r\nw\r\n";
     const auto f = trouver_fiche(contenu, 0);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->auteur, "");
@@ -185,36 +188,36 @@ TEST(CatalogueFiche, LaFicheEstPositionnelle)
     ASSERT_TRUE(b);
     EXPECT_EQ(b->nom, "B");
     EXPECT_EQ(b->auteur, "d");
-    EXPECT_EQ(noms_entrees(contenu), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(noms_entrees(contenu), std::vector<std::string>({"A", "B", "C"}));
 }
 
 TEST(CatalogueFiche, NomsDesEntrees)
 {
-    EXPECT_EQ(noms_entrees(catalogue), QStringList({"Premier", "Second"}));
+    EXPECT_EQ(noms_entrees(catalogue), std::vector<std::string>({"Premier", "Second"}));
     EXPECT_EQ(noms_entrees("\"@Avec, virgule\"\r\n@Sans, virgule\r\n@\r\n"),
-              QStringList({"Avec, virgule", "Sans", ""}));
-    EXPECT_EQ(noms_entrees(""), QStringList());
+              std::vector<std::string>({"Avec, virgule", "Sans", ""}));
+    EXPECT_EQ(noms_entrees(""), std::vector<std::string>());
     // The last item of the file is looked at too.
-    EXPECT_EQ(noms_entrees("x,@Dernier"), QStringList({"Dernier"}));
+    EXPECT_EQ(noms_entrees("x,@Dernier"), std::vector<std::string>({"Dernier"}));
 }
 
 TEST(CatalogueFiche, CompositionEtCheminsCourts)
 {
     ArticlesFiche a{"Nom", "Auteur", "S!F100!E!F", "D:\\x\\y.exe", "desc"};
-    FicheAffichee f = composer_fiche(a, QStringLiteral("/media/cd"));
+    FicheAffichee f = composer_fiche(a, std::string("/media/cd"));
     EXPECT_EQ(f.chemin_brut, "D:\\x\\y.exe");
     EXPECT_EQ(f.chemin_relatif, "\\x\\y.exe");
     EXPECT_EQ(f.chemin_lancement, "/media/cd\\x\\y.exe");
 
     for (const char* court : {"", "D", "D:"}) {
         a.chemin = court;
-        f = composer_fiche(a, QStringLiteral("/media/cd/"));
+        f = composer_fiche(a, std::string("/media/cd/"));
         EXPECT_EQ(f.chemin_brut, court);
         EXPECT_EQ(f.chemin_relatif, "");
         EXPECT_EQ(f.chemin_lancement, "/media/cd/");
     }
     a.chemin = "D:\\";
-    EXPECT_EQ(composer_fiche(a, QStringLiteral("/media/cd/")).chemin_lancement, "/media/cd/\\");
+    EXPECT_EQ(composer_fiche(a, std::string("/media/cd/")).chemin_lancement, "/media/cd/\\");
 }
 
 } // namespace

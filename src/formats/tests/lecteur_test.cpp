@@ -1,10 +1,12 @@
 // The item reader over catalogue bytes.
 #include "formats/lecteur.h"
 
-#include <QStringList>
 #include "platform/testing/impression.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using dalmor::LecteurArticles;
 
@@ -12,20 +14,20 @@ namespace {
 
 // Every item of a file, read as the list fill reads it: one read, then the
 // end-of-file test.
-QStringList tous(const QByteArray& octets)
+std::vector<std::string> tous(const std::string& octets)
 {
     LecteurArticles lecteur(octets);
-    QStringList articles;
+    std::vector<std::string> articles;
     do {
-        articles << lecteur.lire();
+        articles.push_back(lecteur.lire());
     } while (!lecteur.fin());
     return articles;
 }
 
 struct Cas {
     const char* nom;
-    QByteArray octets;
-    QStringList attendu;
+    std::string octets;
+    std::vector<std::string> attendu;
 };
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
 
@@ -37,7 +39,7 @@ TEST_P(CatalogueLecteurTable, LitLesArticles)
     EXPECT_EQ(tous(GetParam().octets), GetParam().attendu);
 }
 
-const QString cr_lf = QStringLiteral("\r\n");
+const std::string cr_lf = std::string("\r\n");
 
 INSTANTIATE_TEST_SUITE_P(
     CatalogueExtraits, CatalogueLecteurTable,
@@ -65,13 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"entrees", "@Nom,\"@Avec, virgule\",@", {"@Nom", "@Avec, virgule", "@"}},
         Cas{"entree_non_guillemetee_coupee", "@Nom, suite\r\n", {"@Nom", "suite"}},
         Cas{"commentaire", "; ceci est un commentaire\r\n@A", {"; ceci est un commentaire", "@A"}},
-        Cas{"nul", QByteArray("a\0b,c", 5), {QStringLiteral("a") + QChar(u'\0') + "b", "c"}},
-        Cas{"cp1252", "\xe9t\xe9,\x80,\x9c", {QStringLiteral("été"), QStringLiteral("€"), QStringLiteral("œ")}}),
+        Cas{"nul", std::string("a\0b,c", 5), {std::string("a\0b", 3), "c"}},
+        Cas{"cp1252", "\xe9t\xe9,\x80,\x9c", {std::string("été"), std::string("€"), std::string("œ")}}),
     [](const auto& p) { return std::string(p.param.nom); });
 
 TEST(CatalogueLecteur, LitAuDelaDeLaFinSansPlanter)
 {
-    LecteurArticles lecteur(QByteArrayView("a"));
+    LecteurArticles lecteur(std::string_view("a"));
     EXPECT_EQ(lecteur.lire(), "a");
     EXPECT_TRUE(lecteur.fin());
     EXPECT_EQ(lecteur.lire(), "");
@@ -80,9 +82,9 @@ TEST(CatalogueLecteur, LitAuDelaDeLaFinSansPlanter)
 
 TEST(CatalogueLecteur, LongueLigneSansVirgule)
 {
-    QByteArray ligne(1 << 20, 'x');
+    std::string ligne(1 << 20, 'x');
     ligne += ",y";
-    const QStringList articles = tous(ligne);
+    const std::vector<std::string> articles = tous(ligne);
     ASSERT_EQ(articles.size(), 2);
     EXPECT_EQ(articles[0].size(), 1 << 20);
     EXPECT_EQ(articles[1], "y");

@@ -2,12 +2,16 @@
 // player is given.
 #include "formats/onde.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtEndian>
 
+#include "platform/testing/arbre_temporaire.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -16,20 +20,19 @@ using dalmor::onde_jouable;
 
 namespace {
 
-QByteArray u32(quint32 v)
+std::string u32(std::uint32_t v)
 {
-    char b[4];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 4);
+    std::string b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+    return b;
 }
-QByteArray u16(quint16 v)
+std::string u16(std::uint16_t v)
 {
-    char b[2];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 2);
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
 }
 
-QByteArray format(quint32 octets_par_seconde)
+std::string format(std::uint32_t octets_par_seconde)
 {
     return "fmt " + u32(16) + u16(1) + u16(1) + u32(octets_par_seconde / 2) + u32(octets_par_seconde)
            + u16(2) + u16(16);
@@ -37,15 +40,15 @@ QByteArray format(quint32 octets_par_seconde)
 
 // A whole wave file: its chunks after "WAVE", then `donnees` bytes of sound
 // announced as `annonce` bytes.
-QByteArray onde(const QByteArray& avant, quint32 annonce, qsizetype donnees)
+std::string onde(const std::string& avant, std::uint32_t annonce, std::ptrdiff_t donnees)
 {
-    QByteArray corps = "WAVE" + avant + "data" + u32(annonce) + QByteArray(donnees, '\0');
-    return "RIFF" + u32(static_cast<quint32>(corps.size())) + corps;
+    std::string corps = "WAVE" + avant + "data" + u32(annonce) + std::string(static_cast<std::size_t>(donnees), '\0');
+    return "RIFF" + u32(static_cast<std::uint32_t>(corps.size())) + corps;
 }
 
 struct Cas {
     const char* nom;
-    QByteArray fichier;
+    std::string fichier;
     std::optional<int> ms;
 };
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -58,7 +61,7 @@ TEST_P(DureeOnde, DureeDesDonneesAuDebitDuFormat)
     EXPECT_EQ(duree_onde(c.fichier, c.fichier.size()), c.ms);
 }
 
-const QByteArray liste = "LIST" + u32(5) + "INFOx" + '\0'; // odd size, padded
+const std::string liste = "LIST" + u32(5) + "INFOx" + '\0'; // odd size, padded
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, DureeOnde,
@@ -76,33 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"donnees avant le format", "RIFF" + u32(40) + "WAVEdata" + u32(4) + "abcd" + format(16000),
             std::nullopt},
         Cas{"debit nul", onde(format(0), 100, 100), std::nullopt},
-        Cas{"format trop court", "RIFF" + u32(20) + "WAVEfmt " + u32(8) + QByteArray(8, '\1'), std::nullopt},
-        Cas{"format coupe", "RIFF" + u32(20) + "WAVEfmt " + u32(16) + QByteArray(6, '\1'), std::nullopt},
-        Cas{"pas une onde", QByteArray("RIFF\x01\x02garbage"), std::nullopt},
-        Cas{"texte", QByteArray("Bonjour, ceci n'est pas un son."), std::nullopt},
-        Cas{"vide", QByteArray(), std::nullopt},
+        Cas{"format trop court", "RIFF" + u32(20) + "WAVEfmt " + u32(8) + std::string(8, '\1'), std::nullopt},
+        Cas{"format coupe", "RIFF" + u32(20) + "WAVEfmt " + u32(16) + std::string(6, '\1'), std::nullopt},
+        Cas{"pas une onde", std::string("RIFF\x01\x02garbage"), std::nullopt},
+        Cas{"texte", std::string("Bonjour, ceci n'est pas un son."), std::nullopt},
+        Cas{"vide", std::string(), std::nullopt},
         Cas{"bloc demesure", "RIFF" + u32(20) + "WAVEjunk" + u32(0xFFFFFFF0u) + format(16000), std::nullopt}));
 
 TEST(DureeOndeEntete, LEnteteSuffitAvecLaTailleDuFichier)
 {
     // Only the header is read; the size of the file gives the data present.
-    const QByteArray fichier = onde(format(16000), 32000, 32000);
-    EXPECT_EQ(duree_onde(QByteArrayView(fichier).first(64), fichier.size()), 2000);
+    const std::string fichier = onde(format(16000), 32000, 32000);
+    EXPECT_EQ(duree_onde(std::string_view(fichier).substr(0, 64), fichier.size()), 2000);
 }
 
 // The files the player is given: a plain wave file within the cap whose
 // chunks fit in it; anything else is silence.
 class OndeJouable : public ::testing::Test {
 protected:
-    QString ecrire(const char* nom, const QByteArray& octets)
-    {
-        const QString chemin = dossier_.filePath(QString::fromLatin1(nom));
-        QFile f(chemin);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-        return chemin;
-    }
-    QTemporaryDir dossier_;
+    std::string ecrire(const char* nom, const std::string& octets) { return dossier_.ecrire(nom, octets); }
+    std::string chemin(const char* nom) const { return dossier_.racine() + '/' + nom; }
+    dalmor::test::ArbreTemporaire dossier_;
 };
 
 TEST_F(OndeJouable, UneOndeEntiereEstJouee)
@@ -114,26 +111,28 @@ TEST_F(OndeJouable, UneOndeCoupeeOuMenteuseEstRefusee)
 {
     EXPECT_FALSE(onde_jouable(ecrire("coupee.wav", onde(format(16000), 16000, 3200))));
     EXPECT_FALSE(onde_jouable(ecrire("texte.wav", "pas un son")));
-    EXPECT_FALSE(onde_jouable(dossier_.filePath(QStringLiteral("absente.wav"))));
+    EXPECT_FALSE(onde_jouable(chemin("absente.wav")));
 }
 
 TEST_F(OndeJouable, UneOndeAuDelaDuPlafondEstRefuseeSansEtreLue)
 {
     // A valid header announcing the whole of a file just over the cap
     // (sparse: nothing is written past the header).
-    const qint64 taille = dalmor::taille_onde_max + 1;
-    const QString chemin = ecrire("enorme.wav", onde(format(16000), quint32(taille - 44), 0));
-    ASSERT_TRUE(QFile::resize(chemin, taille));
-    EXPECT_FALSE(onde_jouable(chemin));
-    ASSERT_TRUE(QFile::resize(chemin, dalmor::taille_onde_max));
-    EXPECT_FALSE(onde_jouable(chemin)) << "data announced past the end";
+    const std::int64_t taille = dalmor::taille_onde_max + 1;
+    const std::string fichier = ecrire("enorme.wav", onde(format(16000), std::uint32_t(taille - 44), 0));
+    std::filesystem::resize_file(fichier, static_cast<std::uintmax_t>(taille));
+    EXPECT_FALSE(onde_jouable(fichier));
+    std::filesystem::resize_file(fichier, static_cast<std::uintmax_t>(dalmor::taille_onde_max));
+    EXPECT_FALSE(onde_jouable(fichier)) << "data announced past the end";
 }
 
+#ifndef _WIN32
 TEST_F(OndeJouable, UnTubeNEstPasLu)
 {
-    const QString chemin = dossier_.filePath(QStringLiteral("tube.wav"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
-    EXPECT_FALSE(onde_jouable(chemin));
+    const std::string tube = chemin("tube.wav");
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    EXPECT_FALSE(onde_jouable(tube));
 }
+#endif
 
 } // namespace

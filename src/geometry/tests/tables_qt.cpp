@@ -5,15 +5,26 @@
 
 namespace tables_qt {
 
-std::vector<QPoint> contour_exterieur() { return dalmor::contour_exterieur(); }
+namespace {
+template <typename Sommets>
+std::vector<QPoint> en_qt(const Sommets& sommets)
+{
+    std::vector<QPoint> r;
+    for (const dalmor::Point& p : sommets)
+        r.emplace_back(p.x, p.y);
+    return r;
+}
+} // namespace
 
-std::vector<std::vector<QPoint>> trous() { return {dalmor::trou_haut(), dalmor::trou_bas()}; }
+std::vector<QPoint> contour_exterieur() { return en_qt(dalmor::contour_exterieur()); }
+
+std::vector<std::vector<QPoint>> trous() { return {en_qt(dalmor::trou_haut()), en_qt(dalmor::trou_bas())}; }
 
 std::vector<Secteur> secteurs()
 {
     std::vector<Secteur> r;
     for (const auto& s : dalmor::table_secteurs())
-        r.push_back({s.nom, std::vector<QPoint>(s.sommets.begin(), s.sommets.end())});
+        r.push_back({s.nom, en_qt(s.sommets)});
     return r;
 }
 

@@ -4,23 +4,37 @@
 #include "parts/tests/catalogues_machine.h"
 #include "state/sortie.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace dalmor::test {
 namespace {
 
 using C = Controle;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string q(const char* utf8) { return std::string(utf8); }
 
-QString texte_table(EntreeAide e, C label)
+// Line n (from 0) of a text.
+std::string ligne(const std::string& texte, int n)
+{
+    std::size_t debut = 0;
+    for (int i = 0; i < n && debut != std::string::npos; ++i)
+        debut = texte.find('\n', debut) == std::string::npos ? std::string::npos : texte.find('\n', debut) + 1;
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find('\n', debut) - debut);
+}
+
+std::string texte_table(EntreeAide e, C label)
 {
     for (size_t i = 0; i < labels_aide.size(); ++i) {
         if (labels_aide[i] != label)
             continue;
         const TexteAide& t = definition_aide(e).textes[i];
-        return t ? QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size()))
-                 : QStringLiteral("<inchangé>");
+        return t ? std::string(t->data(), t->size())
+                 : std::string("<inchangé>");
     }
     return {};
 }
@@ -35,8 +49,8 @@ TEST(TexteAide, EntriesMatchTheirWording)
               q("Ce bouton affiche dans la listbox,le nom de tous les fichiers présents dans le "
                 "répertoire Zelvo Magazine\nOn y trouve notamment les fichiers et programmes en "
                 "complément des articles \"pratiques\"..."));
-    EXPECT_TRUE(texte_table(E::secteur_3, C::label_descriptif).endsWith(q(" fameux \"bidules\"")));
-    EXPECT_EQ(texte_table(E::zone_explorateur, C::label_descriptif).section(u'\n', 1),
+    EXPECT_TRUE(texte_table(E::secteur_3, C::label_descriptif).ends_with(q(" fameux \"bidules\"")));
+    EXPECT_EQ(ligne(texte_table(E::zone_explorateur, C::label_descriptif), 1),
               q(" Si c'est le premier lancement, le programme s'installera et par la suite il se "
                 "lancera directement"));
     EXPECT_EQ(texte_table(E::zone_texte, C::label_descriptif),
@@ -45,7 +59,7 @@ TEST(TexteAide, EntriesMatchTheirWording)
     EXPECT_EQ(texte_table(E::aide_accueil, C::label_prix), q("septembre 2000"));
     EXPECT_EQ(texte_table(E::aide_accueil, C::label_statut), q("Orim et Sabu"));
     EXPECT_EQ(texte_table(E::Picture9, C::label_prix), q("Orim/Sabu Septembre 2000"));
-    EXPECT_EQ(texte_table(E::Picture9, C::label_statut), QString());
+    EXPECT_EQ(texte_table(E::Picture9, C::label_statut), std::string());
     EXPECT_EQ(texte_table(E::secteur_5, C::label_prix), q("<inchangé>"));
 }
 
@@ -56,10 +70,13 @@ TEST(TexteAide, NoCarriageReturnNoTrailingBlank)
         for (const TexteAide& t : d.textes) {
             if (!t)
                 continue;
-            const QString s = QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size()));
-            EXPECT_FALSE(s.contains(u'\r')) << d.nom;
-            for (const QString& ligne : s.split(u'\n'))
-                EXPECT_FALSE(ligne.endsWith(u' ')) << d.nom << ": " << ligne.toStdString();
+            const std::string s(t->data(), t->size());
+            EXPECT_EQ(s.find('\r'), std::string::npos) << d.nom;
+            for (std::size_t debut = 0, fin; debut <= s.size(); debut = fin + 1) {
+                fin = std::min(s.find('\n', debut), s.size());
+                const std::string ligne = s.substr(debut, fin - debut);
+                EXPECT_FALSE(ligne.ends_with(' ')) << d.nom << ": " << ligne;
+            }
         }
     }
 }
@@ -67,8 +84,8 @@ TEST(TexteAide, NoCarriageReturnNoTrailingBlank)
 TEST_F(FenetreAide, EnteringShowsThePanelAndTheHomeEntry)
 {
     etat.categorie_en_cours = 2;
-    etat.chemin_lancement = QStringLiteral("\\web\\x.exe");
-    vue.liste = QStringList{QStringLiteral("x")};
+    etat.chemin_lancement = std::string("\\web\\x.exe");
+    vue.liste = std::vector<std::string>{std::string("x")};
     vue.montrer(C::Picture5, true);
     vue.montrer(C::List1, false);
 
@@ -78,39 +95,39 @@ TEST_F(FenetreAide, EnteringShowsThePanelAndTheHomeEntry)
     EXPECT_EQ(vue.forme_pointeur, 14);
     EXPECT_TRUE(visible(C::button_aide));
     EXPECT_TRUE(visible(C::zone_texte));
-    EXPECT_TRUE(vue.liste.isEmpty());
+    EXPECT_TRUE(vue.liste.empty());
     EXPECT_EQ(secteur_allume(), 0);
     EXPECT_EQ(texte(C::label_nomdusoft), q("Interface CD Zelvo"));
     EXPECT_EQ(texte(C::label_auteur), q("Aide en ligne"));
     EXPECT_EQ(texte(C::label_prix), q("septembre 2000"));
     EXPECT_EQ(texte(C::label_statut), q("Orim et Sabu"));
-    EXPECT_EQ(texte(C::Label_categorie), QString());
+    EXPECT_EQ(texte(C::Label_categorie), std::string());
     EXPECT_EQ(texte(C::label_descriptif),
               q("Pour obtenir une aide rapide sur l'interface déplacez simplement le pointeur "
                 "de la souris sur les différents éléments\n\nEsc pour sortir"));
     // Nothing else changes.
     EXPECT_FALSE(visible(C::List1));
     EXPECT_EQ(etat.categorie_en_cours, 2);
-    EXPECT_EQ(etat.chemin_lancement, QStringLiteral("\\web\\x.exe"));
+    EXPECT_EQ(etat.chemin_lancement, std::string("\\web\\x.exe"));
 }
 
 // The exit hint: with angle brackets after F1, without after the help button,
 // and without whenever the pointer pass rewrites the home entry.
 TEST_F(FenetreAide, ExitHintDependsOnTheWayIn)
 {
-    const QString f1 = QStringLiteral("\n\n<Esc> pour sortir");
-    const QString bouton = QStringLiteral("\n\nEsc pour sortir");
+    const std::string f1 = std::string("\n\n<Esc> pour sortir");
+    const std::string bouton = std::string("\n\nEsc pour sortir");
 
     aide_touche_fenetre(ctx, touche_f1, 0);
-    EXPECT_TRUE(texte(C::label_descriptif).endsWith(f1));
+    EXPECT_TRUE(texte(C::label_descriptif).ends_with(f1));
     survoler(300, 300);
-    EXPECT_TRUE(texte(C::label_descriptif).endsWith(bouton));
-    EXPECT_FALSE(texte(C::label_descriptif).contains(u'<'));
+    EXPECT_TRUE(texte(C::label_descriptif).ends_with(bouton));
+    EXPECT_EQ(texte(C::label_descriptif).find('<'), std::string::npos);
     aide_touche_fenetre(ctx, touche_f1, 0);
 
     button_aide_Click(ctx);
-    EXPECT_TRUE(texte(C::label_descriptif).endsWith(bouton));
-    EXPECT_FALSE(texte(C::label_descriptif).contains(u'<'));
+    EXPECT_TRUE(texte(C::label_descriptif).ends_with(bouton));
+    EXPECT_EQ(texte(C::label_descriptif).find('<'), std::string::npos);
 }
 
 // The three ways out share their steps but one: the help button hides the panel.
@@ -141,26 +158,26 @@ TEST_F(FenetreAide, ThreeWaysOut)
             entrer_aide(ctx, SourceAide::BoutonAide);
             survoler(504 + 8, 445); // VITAL sector
             ASSERT_EQ(secteur_allume(), 2);
-            vue.liste = QStringList{QStringLiteral("x")};
+            vue.liste = std::vector<std::string>{std::string("x")};
             vue.journal.clear();
 
             c.sortir(ctx);
 
             EXPECT_EQ(etat.mode_aide, 0);
-            EXPECT_EQ(vue.journal, QStringList{QStringLiteral("pointeur 4")});
+            EXPECT_EQ(vue.journal, std::vector<std::string>{std::string("pointeur 4")});
             EXPECT_FALSE(visible(C::button_aide));
             if (categorie) {
                 // The window works again at once: the category's title, list
                 // and record come back, as the lit sector says.
-                EXPECT_EQ(vue.liste, (QStringList{QStringLiteral("Programme 3"), QStringLiteral("Second 3")}));
-                EXPECT_EQ(texte(C::Label_categorie), QStringLiteral("Hardware"));
-                EXPECT_EQ(texte(C::label_nomdusoft), QStringLiteral("Second 3"));
-                EXPECT_EQ(texte(C::label_descriptif), QStringLiteral("Texte"));
-                EXPECT_EQ(etat.nom_fiche, QStringLiteral("Second 3"));
+                EXPECT_EQ(vue.liste, (std::vector<std::string>{std::string("Programme 3"), std::string("Second 3")}));
+                EXPECT_EQ(texte(C::Label_categorie), std::string("Hardware"));
+                EXPECT_EQ(texte(C::label_nomdusoft), std::string("Second 3"));
+                EXPECT_EQ(texte(C::label_descriptif), std::string("Texte"));
+                EXPECT_EQ(etat.nom_fiche, std::string("Second 3"));
             } else {
-                EXPECT_TRUE(vue.liste.isEmpty());
+                EXPECT_TRUE(vue.liste.empty());
                 for (C label : labels_aide)
-                    EXPECT_EQ(texte(label), QString()) << definition(label).nom;
+                    EXPECT_EQ(texte(label), std::string()) << definition(label).nom;
             }
             EXPECT_EQ(visible(C::zone_texte), c.zone_texte_visible);
             const int attendu = categorie ? 6 : 0;
@@ -175,22 +192,22 @@ TEST_F(FenetreAide, ThreeWaysOut)
 TEST_F(FenetreAide, F1TwiceReturnsToOffWithAnEmptyPanel)
 {
     vue.montrer(C::Picture6, true);
-    vue.liste = QStringList{QStringLiteral("x")};
+    vue.liste = std::vector<std::string>{std::string("x")};
     aide_touche_fenetre(ctx, touche_f1, 0);
     aide_touche_fenetre(ctx, touche_f1, 0);
 
     EXPECT_EQ(etat.mode_aide, 0);
-    EXPECT_EQ(vue.journal, (QStringList{QStringLiteral("pointeur 14"), QStringLiteral("pointeur 4")}));
+    EXPECT_EQ(vue.journal, (std::vector<std::string>{std::string("pointeur 14"), std::string("pointeur 4")}));
     EXPECT_TRUE(visible(C::zone_texte));
-    EXPECT_EQ(texte(C::label_nomdusoft), QString());
-    EXPECT_EQ(texte(C::label_descriptif), QString());
+    EXPECT_EQ(texte(C::label_nomdusoft), std::string());
+    EXPECT_EQ(texte(C::label_descriptif), std::string());
     EXPECT_EQ(secteur_allume(), 0);
-    EXPECT_TRUE(vue.liste.isEmpty());
+    EXPECT_TRUE(vue.liste.empty());
 }
 
 TEST_F(FenetreAide, EscWhileOffDoesNothing)
 {
-    vue.liste = QStringList{QStringLiteral("x")};
+    vue.liste = std::vector<std::string>{std::string("x")};
     vue.montrer(C::Picture4, true);
     const auto visibles = vue.visibles;
     const auto legendes = vue.legendes;
@@ -200,8 +217,8 @@ TEST_F(FenetreAide, EscWhileOffDoesNothing)
     }
     EXPECT_EQ(vue.visibles, visibles);
     EXPECT_EQ(vue.legendes, legendes);
-    EXPECT_EQ(vue.liste, QStringList{QStringLiteral("x")});
-    EXPECT_EQ(vue.journal, QStringList());
+    EXPECT_EQ(vue.liste, std::vector<std::string>{std::string("x")});
+    EXPECT_EQ(vue.journal, std::vector<std::string>());
 }
 
 // F1 toggles and Esc leaves whatever the shift state; other keys do nothing.
@@ -211,7 +228,7 @@ TEST_F(FenetreAide, KeysIgnoreTheShiftState)
         SCOPED_TRACE(shift);
         aide_touche_fenetre(ctx, touche_f1, shift);
         EXPECT_EQ(etat.mode_aide, 1);
-        EXPECT_TRUE(texte(C::label_descriptif).endsWith(QStringLiteral("<Esc> pour sortir")));
+        EXPECT_TRUE(texte(C::label_descriptif).ends_with(std::string("<Esc> pour sortir")));
         aide_touche_fenetre(ctx, touche_f1, shift);
         EXPECT_EQ(etat.mode_aide, 0);
 

@@ -22,7 +22,7 @@ protected:
 
     // Neither hover feedback nor the help transitions ever leave the process:
     // no sound, no shell, no message.
-    void TearDown() override { EXPECT_EQ(plateforme.journal, QStringList()); }
+    void TearDown() override { EXPECT_EQ(plateforme.journal, std::vector<std::string>()); }
 
     // Pointer move over the bare window at a design pixel position.
     void survoler(double x, double y)
@@ -32,7 +32,7 @@ protected:
     }
 
     bool visible(Controle c) const { return vue.est_visible(c); }
-    QString texte(Controle c) const { return vue.legende(c); }
+    std::string texte(Controle c) const { return vue.legende(c); }
 
     // Slot of the one lit sector picture, 0 for none, -1 for several.
     int secteur_allume() const

@@ -4,16 +4,20 @@
 
 #include "platform/testing/arbre_temporaire.h"
 
+#include <string>
+
 namespace dalmor::test {
 
 inline void ecrire_catalogues_machine(ArbreTemporaire& arbre)
 {
     for (int n = 0; n <= 6; ++n)
-        arbre.ecrire(QStringLiteral("zelvo/interface/txt/text_0%1.txt").arg(n),
-                     cp1252(QStringLiteral("@Programme %1\r\nAuteur\r\nS!F100!E!F\r\n"
-                                           "X:\\prog\\p%1.exe\r\nDescriptif\r\n"
-                                           "@Second %1\r\nAutre\r\nF!!O!F\r\nX:\\doc\\d%1.txt\r\nTexte\r\n")
-                                .arg(n)));
+    {
+        const std::string k = std::to_string(n);
+        arbre.ecrire("zelvo/interface/txt/text_0" + k + ".txt",
+                     cp1252("@Programme " + k + "\r\nAuteur\r\nS!F100!E!F\r\n"
+                            "X:\\prog\\p" + k + ".exe\r\nDescriptif\r\n"
+                            "@Second " + k + "\r\nAutre\r\nF!!O!F\r\nX:\\doc\\d" + k + ".txt\r\nTexte\r\n"));
+    }
 }
 
 } // namespace dalmor::test

@@ -11,17 +11,21 @@
 #include "platform/testing/arbre_temporaire.h"
 #include "state/vue_memoire.h"
 
+#include "platform/testing/impression.h"
+
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QStringList>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 
 namespace dalmor {
 namespace {
 
 struct Categorie {
     int slot;
-    QPoint pixel; // well inside the sector
+    Point pixel; // well inside the sector
     Controle image;
     const char* titre;
     int numero;   // catalogue number
@@ -37,10 +41,10 @@ const Categorie categories[] = {
     {7, {668, 407}, Controle::Picture7, "Création Multimédia", 1},
 };
 
-constexpr QPoint centre{592, 426};
-constexpr QPoint lentille{729, 249};
-constexpr QPoint peau_nue{120, 450};
-constexpr QPoint eperon_mag{570, 530};
+constexpr Point centre{592, 426};
+constexpr Point lentille{729, 249};
+constexpr Point peau_nue{120, 450};
+constexpr Point eperon_mag{570, 530};
 
 class Pression : public ::testing::Test, protected test::Monde {
 protected:
@@ -51,29 +55,29 @@ protected:
     {
         plateforme.programme = arbre.racine();
         test::ecrire_catalogues_machine(arbre);
-        ctx.reglages.explorateur = arbre.racine() + QStringLiteral("/opt/zelvo/explorateur/explorer");
-        ctx.reglages.dossier_explorateur = arbre.racine() + QStringLiteral("/opt/zelvo/explorateur/");
+        ctx.reglages.explorateur = arbre.racine() + std::string("/opt/zelvo/explorateur/explorer");
+        ctx.reglages.dossier_explorateur = arbre.racine() + std::string("/opt/zelvo/explorateur/");
         etat.secteur_touche = 8;
         creer_zones(ctx);
     }
 
-    void installer_explorateur() { arbre.ecrire(QStringLiteral("opt/zelvo/explorateur/explorer"), "#!/bin/sh\n"); }
+    void installer_explorateur() { arbre.ecrire(std::string("opt/zelvo/explorateur/explorer"), "#!/bin/sh\n"); }
 
-    void presser(QPoint pixel, double tpp = 15.0)
+    void presser(Point pixel, double tpp = 15.0)
     {
         plateforme.tpp = tpp;
-        Form_MouseDown(ctx, static_cast<float>(pixel.x() * tpp), static_cast<float>(pixel.y() * tpp));
+        Form_MouseDown(ctx, static_cast<float>(pixel.x * tpp), static_cast<float>(pixel.y * tpp));
     }
 
-    QString son(const char* fichier) const
+    std::string son(const char* fichier) const
     {
-        return QStringLiteral("son ") + arbre.racine() + QStringLiteral("\\zelvo\\interface\\sons\\")
-               + QLatin1String(fichier);
+        return std::string("son ") + arbre.racine() + std::string("\\zelvo\\interface\\sons\\")
+               + std::string(fichier);
     }
 
-    static QString question()
+    static std::string question()
     {
-        return QStringLiteral("message stop | Installation de l'explorateur Zelvo | "
+        return std::string("message stop | Installation de l'explorateur Zelvo | "
                               "L'explorateur de CD Zelvo\rn'est pas encore installé dans votre ordinateur\r"
                               "Voulez vous l'installer ? | oui-non");
     }
@@ -84,7 +88,7 @@ TEST_F(Pression, CentreButtonActsAndNeverMovesTheWindow)
     for (double tpp : {15.0, 12.0}) {
         plateforme.journal.clear();
         presser(centre, tpp);
-        EXPECT_EQ(plateforme.lignes(QStringLiteral("son")), QStringList{son("tick2.wav")}) << tpp;
+        EXPECT_EQ(plateforme.lignes(std::string("son")), std::vector<std::string>{son("tick2.wav")}) << tpp;
         EXPECT_TRUE(vue.est_visible(Controle::bouton_rouge_on));
         EXPECT_TRUE(vue.minuterie_active(Minuterie::Timer2));
         EXPECT_EQ(vue.deplacements, 0);
@@ -98,9 +102,9 @@ TEST_F(Pression, CentreButtonLaunchesTheRecordOfTheChosenCategory)
     ASSERT_EQ(vue.deplacements, 1);
     plateforme.journal.clear();
     presser(centre);
-    const QStringList lancements = plateforme.lignes(QStringLiteral("ouvrir"));
-    ASSERT_EQ(lancements.size(), 1);
-    EXPECT_TRUE(lancements[0].contains(QStringLiteral("prog\\p2.exe"))) << lancements[0].toStdString();
+    const std::vector<std::string> lancements = plateforme.lignes(std::string("ouvrir"));
+    ASSERT_EQ(lancements.size(), 1u);
+    EXPECT_TRUE(test::contient(lancements[0], std::string("prog\\p2.exe"))) << lancements[0];
     EXPECT_TRUE(vue.est_visible(Controle::bouton_lancer_on));
     EXPECT_EQ(vue.deplacements, 1);
     EXPECT_EQ(etat.secteur_touche, 8);
@@ -111,12 +115,12 @@ TEST_F(Pression, InstalledExplorerIsStartedWithTheWindowMinimisedThenTheWindowMo
     installer_explorateur();
     presser(lentille);
     EXPECT_EQ(plateforme.journal,
-              (QStringList{son("tick2.wav"), QStringLiteral("vue montrer button_explore_on 1"),
-                           QStringLiteral("vue montrer button_minimize 0"), QStringLiteral("vue minimiser"),
+              (std::vector<std::string>{son("tick2.wav"), std::string("vue montrer button_explore_on 1"),
+                           std::string("vue montrer button_minimize 0"), std::string("vue minimiser"),
                            son("sortieb.wav"),
-                           QStringLiteral("ouvrir ") + ctx.reglages.explorateur + QStringLiteral(" | ")
+                           std::string("ouvrir ") + ctx.reglages.explorateur + std::string(" | ")
                                + ctx.reglages.dossier_explorateur,
-                           QStringLiteral("vue deplacer")}));
+                           std::string("vue deplacer")}));
     EXPECT_TRUE(vue.minuterie_active(Minuterie::Timer3));
     EXPECT_EQ(etat.secteur_touche, 8);
 }
@@ -124,13 +128,13 @@ TEST_F(Pression, InstalledExplorerIsStartedWithTheWindowMinimisedThenTheWindowMo
 TEST_F(Pression, MissingExplorerAnsweredYesStartsTheInstallerOfTheCd)
 {
     presser(lentille);
-    ASSERT_EQ(plateforme.journal.size(), 5) << plateforme.journal.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(plateforme.journal.size(), 5u) << test::joindre(plateforme.journal);
     EXPECT_EQ(plateforme.journal[0], son("tick2.wav"));
     EXPECT_EQ(plateforme.journal[2], question());
-    EXPECT_TRUE(plateforme.journal[3].startsWith(QStringLiteral("ouvrir ") + arbre.racine()
-                                                 + QStringLiteral("\\zelvo\\explorateur\\setup.exe | ")))
-        << plateforme.journal[3].toStdString();
-    EXPECT_EQ(plateforme.journal[4], QStringLiteral("vue deplacer"));
+    EXPECT_TRUE(plateforme.journal[3].starts_with(std::string("ouvrir ") + arbre.racine()
+                                                 + std::string("\\zelvo\\explorateur\\setup.exe | ")))
+        << plateforme.journal[3];
+    EXPECT_EQ(plateforme.journal[4], std::string("vue deplacer"));
     EXPECT_FALSE(vue.fenetre_minimisee);
     EXPECT_TRUE(vue.est_visible(Controle::button_minimize));
     EXPECT_EQ(etat.secteur_touche, 8);
@@ -138,12 +142,12 @@ TEST_F(Pression, MissingExplorerAnsweredYesStartsTheInstallerOfTheCd)
 
 TEST_F(Pression, InstallerPathFromADriveRootKeepsBothSeparators)
 {
-    plateforme.programme = QStringLiteral("/");
+    plateforme.programme = std::string("/");
     lancer_explorateur(ctx);
-    const QStringList lancements = plateforme.lignes(QStringLiteral("ouvrir"));
-    ASSERT_EQ(lancements.size(), 1);
-    EXPECT_TRUE(lancements[0].startsWith(QStringLiteral("ouvrir /\\zelvo\\explorateur\\setup.exe | ")))
-        << lancements[0].toStdString();
+    const std::vector<std::string> lancements = plateforme.lignes(std::string("ouvrir"));
+    ASSERT_EQ(lancements.size(), 1u);
+    EXPECT_TRUE(lancements[0].starts_with(std::string("ouvrir /\\zelvo\\explorateur\\setup.exe | ")))
+        << lancements[0];
 }
 
 TEST_F(Pression, MissingExplorerAnsweredNoStartsNothingAndLeavesTheWindowInPlace)
@@ -151,7 +155,7 @@ TEST_F(Pression, MissingExplorerAnsweredNoStartsNothingAndLeavesTheWindowInPlace
     plateforme.reponses.push_back(Reponse::Non);
     presser(lentille);
     EXPECT_EQ(plateforme.journal,
-              (QStringList{son("tick2.wav"), QStringLiteral("vue montrer button_explore_on 1"), question()}));
+              (std::vector<std::string>{son("tick2.wav"), std::string("vue montrer button_explore_on 1"), question()}));
     EXPECT_EQ(vue.deplacements, 0);
     EXPECT_EQ(etat.secteur_touche, 8);
     // The pressed lens still goes away with the next tick.
@@ -163,10 +167,10 @@ TEST_F(Pression, MissingExplorerAnsweredNoStartsNothingAndLeavesTheWindowInPlace
 
 TEST_F(Pression, AFolderAtTheExplorersPlaceCountsAsMissing)
 {
-    arbre.dossier(QStringLiteral("opt/zelvo/explorateur/explorer"));
+    arbre.dossier(std::string("opt/zelvo/explorateur/explorer"));
     plateforme.reponses.push_back(Reponse::Non);
     EXPECT_TRUE(lancer_explorateur(ctx));
-    EXPECT_EQ(plateforme.lignes(QStringLiteral("message")), QStringList{question()});
+    EXPECT_EQ(plateforme.lignes(std::string("message")), std::vector<std::string>{question()});
     EXPECT_FALSE(vue.fenetre_minimisee);
 }
 
@@ -180,19 +184,19 @@ TEST_P(PressionSecteur, ChoosesTheCategoryThenMovesTheWindow)
 
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(vue.est_visible(image_secteur(k)), k == c.slot) << "picture of slot " << k;
-    EXPECT_EQ(vue.legende(Controle::Label_categorie), QString::fromUtf8(c.titre));
+    EXPECT_EQ(vue.legende(Controle::Label_categorie), std::string(c.titre));
     ASSERT_TRUE(etat.categorie_en_cours.has_value());
     EXPECT_EQ(*etat.categorie_en_cours, c.numero);
-    EXPECT_EQ(vue.liste, (QStringList{QStringLiteral("Programme %1").arg(c.numero),
-                                      QStringLiteral("Second %1").arg(c.numero)}));
+    EXPECT_EQ(vue.liste, (std::vector<std::string>{"Programme " + std::to_string(c.numero),
+                                      "Second " + std::to_string(c.numero)}));
     // The tick of the choice comes first, the move last.
-    const QStringList sons = plateforme.lignes(QStringLiteral("son"));
-    EXPECT_EQ(sons, QStringList{son("tick.wav")});
-    ASSERT_FALSE(plateforme.journal.isEmpty());
-    EXPECT_LT(plateforme.journal.indexOf(son("tick.wav")), plateforme.journal.indexOf(QStringLiteral("vue deplacer")));
-    EXPECT_EQ(plateforme.journal.last(), QStringLiteral("vue deplacer"));
+    const std::vector<std::string> sons = plateforme.lignes(std::string("son"));
+    EXPECT_EQ(sons, std::vector<std::string>{son("tick.wav")});
+    ASSERT_FALSE(plateforme.journal.empty());
+    EXPECT_LT(test::indice(plateforme.journal, son("tick.wav")), test::indice(plateforme.journal, "vue deplacer"));
+    EXPECT_EQ(plateforme.journal.back(), std::string("vue deplacer"));
     EXPECT_EQ(vue.deplacements, 1);
-    EXPECT_TRUE(plateforme.lignes(QStringLiteral("ouvrir")).isEmpty());
+    EXPECT_TRUE(plateforme.lignes(std::string("ouvrir")).empty());
     EXPECT_EQ(etat.secteur_touche, 8);
 }
 
@@ -203,8 +207,8 @@ TEST_F(Pression, TheSpurOfTheMagazineSectorChoosesItAgainAndReloads)
 {
     presser(eperon_mag);
     presser(eperon_mag);
-    EXPECT_EQ(plateforme.lignes(QStringLiteral("son")), (QStringList{son("tick.wav"), son("tick.wav")}));
-    EXPECT_EQ(vue.liste.size(), 2);
+    EXPECT_EQ(plateforme.lignes(std::string("son")), (std::vector<std::string>{son("tick.wav"), son("tick.wav")}));
+    EXPECT_EQ(vue.liste.size(), 2u);
     EXPECT_EQ(etat.categorie_en_cours, std::optional<int16_t>(6));
     EXPECT_EQ(vue.deplacements, 2);
     EXPECT_EQ(etat.secteur_touche, 8);
@@ -215,7 +219,7 @@ TEST_F(Pression, BareSkinOnlyMovesTheWindow)
     for (double tpp : {15.0, 12.0}) {
         plateforme.journal.clear();
         presser(peau_nue, tpp);
-        EXPECT_EQ(plateforme.journal, QStringList{QStringLiteral("vue deplacer")}) << tpp;
+        EXPECT_EQ(plateforme.journal, std::vector<std::string>{std::string("vue deplacer")}) << tpp;
         EXPECT_EQ(etat.secteur_touche, 8);
     }
     EXPECT_FALSE(etat.categorie_en_cours.has_value());
@@ -226,10 +230,10 @@ TEST_F(Pression, HelpModeTurnsEveryPressIntoAMove)
     installer_explorateur();
     etat.mode_aide = 1;
     const VueMemoire avant = vue;
-    for (QPoint p : {centre, lentille, categories[3].pixel, eperon_mag, peau_nue}) {
+    for (Point p : {centre, lentille, categories[3].pixel, eperon_mag, peau_nue}) {
         plateforme.journal.clear();
         presser(p);
-        EXPECT_EQ(plateforme.journal, QStringList{QStringLiteral("vue deplacer")}) << p.x() << "," << p.y();
+        EXPECT_EQ(plateforme.journal, std::vector<std::string>{std::string("vue deplacer")}) << p.x << "," << p.y;
         EXPECT_EQ(etat.secteur_touche, 8);
     }
     EXPECT_EQ(vue.deplacements, 5);
@@ -247,10 +251,10 @@ TEST_F(Pression, OnlyHelpModeOneSuspendsTheActions)
 
 TEST_F(Pression, MissingCatalogueFileStillEndsWithAMove)
 {
-    QFile::remove(arbre.racine() + QStringLiteral("/zelvo/interface/txt/text_04.txt"));
+    std::filesystem::remove(arbre.racine() + "/zelvo/interface/txt/text_04.txt");
     presser(categories[2].pixel); // TOOLS
-    EXPECT_EQ(vue.legende(Controle::Label_categorie), QStringLiteral("Outils"));
-    EXPECT_TRUE(vue.liste.isEmpty());
+    EXPECT_EQ(vue.legende(Controle::Label_categorie), std::string("Outils"));
+    EXPECT_TRUE(vue.liste.empty());
     EXPECT_EQ(vue.deplacements, 1);
     EXPECT_EQ(etat.secteur_touche, 8);
 }
@@ -260,7 +264,7 @@ TEST_F(Pression, BeforeTheHotAreasExistEveryPressIsAMove)
     regions = Regions{};
     presser(centre);
     presser(categories[0].pixel);
-    EXPECT_EQ(plateforme.journal, (QStringList{QStringLiteral("vue deplacer"), QStringLiteral("vue deplacer")}));
+    EXPECT_EQ(plateforme.journal, (std::vector<std::string>{std::string("vue deplacer"), std::string("vue deplacer")}));
     EXPECT_EQ(etat.secteur_touche, 8);
 }
 
@@ -275,7 +279,7 @@ TEST(Timer3, EachTickHidesThePressedLensAndStopsTheTimer)
         EXPECT_FALSE(vue.est_visible(Controle::button_explore_on));
         EXPECT_FALSE(vue.minuterie_active(Minuterie::Timer3));
     }
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(plateforme.journal.empty());
 }
 
 } // namespace

@@ -63,16 +63,16 @@ TEST(OrdreFocus, TabGoesRoundTheMachineAndShiftTabBack)
 struct Machine : test::Monde {
     test::ArbreTemporaire arbre;
     // What the window is asked, apart from the platform's journal.
-    QStringList fil;
+    std::vector<std::string> fil;
 
     Machine()
     {
         vue.fil = &fil;
         plateforme.programme = arbre.racine();
         test::ecrire_catalogues_machine(arbre);
-        arbre.ecrire(QStringLiteral("zelvo/interface/interface.ini"),
+        arbre.ecrire(std::string("zelvo/interface/interface.ini"),
                      "[URL des banni\xe8res]\r\n1=https://www.example.org/\r\n");
-        etat.chemin_ini = arbre.racine() + QStringLiteral("/zelvo/interface/interface.ini");
+        etat.chemin_ini = arbre.racine() + std::string("/zelvo/interface/interface.ini");
         etat.nb_pub = 1;
         etat.index_pub = 2;
         etat.secteur_touche = aucun_secteur;
@@ -83,29 +83,36 @@ struct Machine : test::Monde {
     // no window), one line each.
     std::string observe() const
     {
-        QStringList o;
-        for (const QString& l : fil)
-            if (!l.contains(QLatin1String("deplacer")))
-                o << l;
-        o << plateforme.journal;
+        std::vector<std::string> o;
+        for (const std::string& l : fil)
+            if (!test::contient(l, "deplacer"))
+                o.push_back(l);
+        o.insert(o.end(), plateforme.journal.begin(), plateforme.journal.end());
         for (int i = 0; i < nb_controles; ++i)
-            o << QStringLiteral("%1 %2 %3").arg(i).arg(vue.visibles[size_t(i)]).arg(vue.legendes[size_t(i)]);
-        o << vue.liste << QString::number(vue.focus_liste) << QString::number(etat.mode_aide)
-          << QString::number(etat.type_action) << etat.chemin_lancement;
+            o.push_back(std::to_string(i) + " " + (vue.visibles[size_t(i)] ? "true" : "false") + " "
+                        + vue.legendes[size_t(i)]);
+        o.insert(o.end(), vue.liste.begin(), vue.liste.end());
+        for (const std::string& v : {std::to_string(vue.focus_liste), std::to_string(etat.mode_aide),
+                                     std::to_string(etat.type_action), etat.chemin_lancement})
+            o.push_back(v);
         // The two worlds compared have their trees in two folders.
-        return o.join(u'\n').replace(arbre.racine(), QStringLiteral("<cd>")).toStdString();
+        std::string texte = test::joindre(o);
+        const std::string racine = arbre.racine();
+        for (std::size_t i = texte.find(racine); i != std::string::npos; i = texte.find(racine, i + 4))
+            texte.replace(i, racine.size(), "<cd>");
+        return texte;
     }
 
-    void presser(QPoint pixel)
+    void presser(Point pixel)
     {
-        Form_MouseDown(ctx, static_cast<float>(pixel.x() * 15.0), static_cast<float>(pixel.y() * 15.0));
+        Form_MouseDown(ctx, static_cast<float>(pixel.x * 15.0), static_cast<float>(pixel.y * 15.0));
     }
 };
 
 // A point of each skin part the pointer presses, or the control it clicks.
 struct Pointage {
     Partie partie;
-    QPoint pixel;            // pressed on the skin, when no control
+    Point pixel;            // pressed on the skin, when no control
     std::optional<Controle> controle; // clicked, lit first as the pointer over it lights it
 };
 
@@ -157,14 +164,14 @@ TEST(ToucheCommePointeur, TheFirstPressesActAsThePointersDo)
     // and pressed picture.
     Machine m;
     touche_partie(m.ctx, P::secteur_4, touche_espace, 0);
-    EXPECT_EQ(m.vue.legende(C::Label_categorie), QStringLiteral("Vie pratique"));
-    EXPECT_EQ(m.vue.liste, (QStringList{QStringLiteral("Programme 0"), QStringLiteral("Second 0")}));
+    EXPECT_EQ(m.vue.legende(C::Label_categorie), std::string("Vie pratique"));
+    EXPECT_EQ(m.vue.liste, (std::vector<std::string>{std::string("Programme 0"), std::string("Second 0")}));
     EXPECT_EQ(m.vue.focus_liste, 1);
     m.plateforme.journal.clear();
     touche_partie(m.ctx, P::bouton_central, touche_entree, 0);
-    ASSERT_EQ(m.plateforme.journal.size(), 2);
-    EXPECT_TRUE(m.plateforme.journal[0].endsWith(QLatin1String("tick2.wav")));
-    EXPECT_TRUE(m.plateforme.journal[1].contains(QLatin1String("prog\\p0.exe")));
+    ASSERT_EQ(m.plateforme.journal.size(), 2u);
+    EXPECT_TRUE(m.plateforme.journal[0].ends_with(std::string("tick2.wav")));
+    EXPECT_TRUE(test::contient(m.plateforme.journal[1], std::string("prog\\p0.exe")));
     EXPECT_TRUE(m.vue.est_visible(C::bouton_lancer_on));
 }
 
@@ -212,7 +219,7 @@ TEST(Touches, ArrowsTurnTheWheelAndOtherKeysMeanNothingHere)
 
 struct Survol {
     Partie partie;
-    QPointF pixel;                    // the pointer over the skin part, if any
+    PointReel pixel;                   // the pointer over the skin part, if any
     std::optional<Controle> controle; // the pointer over the part's own control, after
 };
 
@@ -242,8 +249,8 @@ TEST(SurvolClavier, InHelpModeTheFocusShowsWhatThePointerShows)
                 m->fil.clear();
             }
             survol_clavier(clavier.ctx, s.partie);
-            if (s.pixel.x() >= 0)
-                survol_fenetre(souris.ctx, static_cast<float>(s.pixel.x() * 15), static_cast<float>(s.pixel.y() * 15));
+            if (s.pixel.x >= 0)
+                survol_fenetre(souris.ctx, static_cast<float>(s.pixel.x * 15), static_cast<float>(s.pixel.y * 15));
             if (s.controle)
                 survol_controle(souris.ctx, *s.controle);
             EXPECT_EQ(clavier.observe(), souris.observe());

@@ -12,13 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace dalmor {
 namespace {
 
 using P = Partie;
 using C = Controle;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string q(const char* utf8) { return std::string(utf8); }
 
 TEST(NomLu, SectorsAreTheirCategoriesAndFixedPartsTheirTableNames)
 {
@@ -59,18 +62,18 @@ TEST(NomLu, CentreButtonSaysWhatItDoesForTheRecordShown)
 TEST(NomLu, ListAndDisplaysReadWhatTheWindowShows)
 {
     test::Monde m;
-    m.vue.legende(C::label_numero, QStringLiteral("60"));
+    m.vue.legende(C::label_numero, std::string("60"));
     EXPECT_EQ(nom_lu(m.ctx, P::numero), q("Numéro 60"));
     EXPECT_EQ(nom_lu(m.ctx, P::liste), q("Liste des fichiers"));
     EXPECT_FALSE(etat_lu(m.ctx, P::categorie).expose);
     EXPECT_EQ(nom_lu(m.ctx, P::categorie), q("Catégorie affichée"));
-    m.vue.legende(C::Label_categorie, QStringLiteral("Internet"));
+    m.vue.legende(C::Label_categorie, std::string("Internet"));
     // Three parts show the category; each says which it is.
     EXPECT_EQ(nom_lu(m.ctx, P::liste), q("Liste : Internet"));
     EXPECT_EQ(nom_lu(m.ctx, P::categorie), q("Catégorie affichée : Internet"));
     EXPECT_EQ(nom_lu(m.ctx, P::secteur_5), q("Rubrique Internet"));
     EXPECT_TRUE(etat_lu(m.ctx, P::categorie).expose);
-    m.vue.legende(C::label_numero, QString());
+    m.vue.legende(C::label_numero, std::string());
     EXPECT_FALSE(etat_lu(m.ctx, P::numero).expose);
 }
 
@@ -99,11 +102,11 @@ TEST(NomLu, BannerSaysWhichOfHowManyIsOnShow)
 TEST(NomLu, RecordPanelIsOneTextWithItsCaptionsTopToBottom)
 {
     test::Monde m;
-    m.vue.legende(C::label_nomdusoft, QStringLiteral("Budget"));
-    m.vue.legende(C::label_auteur, QStringLiteral("Editions"));
-    m.vue.legende(C::label_statut, QStringLiteral("Shareware"));
-    m.vue.legende(C::label_prix, QStringLiteral(" 100 francs  /   15 euros"));
-    m.vue.legende(C::label_descriptif, QStringLiteral("Tenez vos comptes."));
+    m.vue.legende(C::label_nomdusoft, std::string("Budget"));
+    m.vue.legende(C::label_auteur, std::string("Editions"));
+    m.vue.legende(C::label_statut, std::string("Shareware"));
+    m.vue.legende(C::label_prix, std::string(" 100 francs  /   15 euros"));
+    m.vue.legende(C::label_descriptif, std::string("Tenez vos comptes."));
     EXPECT_EQ(nom_lu(m.ctx, P::panneau), q("Budget, Editions. Tenez vos comptes. Shareware, 100 francs / 15 euros."));
     // The flag shown says the language, in the sentence and as an image.
     EXPECT_FALSE(etat_lu(m.ctx, P::drapeau).expose);
@@ -123,18 +126,18 @@ TEST(NomLu, RecordPanelIsOneTextWithItsCaptionsTopToBottom)
     m.vue.montrer(C::zone_texte, true);
     EXPECT_TRUE(etat_lu(m.ctx, P::panneau).expose);
     // Blank captions are left out; a description with its own stop keeps it.
-    m.vue.legende(C::label_auteur, QStringLiteral("  "));
-    m.vue.legende(C::label_descriptif, QStringLiteral("Tenez\nvos comptes !"));
+    m.vue.legende(C::label_auteur, std::string("  "));
+    m.vue.legende(C::label_descriptif, std::string("Tenez\nvos comptes !"));
     EXPECT_EQ(nom_lu(m.ctx, P::panneau),
               q("Budget. Tenez vos comptes ! Shareware, 100 francs / 15 euros. Langue : français."));
     // In help mode the panel shows help, not a record: no language.
     m.etat.mode_aide = aide_active;
     EXPECT_EQ(nom_lu(m.ctx, P::panneau), q("Budget. Tenez vos comptes ! Shareware, 100 francs / 15 euros."));
-    EXPECT_TRUE(resume_fiche(m.ctx).isEmpty());
+    EXPECT_TRUE(resume_fiche(m.ctx).empty());
     m.etat.mode_aide = 0;
     // A panel with no caption is out of the tree.
     for (C c : {C::label_nomdusoft, C::label_auteur, C::label_statut, C::label_prix, C::label_descriptif})
-        m.vue.legende(c, QString());
+        m.vue.legende(c, std::string());
     EXPECT_FALSE(etat_lu(m.ctx, P::panneau).expose);
 }
 
@@ -177,22 +180,26 @@ TEST(BoitePartie, EachBoxHoldsThePartAndLiesOnTheWindow)
     creer_zones(m.ctx);
     struct Cas {
         Partie partie;
-        QPoint dedans;
+        Point dedans;
     } cas[] = {
         {P::secteur_1, {560, 490}}, {P::secteur_5, {593, 341}}, {P::secteur_7, {668, 407}},
         {P::bouton_central, {592, 426}}, {P::explorateur, {729, 249}}, {P::quitter, {665, 181}},
         {P::aide, {635, 128}}, {P::liste, {550, 150}}, {P::banniere, {200, 550}}, {P::numero, {555, 30}},
     };
     for (const Cas& c : cas)
-        EXPECT_TRUE(boite_partie(c.partie).contains(c.dedans)) << int(c.partie);
+        EXPECT_TRUE(boite_partie(c.partie).contient(c.dedans)) << int(c.partie);
+    // Rectangle b lies wholly in a.
+    const auto tient = [](const Rectangle& a, const Rectangle& b) {
+        return b.x >= a.x && b.y >= a.y && b.droite() <= a.droite() && b.bas() <= a.bas();
+    };
     for (const DefinitionPartie& d : table_parties()) {
-        const QRect b = boite_partie(d.id);
-        EXPECT_FALSE(b.isEmpty()) << int(d.id);
-        EXPECT_TRUE(QRect(0, 0, 800, 600).contains(b)) << int(d.id);
+        const Rectangle b = boite_partie(d.id);
+        EXPECT_FALSE(b.vide()) << int(d.id);
+        EXPECT_TRUE(tient(Rectangle{0, 0, 800, 600}, b)) << int(d.id);
     }
     // A sector's box holds its whole hot area.
     for (int slot = 1; slot <= 7; ++slot)
-        EXPECT_TRUE(boite_partie(partie_secteur(slot)).contains(m.regions.secteurs[size_t(slot)]->qregion().boundingRect()))
+        EXPECT_TRUE(tient(boite_partie(partie_secteur(slot)), m.regions.secteurs[size_t(slot)]->englobant()))
             << slot;
 }
 
@@ -201,11 +208,11 @@ TEST(DescriptionLue, EveryPartWithAHelpEntryIsDescribedOnOneLine)
     for (const DefinitionPartie& d : table_parties()) {
         if (!d.entree)
             continue;
-        const QString t = description_lue(d.id);
-        EXPECT_FALSE(t.isEmpty()) << int(d.id);
-        EXPECT_FALSE(t.contains(u'\n')) << int(d.id);
+        const std::string t = description_lue(d.id);
+        EXPECT_FALSE(t.empty()) << int(d.id);
+        EXPECT_EQ(t.find('\n'), std::string::npos) << int(d.id);
     }
-    EXPECT_TRUE(description_lue(P::quitter).startsWith(q("Ce bouton commande la fermeture")));
+    EXPECT_TRUE(description_lue(P::quitter).starts_with(q("Ce bouton commande la fermeture")));
 }
 
 } // namespace

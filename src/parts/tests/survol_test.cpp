@@ -11,7 +11,7 @@ namespace {
 
 using C = Controle;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string q(const char* utf8) { return std::string(utf8); }
 
 struct CasSurvol {
     const char* nom;
@@ -69,8 +69,8 @@ TEST_P(Survol, OutsideHelpOnlyLightsTheButtons)
     for (bool avant : {false, true}) {
         SCOPED_TRACE(avant ? "pictures lit before" : "pictures dark before");
         allumer_boutons(avant);
-        vue.legende(C::label_nomdusoft, QStringLiteral("avant"));
-        vue.liste = QStringList{QStringLiteral("x")};
+        vue.legende(C::label_nomdusoft, std::string("avant"));
+        vue.liste = std::vector<std::string>{std::string("x")};
         vue.montrer(C::Picture3, true); // lit by an earlier press
 
         survoler(c.x, c.y);
@@ -78,11 +78,11 @@ TEST_P(Survol, OutsideHelpOnlyLightsTheButtons)
         EXPECT_EQ(visible(C::button_quitter), c.quitter);
         EXPECT_EQ(visible(C::button_minimize), c.minimiser);
         EXPECT_EQ(visible(C::button_aide), c.aide_hors_aide.value_or(avant));
-        EXPECT_EQ(texte(C::label_nomdusoft), QStringLiteral("avant"));
-        EXPECT_EQ(vue.liste, QStringList{QStringLiteral("x")});
+        EXPECT_EQ(texte(C::label_nomdusoft), std::string("avant"));
+        EXPECT_EQ(vue.liste, std::vector<std::string>{std::string("x")});
         EXPECT_EQ(secteur_allume(), 3);
         EXPECT_EQ(etat.secteur_touche, 8);
-        EXPECT_EQ(vue.journal, QStringList()); // not even the pointer shape
+        EXPECT_EQ(vue.journal, std::vector<std::string>()); // not even the pointer shape
     }
 }
 
@@ -91,9 +91,9 @@ TEST_P(Survol, InHelpModeWritesTheEntryUnderThePointer)
     const CasSurvol& c = GetParam();
     entrer_aide(ctx, SourceAide::BoutonAide);
     allumer_boutons(false);
-    vue.legende(C::label_nomdusoft, QStringLiteral("avant"));
-    vue.legende(C::label_prix, QStringLiteral("prix avant"));
-    vue.liste = QStringList{QStringLiteral("x")};
+    vue.legende(C::label_nomdusoft, std::string("avant"));
+    vue.legende(C::label_prix, std::string("prix avant"));
+    vue.liste = std::vector<std::string>{std::string("x")};
     vue.montrer(C::Picture3, true);
 
     survoler(c.x, c.y);
@@ -101,9 +101,9 @@ TEST_P(Survol, InHelpModeWritesTheEntryUnderThePointer)
     EXPECT_EQ(visible(C::button_quitter), c.quitter);
     EXPECT_EQ(visible(C::button_minimize), c.minimiser);
     EXPECT_TRUE(visible(C::button_aide));
-    EXPECT_EQ(texte(C::label_nomdusoft), c.titre ? q(c.titre) : QStringLiteral("avant"));
-    EXPECT_EQ(texte(C::label_prix), c.prix ? q(c.prix) : QStringLiteral("prix avant"));
-    EXPECT_EQ(vue.liste.isEmpty(), c.liste_videe);
+    EXPECT_EQ(texte(C::label_nomdusoft), c.titre ? q(c.titre) : std::string("avant"));
+    EXPECT_EQ(texte(C::label_prix), c.prix ? q(c.prix) : std::string("prix avant"));
+    EXPECT_EQ(vue.liste.empty(), c.liste_videe);
     EXPECT_EQ(secteur_allume(), c.secteur);
     EXPECT_EQ(etat.secteur_touche, 8);
     EXPECT_EQ(etat.mode_aide, 1);
@@ -130,7 +130,7 @@ TEST_F(FenetreAide, UsesTheScreensTwipsPerPixel)
 
     entrer_aide(ctx, SourceAide::BoutonAide);
     survoler(729, 249);
-    EXPECT_EQ(texte(C::label_nomdusoft), QStringLiteral("Bouton Explorateur"));
+    EXPECT_EQ(texte(C::label_nomdusoft), std::string("Bouton Explorateur"));
     survoler(592, 342);
     EXPECT_EQ(secteur_allume(), 5);
 }
@@ -161,27 +161,27 @@ TEST_F(FenetreAide, CombinedEntriesKeepTheHomeDate)
 {
     entrer_aide(ctx, SourceAide::BoutonAide);
     survol_controle(ctx, C::Label_categorie);
-    ASSERT_EQ(texte(C::label_prix), QStringLiteral("Orim/Sabu Septembre 2000"));
-    vue.liste = QStringList{QStringLiteral("x")};
+    ASSERT_EQ(texte(C::label_prix), std::string("Orim/Sabu Septembre 2000"));
+    vue.liste = std::vector<std::string>{std::string("x")};
 
     survoler(729, 249);
-    EXPECT_EQ(texte(C::label_nomdusoft), QStringLiteral("Bouton Explorateur"));
-    EXPECT_EQ(texte(C::label_auteur), QString());
-    EXPECT_EQ(texte(C::label_prix), QStringLiteral("septembre 2000"));
-    EXPECT_EQ(texte(C::label_statut), QString());
-    EXPECT_EQ(texte(C::Label_categorie), QString());
-    EXPECT_TRUE(texte(C::label_descriptif).startsWith(QStringLiteral("Lance l'explorateur")));
-    EXPECT_TRUE(vue.liste.isEmpty());
+    EXPECT_EQ(texte(C::label_nomdusoft), std::string("Bouton Explorateur"));
+    EXPECT_EQ(texte(C::label_auteur), std::string());
+    EXPECT_EQ(texte(C::label_prix), std::string("septembre 2000"));
+    EXPECT_EQ(texte(C::label_statut), std::string());
+    EXPECT_EQ(texte(C::Label_categorie), std::string());
+    EXPECT_TRUE(texte(C::label_descriptif).starts_with(std::string("Lance l'explorateur")));
+    EXPECT_TRUE(vue.liste.empty());
 
     survoler(650, 170);
-    EXPECT_EQ(texte(C::label_nomdusoft), QStringLiteral("Bouton quitter"));
-    EXPECT_EQ(texte(C::label_prix), QStringLiteral("septembre 2000"));
+    EXPECT_EQ(texte(C::label_nomdusoft), std::string("Bouton quitter"));
+    EXPECT_EQ(texte(C::label_prix), std::string("septembre 2000"));
 
     survol_controle(ctx, C::List1);
     survoler(645, 105); // straight from the list into the minimise box
-    EXPECT_EQ(texte(C::label_nomdusoft), QStringLiteral("Bouton Minimiser"));
-    EXPECT_EQ(texte(C::label_prix), QStringLiteral("Orim/Sabu Septembre 2000"));
-    EXPECT_EQ(texte(C::label_auteur), QString());
+    EXPECT_EQ(texte(C::label_nomdusoft), std::string("Bouton Minimiser"));
+    EXPECT_EQ(texte(C::label_prix), std::string("Orim/Sabu Septembre 2000"));
+    EXPECT_EQ(texte(C::label_auteur), std::string());
 }
 
 // Moving inside one area writes the same entry again at every event: a label
@@ -190,11 +190,11 @@ TEST_F(FenetreAide, EveryEventRewritesItsSettings)
 {
     entrer_aide(ctx, SourceAide::BoutonAide);
     survoler(592, 342);
-    vue.legende(C::label_nomdusoft, QStringLiteral("autre"));
+    vue.legende(C::label_nomdusoft, std::string("autre"));
     vue.montrer(C::Picture5, false);
     vue.montrer(C::button_aide, false);
     survoler(593, 342);
-    EXPECT_EQ(texte(C::label_nomdusoft), QStringLiteral("Internet"));
+    EXPECT_EQ(texte(C::label_nomdusoft), std::string("Internet"));
     EXPECT_EQ(secteur_allume(), 5);
     EXPECT_TRUE(visible(C::button_aide));
 }
@@ -259,18 +259,18 @@ TEST_F(FenetreAide, ElementHandlersOnlyInHelpMode)
     for (const auto& c : cas) {
         SCOPED_TRACE(definition(c.controle).nom);
         vue.montrer(C::button_aide, false);
-        vue.liste = QStringList{QStringLiteral("x")};
-        vue.legende(C::label_prix, QStringLiteral("avant"));
+        vue.liste = std::vector<std::string>{std::string("x")};
+        vue.legende(C::label_prix, std::string("avant"));
         survol_controle(ctx, c.controle);
         EXPECT_EQ(texte(C::label_nomdusoft), q(c.titre));
-        EXPECT_EQ(texte(C::label_auteur), QString());
-        EXPECT_EQ(texte(C::label_statut), QString());
-        EXPECT_EQ(texte(C::Label_categorie), QString());
+        EXPECT_EQ(texte(C::label_auteur), std::string());
+        EXPECT_EQ(texte(C::label_statut), std::string());
+        EXPECT_EQ(texte(C::Label_categorie), std::string());
         EXPECT_EQ(texte(C::label_prix), c.controle == C::button_aide
-                                            ? QStringLiteral("avant")
-                                            : QStringLiteral("Orim/Sabu Septembre 2000"));
+                                            ? std::string("avant")
+                                            : std::string("Orim/Sabu Septembre 2000"));
         EXPECT_EQ(visible(C::button_aide), c.controle == C::button_aide);
-        EXPECT_EQ(vue.liste, QStringList{QStringLiteral("x")});
+        EXPECT_EQ(vue.liste, std::vector<std::string>{std::string("x")});
     }
     EXPECT_EQ(texte(C::label_descriptif),
               q("A cet endroit s'affichent les informations relatives au programme sélectionné\n"
@@ -295,14 +295,14 @@ TEST_F(FenetreAide, LeavingTheWindowIsAMoveOverTheBareSkin)
         for (C c : {C::button_quitter, C::button_minimize, C::button_aide})
             vue.montrer(c, true);
         vue.montrer(C::Picture3, true); // a category's sector, lit by its press
-        vue.legende(C::label_nomdusoft, QStringLiteral("avant"));
+        vue.legende(C::label_nomdusoft, std::string("avant"));
 
         pointeur_sorti(ctx);
 
         EXPECT_FALSE(visible(C::button_quitter));
         EXPECT_FALSE(visible(C::button_minimize));
         EXPECT_EQ(visible(C::button_aide), aide);
-        EXPECT_EQ(texte(C::label_nomdusoft), aide ? q(accueil) : QStringLiteral("avant"));
+        EXPECT_EQ(texte(C::label_nomdusoft), aide ? q(accueil) : std::string("avant"));
         EXPECT_EQ(secteur_allume(), aide ? 0 : 3);
         EXPECT_EQ(etat.secteur_touche, 8);
     }
@@ -321,7 +321,7 @@ TEST_F(FenetreAide, HelpButtonRelightsAfterLeaving)
     EXPECT_FALSE(visible(C::zone_texte));
     survoler(645, 138);
     EXPECT_TRUE(visible(C::button_aide));
-    EXPECT_EQ(texte(C::label_nomdusoft), QString());
+    EXPECT_EQ(texte(C::label_nomdusoft), std::string());
 }
 
 } // namespace

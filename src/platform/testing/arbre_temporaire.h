@@ -1,26 +1,29 @@
 #pragma once
 // A tiny media tree in a temporary folder, for tests.
 
-#include <QByteArray>
-#include <QString>
-#include <QTemporaryDir>
+#include <string>
+#include <string_view>
 
 namespace dalmor::test {
 
 class ArbreTemporaire {
 public:
     ArbreTemporaire();
+    ~ArbreTemporaire(); // removes the tree
+    ArbreTemporaire(const ArbreTemporaire&) = delete;
+    ArbreTemporaire& operator=(const ArbreTemporaire&) = delete;
+
     // Root folder, without a final separator.
-    QString racine() const;
+    std::string racine() const;
     // Writes a file below the root (relative path with '/'), creating folders.
-    QString ecrire(const QString& relatif, const QByteArray& contenu);
-    QString dossier(const QString& relatif);
+    std::string ecrire(std::string_view relatif, std::string_view contenu);
+    std::string dossier(std::string_view relatif);
 
 private:
-    QTemporaryDir dir_;
+    std::string racine_;
 };
 
 // Windows-1252 bytes of a text written in UTF-8 source.
-QByteArray cp1252(const QString& texte);
+std::string cp1252(std::string_view texte);
 
 } // namespace dalmor::test

@@ -2,14 +2,13 @@
 
 #include "platform/testing/arbre_temporaire.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
 
 using namespace dalmor;
 using dalmor::test::ArbreTemporaire;
@@ -17,7 +16,7 @@ using dalmor::test::ArbreTemporaire;
 namespace {
 
 // Catalogue and configuration text that a shell would read as commands.
-const QString noms_hostiles[] = {
+const std::string noms_hostiles[] = {
     "x; touch owned", "$(touch owned)", "`id`", "-rf", "--help", "a b & c | d > e", "'\"quote",
 };
 
@@ -29,24 +28,24 @@ protected:
         document = arbre.ecrire("zelvo/docs/lisez-moi.txt", "texte");
         dossier = arbre.dossier("zelvo/docs");
     }
-    QString executable(const QString& relatif)
+    std::string executable(const std::string& relatif)
     {
-        const QString chemin = arbre.ecrire(relatif, "#!/bin/sh\nexit 0\n");
-        QFile::setPermissions(chemin, QFile::permissions(chemin) | QFile::ExeOwner);
+        const std::string chemin = arbre.ecrire(relatif, "#!/bin/sh\nexit 0\n");
+        fs::permissions(chemin, fs::perms::owner_exec, fs::perm_options::add);
         return chemin;
     }
 
     ArbreTemporaire arbre;
-    QString programme, document, dossier;
+    std::string programme, document, dossier;
 };
 
 TEST_F(ChoisirOuverture, GenreSelonLaCible)
 {
-    const QString racine = arbre.racine();
+    const std::string racine = arbre.racine();
     const struct {
-        QString cible;
+        std::string cible;
         Ouverture::Genre genre;
-        QString attendu;
+        std::string attendu;
     } cas[] = {
         {"http://www.zelvo.example/", Ouverture::Url, "http://www.zelvo.example/"},
         {"mailto:redaction@zelvo.example", Ouverture::Url, "mailto:redaction@zelvo.example"},
@@ -61,13 +60,13 @@ TEST_F(ChoisirOuverture, GenreSelonLaCible)
         {"c:\\program files\\Zelvo\\Explorateur\\explorer.exe", Ouverture::Rien, ""},
         {"", Ouverture::Rien, ""},
         {"   ", Ouverture::Rien, ""},
-        {document + QChar(0) + "; touch owned", Ouverture::Bureau, document},
-        {QString(QChar(0)) + document, Ouverture::Rien, ""},
+        {document + std::string(1, '\0') + "; touch owned", Ouverture::Bureau, document},
+        {std::string(1, '\0') + document, Ouverture::Rien, ""},
     };
     for (const auto& c : cas) {
         const Ouverture o = choisir_ouverture(c.cible);
-        EXPECT_EQ(o.genre, c.genre) << c.cible.toStdString();
-        EXPECT_EQ(o.cible, c.attendu) << c.cible.toStdString();
+        EXPECT_EQ(o.genre, c.genre) << c.cible;
+        EXPECT_EQ(o.cible, c.attendu) << c.cible;
     }
 }
 
@@ -75,68 +74,39 @@ TEST_F(ChoisirOuverture, GenreSelonLaCible)
 // its absolute path, so no word of it can be taken as a command or an option.
 TEST_F(ChoisirOuverture, NomsHostilesNeNommentQueLeurFichier)
 {
-    for (const QString& nom : noms_hostiles) {
-        const QString doc = arbre.ecrire("docs/" + nom, "texte");
-        const QString prog = executable("progs/" + nom);
+    for (const std::string& nom : noms_hostiles) {
+        const std::string doc = arbre.ecrire("docs/" + nom, "texte");
+        const std::string prog = executable("progs/" + nom);
         const Ouverture o_doc = choisir_ouverture(doc);
-        EXPECT_EQ(o_doc.genre, Ouverture::Bureau) << nom.toStdString();
+        EXPECT_EQ(o_doc.genre, Ouverture::Bureau) << nom;
         EXPECT_EQ(o_doc.cible, doc);
         const Ouverture o_prog = choisir_ouverture(prog);
-        EXPECT_EQ(o_prog.genre, Ouverture::Executable) << nom.toStdString();
+        EXPECT_EQ(o_prog.genre, Ouverture::Executable) << nom;
         EXPECT_EQ(o_prog.cible, prog);
-        EXPECT_TRUE(QFileInfo(o_prog.cible).isAbsolute());
+        EXPECT_TRUE(fs::path(o_prog.cible).is_absolute());
     }
-    EXPECT_FALSE(QFileInfo::exists(arbre.racine() + "/docs/owned"));
-    EXPECT_FALSE(QFileInfo::exists(arbre.racine() + "/progs/owned"));
+    EXPECT_FALSE(fs::exists(arbre.racine() + "/docs/owned"));
+    EXPECT_FALSE(fs::exists(arbre.racine() + "/progs/owned"));
 }
 
 TEST_F(ChoisirOuverture, NomRelatifCommencantParUnTiretDevientAbsolu)
 {
-    const QString prog = executable("-n");
-    const QString avant = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(arbre.racine()));
+    const std::string prog = executable("-n");
+    const fs::path avant = fs::current_path();
+    fs::current_path(arbre.racine());
     const Ouverture o = choisir_ouverture("-n");
-    QDir::setCurrent(avant);
+    fs::current_path(avant);
     EXPECT_EQ(o.genre, Ouverture::Executable);
     EXPECT_EQ(o.cible, prog);
 }
 
-// A target starting with ':' (a banner target of the configuration file may
-// be anything) names a file of the file system, never one of the toolkit's
-// embedded resources, which do exist in this process.
-TEST_F(ChoisirOuverture, DeuxPointsNeDesignePasLesRessourcesDuToolkit)
-{
-    QString ressource;
-    QDirIterator it(QStringLiteral(":"), QDir::Files, QDirIterator::Subdirectories);
-    if (it.hasNext())
-        ressource = it.next();
-    if (ressource.isEmpty())
-        GTEST_SKIP() << "no embedded resource in this build of the toolkit";
-    ASSERT_TRUE(QFileInfo::exists(":"));
-    for (const QString& cible : {QStringLiteral(":"), QStringLiteral(":/"), ressource,
-                                 QString(ressource).replace('/', '\\')}) {
-        const Ouverture o = choisir_ouverture(cible);
-        EXPECT_EQ(o.genre, Ouverture::Rien) << cible.toStdString();
-        EXPECT_EQ(o.cible, "") << cible.toStdString();
-    }
-    // A real file of that name, relative to the current folder like any
-    // other relative name.
-    const QString fichier = arbre.ecrire(":lisez-moi.txt", "texte");
-    const QString avant = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(arbre.racine()));
-    const Ouverture o = choisir_ouverture(":lisez-moi.txt");
-    QDir::setCurrent(avant);
-    EXPECT_EQ(o.genre, Ouverture::Bureau);
-    EXPECT_EQ(o.cible, fichier);
-}
-
 TEST_F(ChoisirOuverture, DossierDeTravail)
 {
-    EXPECT_EQ(dossier_de_travail("c:\\"), QDir::homePath());
-    EXPECT_EQ(dossier_de_travail("C:\\program files\\zelvo\\explorateur\\"), QDir::homePath());
-    EXPECT_EQ(dossier_de_travail(""), QDir::homePath());
-    EXPECT_EQ(dossier_de_travail(arbre.racine() + "/absent"), QDir::homePath());
-    EXPECT_EQ(dossier_de_travail(document), QDir::homePath());
+    EXPECT_EQ(dossier_de_travail("c:\\"), dossier_personnel());
+    EXPECT_EQ(dossier_de_travail("C:\\program files\\zelvo\\explorateur\\"), dossier_personnel());
+    EXPECT_EQ(dossier_de_travail(""), dossier_personnel());
+    EXPECT_EQ(dossier_de_travail(arbre.racine() + "/absent"), dossier_personnel());
+    EXPECT_EQ(dossier_de_travail(document), dossier_personnel());
     EXPECT_EQ(dossier_de_travail(arbre.racine() + "\\ZELVO\\Docs"), dossier);
 }
 

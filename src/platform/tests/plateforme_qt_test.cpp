@@ -68,7 +68,7 @@ TEST(PlateformeQt, DossierProgrammeEtRacineDuLecteur)
     PlateformeQt p(arbre.racine() + "/", nom_de_test("dossiers"));
     EXPECT_EQ(p.dossier_programme(), arbre.racine());
     EXPECT_EQ(p.racine_lecteur(), point_de_montage(arbre.racine()));
-    PlateformeQt racine(QStringLiteral("/"), nom_de_test("dossiers"));
+    PlateformeQt racine("/", nom_de_test("dossiers"));
     EXPECT_EQ(racine.dossier_programme(), "/");
     EXPECT_EQ(racine.racine_lecteur(), "/");
 }
@@ -76,15 +76,15 @@ TEST(PlateformeQt, DossierProgrammeEtRacineDuLecteur)
 TEST(PlateformeQt, InstancePrecedenteDansLeMemeProcessus)
 {
     const QString nom = nom_de_test("meme");
-    auto premiere = std::make_unique<PlateformeQt>(QDir::tempPath(), nom);
+    auto premiere = std::make_unique<PlateformeQt>(ss(QDir::tempPath()), nom);
     EXPECT_FALSE(premiere->instance_precedente());
     EXPECT_FALSE(premiere->instance_precedente()); // asking again changes nothing
     {
-        PlateformeQt seconde(QDir::tempPath(), nom);
+        PlateformeQt seconde(ss(QDir::tempPath()), nom);
         EXPECT_TRUE(seconde.instance_precedente());
     }
     premiere.reset();
-    PlateformeQt suivante(QDir::tempPath(), nom);
+    PlateformeQt suivante(ss(QDir::tempPath()), nom);
     EXPECT_FALSE(suivante.instance_precedente());
     // nothing written where a lock file would go
     EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/" + nom));
@@ -97,7 +97,7 @@ TEST(PlateformeQt, AideTientLInstance)
     const QByteArray nom = qgetenv("DALMOR_TEST_TENIR_INSTANCE");
     if (nom.isEmpty())
         GTEST_SKIP() << "helper of InstanceTueeNeLaissePasDeTrace, run in a child process";
-    PlateformeQt p(QDir::tempPath(), QString::fromUtf8(nom));
+    PlateformeQt p(ss(QDir::tempPath()), QString::fromUtf8(nom));
     std::puts(p.instance_precedente() ? "deja" : "pret");
     std::fflush(stdout);
     QThread::sleep(120);
@@ -119,17 +119,17 @@ TEST(PlateformeQt, InstanceTueeNeLaissePasDeTrace)
         sortie += enfant.readAllStandardOutput();
     ASSERT_TRUE(sortie.contains("pret")) << sortie.toStdString();
 
-    PlateformeQt pendant(QDir::tempPath(), nom);
+    PlateformeQt pendant(ss(QDir::tempPath()), nom);
     EXPECT_TRUE(pendant.instance_precedente());
 
     enfant.kill(); // SIGKILL: no clean-up runs in the child
     enfant.waitForFinished();
-    PlateformeQt apres(QDir::tempPath(), nom);
+    PlateformeQt apres(ss(QDir::tempPath()), nom);
     EXPECT_FALSE(apres.instance_precedente());
 }
 
 // A tiny 16-bit PCM wave file.
-QByteArray onde()
+std::string onde()
 {
     const quint32 echantillons = 800;
     QByteArray donnees(echantillons * 2, '\0');
@@ -142,7 +142,7 @@ QByteArray onde()
     u32(16); u16(1); u16(1); u32(8000); u32(16000); u16(2); u16(16);
     w += "data";
     u32(donnees.size());
-    return w + donnees;
+    return (w + donnees).toStdString();
 }
 
 // Without an audio device (as on a build machine), with missing and broken
@@ -153,12 +153,12 @@ TEST(PlateformeQt, SonsSansFauteNiAttente)
     arbre.ecrire("zelvo/interface/sons/tick.wav", onde());
     arbre.ecrire("zelvo/interface/sons/casse.wav", "RIFF\x01\x02garbage");
     PlateformeQt p(arbre.racine(), nom_de_test("sons"));
-    const QString sons = arbre.racine() + "\\ZELVO\\interface\\sons\\";
+    const std::string sons = arbre.racine() + "\\ZELVO\\interface\\sons\\";
     for (const char* f : {"Tick.wav", "absent.wav", "casse.wav", "tick.wav", "tick.wav"})
         p.jouer_son(sons + f);
     laisser_tourner(300);
     p.jouer_son(sons + "absent.wav");
-    p.jouer_son(QString());
+    p.jouer_son(std::string());
     laisser_tourner(100);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
     // The wait for a cue ends, whatever the cue: a sound nobody can hear, a
@@ -175,11 +175,10 @@ TEST(PlateformeQt, SonsSansFauteNiAttente)
 TEST(PlateformeQt, OuvrirLanceLeProgrammeSansShell)
 {
     ArbreTemporaire arbre;
-    const QString travail = arbre.dossier("Travail");
-    const QString marque = arbre.racine() + "/marque";
-    const QString nom = "$(touch owned); `touch owned` | touch owned -x";
-    const QString prog = arbre.ecrire("progs/" + nom,
-                                      "#!/bin/sh\npwd -P > '" + QFile::encodeName(marque) + "'\n");
+    const QString travail = qs(arbre.dossier("Travail"));
+    const QString marque = qs(arbre.racine() + "/marque");
+    const std::string nom = "$(touch owned); `touch owned` | touch owned -x";
+    const QString prog = qs(arbre.ecrire("progs/" + nom, "#!/bin/sh\npwd -P > '" + ss(marque) + "'\n"));
     QFile::setPermissions(prog, QFile::permissions(prog) | QFile::ExeOwner);
     const bool owned_maison = QFileInfo::exists(QDir::homePath() + "/owned");
 
@@ -189,11 +188,11 @@ TEST(PlateformeQt, OuvrirLanceLeProgrammeSansShell)
               QFile::encodeName(QFileInfo(travail).canonicalFilePath()));
 
     QFile::remove(marque);
-    p.ouvrir(prog, "c:\\");
+    p.ouvrir(ss(prog), "c:\\");
     EXPECT_EQ(attendre_fichier(marque).trimmed(),
               QFile::encodeName(QFileInfo(QDir::homePath()).canonicalFilePath()));
 
-    for (const QString& d : {travail, arbre.racine(), arbre.racine() + "/progs", QDir::currentPath()})
+    for (const QString& d : {travail, qs(arbre.racine()), qs(arbre.racine() + "/progs"), QDir::currentPath()})
         EXPECT_FALSE(QFileInfo::exists(d + "/owned")) << d.toStdString();
     EXPECT_EQ(QFileInfo::exists(QDir::homePath() + "/owned"), owned_maison);
 }
@@ -203,18 +202,18 @@ TEST(PlateformeQt, OuvrirLanceLeProgrammeSansShell)
 TEST(PlateformeQt, LeProgrammeLanceNHeritePasDeNosSorties)
 {
     ArbreTemporaire arbre;
-    const QString marque = arbre.racine() + "/sorties";
-    const QString prog = arbre.ecrire("progs/sorties",
-                                      "#!/bin/sh\no=$(readlink /proc/$$/fd/1); e=$(readlink /proc/$$/fd/2)\n"
-                                      "printf '%s\\n%s\\n' \"$o\" \"$e\" > '"
-                                          + QFile::encodeName(marque) + "'\n");
+    const QString marque = qs(arbre.racine() + "/sorties");
+    const QString prog = qs(arbre.ecrire("progs/sorties",
+                                         "#!/bin/sh\no=$(readlink /proc/$$/fd/1); e=$(readlink /proc/$$/fd/2)\n"
+                                         "printf '%s\\n%s\\n' \"$o\" \"$e\" > '"
+                                             + ss(marque) + "'\n"));
     QFile::setPermissions(prog, QFile::permissions(prog) | QFile::ExeOwner);
     struct stat avant[2], apres[2];
     for (int i = 0; i < 2; ++i)
         ASSERT_EQ(::fstat(1 + i, &avant[i]), 0);
 
     PlateformeQt p(arbre.racine(), nom_de_test("sorties"));
-    p.ouvrir(prog, "c:\\");
+    p.ouvrir(ss(prog), "c:\\");
     EXPECT_EQ(attendre_fichier(marque), "/dev/null\n/dev/null\n");
     for (int i = 0; i < 2; ++i) {
         ASSERT_EQ(::fstat(1 + i, &apres[i]), 0);
@@ -245,13 +244,13 @@ public slots:
 TEST(PlateformeQt, OuvrirPasseParLeBureauSaufLesProgrammes)
 {
     ArbreTemporaire arbre;
-    const QString doc = arbre.ecrire("docs/lisez-moi.txt", "texte");
+    const QString doc = qs(arbre.ecrire("docs/lisez-moi.txt", "texte"));
     // a document carrying the execute bit, as files on many CDs do: it
     // cannot be run, so the desktop opens it
-    const QString faux_prog = arbre.ecrire("docs/notes.txt", "echo owned > owned\n");
+    const QString faux_prog = qs(arbre.ecrire("docs/notes.txt", "echo owned > owned\n"));
     QFile::setPermissions(faux_prog, QFile::permissions(faux_prog) | QFile::ExeOwner);
-    const QString dossier = arbre.dossier("Photos");
-    const QString prog = arbre.ecrire("progs/vrai.sh", "#!/bin/sh\nexit 0\n");
+    const QString dossier = qs(arbre.dossier("Photos"));
+    const QString prog = qs(arbre.ecrire("progs/vrai.sh", "#!/bin/sh\nexit 0\n"));
     QFile::setPermissions(prog, QFile::permissions(prog) | QFile::ExeOwner);
 
     Bureau bureau;
@@ -259,12 +258,12 @@ TEST(PlateformeQt, OuvrirPasseParLeBureauSaufLesProgrammes)
     p.ouvrir("http://www.zelvo.example/abonnement", "c:\\");
     p.ouvrir("mailto:redaction@zelvo.example", "c:\\");
     p.ouvrir(arbre.racine() + "\\DOCS\\Lisez-moi.txt", "c:\\");
-    p.ouvrir(faux_prog, "c:\\");
+    p.ouvrir(ss(faux_prog), "c:\\");
     p.ouvrir(arbre.racine() + "\\photos\\", "c:\\");
-    p.ouvrir(prog, "c:\\");
-    p.ouvrir(QString(), "c:\\");
+    p.ouvrir(ss(prog), "c:\\");
+    p.ouvrir(std::string(), "c:\\");
     p.ouvrir(arbre.racine() + "/absent/setup.exe", "c:\\");
-    p.ouvrir(QString(QChar(0)) + doc, "c:\\");
+    p.ouvrir(std::string(1, '\0') + ss(doc), "c:\\");
     const QList<QUrl> attendus = {
         QUrl("http://www.zelvo.example/abonnement"), QUrl("mailto:redaction@zelvo.example"),
         QUrl::fromLocalFile(doc), QUrl::fromLocalFile(faux_prog), QUrl::fromLocalFile(dossier),
@@ -298,7 +297,7 @@ TEST(PlateformeQt, BoitesDeMessage)
         {"a\r\nb", "t", Icone::Aucune, Boutons::OuiNon, QMessageBox::Yes, "a\nb", "t",
          QMessageBox::NoIcon, Reponse::Oui},
     };
-    PlateformeQt p(QDir::tempPath(), nom_de_test("message"));
+    PlateformeQt p(ss(QDir::tempPath()), nom_de_test("message"));
     for (const CasMessage& c : cas) {
         QString texte, titre;
         QMessageBox::Icon icone = QMessageBox::Information;
@@ -322,7 +321,7 @@ TEST(PlateformeQt, BoitesDeMessage)
             boite->button(c.clic)->click();
         });
         minuterie.start();
-        const Reponse r = p.message(c.texte, c.titre, c.icone, c.boutons);
+        const Reponse r = p.message(ss(c.texte), ss(c.titre), c.icone, c.boutons);
         EXPECT_EQ(r, c.reponse) << c.texte.toStdString();
         EXPECT_EQ(texte, c.texte_vu);
         EXPECT_EQ(titre, c.titre_vu);
@@ -339,14 +338,14 @@ TEST(PlateformeQt, BoitesDeMessage)
 
 TEST(PlateformeQt, MesuresDeLEcran)
 {
-    PlateformeQt p(QDir::tempPath(), nom_de_test("ecran"));
+    PlateformeQt p(ss(QDir::tempPath()), nom_de_test("ecran"));
     const QScreen* ecran = QGuiApplication::primaryScreen();
     ASSERT_NE(ecran, nullptr);
     EXPECT_DOUBLE_EQ(p.twips_par_pixel() * ecran->logicalDotsPerInch(), 1440.0);
     // the headless screen of the tests has the design density
     ASSERT_DOUBLE_EQ(ecran->logicalDotsPerInch(), 96.0);
     EXPECT_DOUBLE_EQ(p.twips_par_pixel(), 15.0);
-    EXPECT_EQ(p.ecran_twips(), QSizeF(ecran->size()) * p.twips_par_pixel());
+    EXPECT_EQ(p.ecran_twips(), (TailleReelle{ecran->size().width() * p.twips_par_pixel(), ecran->size().height() * p.twips_par_pixel()}));
 }
 
 TEST(Curseur, FormesDuPointeur)

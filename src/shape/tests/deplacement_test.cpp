@@ -9,24 +9,24 @@ namespace {
 
 struct Cas {
     const char* quoi;
-    Qt::MouseButton appui;
-    Qt::MouseButtons tenus;
+    Bouton appui;
+    BoutonsTenus tenus;
     Deplacement attendu;
 };
 
 TEST(ChoisirDeplacement, TheWindowManagerMovesOnlyForTheLeftButtonStillHeld)
 {
     const Cas cas[] = {
-        {"left held", Qt::LeftButton, Qt::LeftButton, Deplacement::Gestionnaire},
-        {"left held with another", Qt::LeftButton, Qt::LeftButton | Qt::RightButton, Deplacement::Gestionnaire},
-        {"right held", Qt::RightButton, Qt::RightButton, Deplacement::Suivi},
-        {"middle held", Qt::MiddleButton, Qt::MiddleButton, Deplacement::Suivi},
+        {"left held", Bouton::Gauche, Bouton::Gauche, Deplacement::Gestionnaire},
+        {"left held with another", Bouton::Gauche, BoutonsTenus(Bouton::Gauche) | Bouton::Droit, Deplacement::Gestionnaire},
+        {"right held", Bouton::Droit, Bouton::Droit, Deplacement::Suivi},
+        {"middle held", Bouton::Milieu, Bouton::Milieu, Deplacement::Suivi},
         // the left button's release was kept by the window manager's last move
-        {"right held, left thought held", Qt::RightButton, Qt::LeftButton | Qt::RightButton, Deplacement::Suivi},
+        {"right held, left thought held", Bouton::Droit, BoutonsTenus(Bouton::Gauche) | Bouton::Droit, Deplacement::Suivi},
         // let go over a message box, or a click quicker than its handling
-        {"left let go", Qt::LeftButton, Qt::NoButton, Deplacement::Aucun},
-        {"right let go, left thought held", Qt::RightButton, Qt::LeftButton, Deplacement::Aucun},
-        {"no press", Qt::NoButton, Qt::LeftButton, Deplacement::Aucun},
+        {"left let go", Bouton::Gauche, Bouton::Aucun, Deplacement::Aucun},
+        {"right let go, left thought held", Bouton::Droit, Bouton::Gauche, Deplacement::Aucun},
+        {"no press", Bouton::Aucun, Bouton::Gauche, Deplacement::Aucun},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(choisir_deplacement(c.appui, c.tenus), c.attendu) << c.quoi;
@@ -35,9 +35,9 @@ TEST(ChoisirDeplacement, TheWindowManagerMovesOnlyForTheLeftButtonStillHeld)
 // Where the window system's move follows any button (Wayland), it serves them all.
 TEST(ChoisirDeplacement, AMoveForAnyButtonServesThemAll)
 {
-    EXPECT_EQ(choisir_deplacement(Qt::RightButton, Qt::RightButton, true), Deplacement::Gestionnaire);
-    EXPECT_EQ(choisir_deplacement(Qt::MiddleButton, Qt::MiddleButton, true), Deplacement::Gestionnaire);
-    EXPECT_EQ(choisir_deplacement(Qt::RightButton, Qt::NoButton, true), Deplacement::Aucun);
+    EXPECT_EQ(choisir_deplacement(Bouton::Droit, Bouton::Droit, true), Deplacement::Gestionnaire);
+    EXPECT_EQ(choisir_deplacement(Bouton::Milieu, Bouton::Milieu, true), Deplacement::Gestionnaire);
+    EXPECT_EQ(choisir_deplacement(Bouton::Droit, Bouton::Aucun, true), Deplacement::Aucun);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QPolygon>
 #include <cmath>
 
 namespace dalmor {
@@ -63,7 +62,7 @@ TEST(Forme, TablesHaveTheirCountsAndFixedVertices)
     ASSERT_EQ(trou_haut().size(), 15u);
     ASSERT_EQ(trou_bas().size(), 20u);
 
-    const std::pair<int, QPoint> fixes[] = {
+    const std::pair<int, Point> fixes[] = {
         {0, {188, 5}},    {1, {348, 5}},    {6, {382, 20}},   {7, {405, 43}},   {8, {445, 43}},
         {14, {492, 20}},  {15, {597, 20}},  {37, {661, 98}},  {38, {661, 177}}, {94, {790, 242}},
         {95, {790, 257}}, {197, {574, 556}}, {243, {480, 500}}, {244, {480, 511}}, {248, {484, 581}},
@@ -75,10 +74,10 @@ TEST(Forme, TablesHaveTheirCountsAndFixedVertices)
     for (const auto& [i, v] : fixes)
         EXPECT_EQ(contour_exterieur()[size_t(i)], v) << "vertex " << i;
 
-    const std::vector<QPoint> haut{{89, 193}, {95, 193}, {96, 194}, {98, 194}, {100, 196},
+    const std::vector<Point> haut{{89, 193}, {95, 193}, {96, 194}, {98, 194}, {100, 196},
                                    {100, 213}, {97, 216}, {92, 217}, {87, 216}, {81, 210},
                                    {80, 205}, {80, 202}, {81, 201}, {81, 199}, {86, 194}};
-    const std::vector<QPoint> bas{{83, 282}, {90, 282}, {91, 283}, {94, 284}, {96, 286},
+    const std::vector<Point> bas{{83, 282}, {90, 282}, {91, 283}, {94, 284}, {96, 286},
                                   {98, 291}, {98, 296}, {97, 297}, {96, 300}, {93, 303},
                                   {88, 305}, {84, 305}, {83, 304}, {80, 303}, {77, 300},
                                   {75, 295}, {75, 290}, {76, 289}, {77, 286}, {79, 284}};
@@ -89,11 +88,11 @@ TEST(Forme, TablesHaveTheirCountsAndFixedVertices)
 TEST(Forme, OutlineStaysInItsBoxWithExtremesAtTheFixedVertices)
 {
     int xmin = 1000, xmax = -1, ymin = 1000, ymax = -1;
-    for (const QPoint& p : contour_exterieur()) {
-        xmin = std::min(xmin, p.x());
-        xmax = std::max(xmax, p.x());
-        ymin = std::min(ymin, p.y());
-        ymax = std::max(ymax, p.y());
+    for (const Point& p : contour_exterieur()) {
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
     }
     EXPECT_EQ(xmin, 0);
     EXPECT_EQ(xmax, 790);
@@ -102,20 +101,20 @@ TEST(Forme, OutlineStaysInItsBoxWithExtremesAtTheFixedVertices)
 }
 
 // Sign of the turn a -> b -> c.
-int sens(QPoint a, QPoint b, QPoint c)
+int sens(Point a, Point b, Point c)
 {
-    const long long v = (long long)(b.x() - a.x()) * (c.y() - a.y()) -
-                        (long long)(b.y() - a.y()) * (c.x() - a.x());
+    const long long v = (long long)(b.x - a.x) * (c.y - a.y) -
+                        (long long)(b.y - a.y) * (c.x - a.x);
     return (v > 0) - (v < 0);
 }
 
-bool sur(QPoint a, QPoint p, QPoint b)
+bool sur(Point a, Point p, Point b)
 {
-    return std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x()) &&
-           std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y());
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
+           std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
 }
 
-bool se_touchent(QPoint a, QPoint b, QPoint c, QPoint d)
+bool se_touchent(Point a, Point b, Point c, Point d)
 {
     const int o1 = sens(a, b, c), o2 = sens(a, b, d), o3 = sens(c, d, a), o4 = sens(c, d, b);
     if (o1 != o2 && o3 != o4)
@@ -131,7 +130,7 @@ TEST(Forme, PolygonsAreSimpleAndRunClockwise)
         const size_t n = p.size();
         long long aire = 0;
         for (size_t i = 0; i < n; ++i)
-            aire += (long long)p[i].x() * p[(i + 1) % n].y() - (long long)p[(i + 1) % n].x() * p[i].y();
+            aire += (long long)p[i].x * p[(i + 1) % n].y - (long long)p[(i + 1) % n].x * p[i].y;
         EXPECT_GT(aire, 0) << "clockwise on screen (y down)";
         for (size_t i = 0; i < n; ++i)
             for (size_t j = i + 1; j < n; ++j) {
@@ -145,39 +144,39 @@ TEST(Forme, PolygonsAreSimpleAndRunClockwise)
 
 TEST(Forme, HolesLieInsideTheOutlineApart)
 {
-    const QRegion corps = Region::polygone(contour_exterieur(), Remplissage::Alterne).qregion();
-    const QRegion haut = Region::polygone(trou_haut(), Remplissage::Alterne).qregion();
-    const QRegion bas = Region::polygone(trou_bas(), Remplissage::Alterne).qregion();
-    EXPECT_TRUE(haut.subtracted(corps).isEmpty());
-    EXPECT_TRUE(bas.subtracted(corps).isEmpty());
-    EXPECT_TRUE(haut.intersected(bas).isEmpty());
+    const Region corps = Region::polygone(contour_exterieur(), Remplissage::Alterne);
+    const Region haut = Region::polygone(trou_haut(), Remplissage::Alterne);
+    const Region bas = Region::polygone(trou_bas(), Remplissage::Alterne);
+    EXPECT_TRUE(haut.moins(corps).vide());
+    EXPECT_TRUE(bas.moins(corps).vide());
+    EXPECT_TRUE(haut.inter(bas).vide());
     // The window is the outline with both holes cut out.
-    EXPECT_EQ(outline(15).qregion(), corps.subtracted(haut).subtracted(bas));
+    EXPECT_EQ(outline(15), corps.moins(haut).moins(bas));
 }
 
 TEST(Forme, VerticesKeepTheirPixelsAtAnyDensity)
 {
-    const QRegion design = outline(15).qregion();
-    EXPECT_EQ(outline(12).qregion(), design);
-    EXPECT_EQ(outline(20).qregion(), design);
-    EXPECT_EQ(outline(10).qregion(), design);
+    const Region design = outline(15);
+    EXPECT_EQ(outline(12), design);
+    EXPECT_EQ(outline(20), design);
+    EXPECT_EQ(outline(10), design);
 }
 
 TEST(Forme, ScaleAndOffsetMoveEveryVertex)
 {
     Monde m;
     const Region r = creer_forme(m.ctx, 2.0f, 1.0f, 10, -3);
-    std::vector<QPoint> attendu;
-    for (const QPoint& v : contour_exterieur())
-        attendu.emplace_back(v.x() * 2 + 10, v.y() - 3);
-    QRegion voulu = Region::polygone(attendu, Remplissage::Alterne).qregion();
+    std::vector<Point> attendu;
+    for (const Point& v : contour_exterieur())
+        attendu.push_back({v.x * 2 + 10, v.y - 3});
+    Region voulu = Region::polygone(attendu, Remplissage::Alterne);
     for (const auto* trou : {&trou_haut(), &trou_bas()}) {
-        std::vector<QPoint> t;
-        for (const QPoint& v : *trou)
-            t.emplace_back(v.x() * 2 + 10, v.y() - 3);
-        voulu = voulu.subtracted(Region::polygone(t, Remplissage::Alterne).qregion());
+        std::vector<Point> t;
+        for (const Point& v : *trou)
+            t.push_back({v.x * 2 + 10, v.y - 3});
+        voulu = voulu.moins(Region::polygone(t, Remplissage::Alterne));
     }
-    EXPECT_EQ(r.qregion(), voulu);
+    EXPECT_EQ(r, voulu);
 }
 
 TEST(Forme, HalvesRoundToEven)
@@ -186,16 +185,16 @@ TEST(Forme, HalvesRoundToEven)
     // (188,5) -> (94, 2.5) -> (94, 2); (77,425) -> (38.5, 212.5) -> (38, 212).
     Monde m;
     m.plateforme.tpp = 30;
-    const QRegion r = creer_forme(m.ctx, 1.0f, 1.0f, 0, 0).qregion();
-    std::vector<QPoint> attendu;
-    for (const QPoint& v : contour_exterieur())
-        attendu.emplace_back(int(std::nearbyint(v.x() / 2.0)), int(std::nearbyint(v.y() / 2.0)));
-    QRegion voulu = Region::polygone(attendu, Remplissage::Alterne).qregion();
+    const Region r = creer_forme(m.ctx, 1.0f, 1.0f, 0, 0);
+    std::vector<Point> attendu;
+    for (const Point& v : contour_exterieur())
+        attendu.push_back({int(std::nearbyint(v.x / 2.0)), int(std::nearbyint(v.y / 2.0))});
+    Region voulu = Region::polygone(attendu, Remplissage::Alterne);
     for (const auto* trou : {&trou_haut(), &trou_bas()}) {
-        std::vector<QPoint> t;
-        for (const QPoint& v : *trou)
-            t.emplace_back(int(std::nearbyint(v.x() / 2.0)), int(std::nearbyint(v.y() / 2.0)));
-        voulu = voulu.subtracted(Region::polygone(t, Remplissage::Alterne).qregion());
+        std::vector<Point> t;
+        for (const Point& v : *trou)
+            t.push_back({int(std::nearbyint(v.x / 2.0)), int(std::nearbyint(v.y / 2.0))});
+        voulu = voulu.moins(Region::polygone(t, Remplissage::Alterne));
     }
     EXPECT_EQ(r, voulu);
     EXPECT_EQ(std::nearbyint(2.5), 2.0);
@@ -206,7 +205,7 @@ TEST(Forme, StoresTheRegionItReturns)
     Monde m;
     const Region r = creer_forme(m.ctx, 1.0f, 1.0f, 0, 0);
     ASSERT_TRUE(m.regions.region_fenetre.has_value());
-    EXPECT_EQ(m.regions.region_fenetre->qregion(), r.qregion());
+    EXPECT_EQ(*m.regions.region_fenetre, r);
     EXPECT_FALSE(r.vide());
 }
 
@@ -216,52 +215,52 @@ TEST(Forme, UnusableScreenMetricFallsBackToTheDesignDensity)
     for (double tpp : {0.0, -15.0, std::nan("")}) {
         Monde m;
         m.plateforme.tpp = tpp;
-        EXPECT_EQ(creer_forme(m.ctx, 1.0f, 1.0f, 0, 0).qregion(), outline(15).qregion()) << tpp;
+        EXPECT_EQ(creer_forme(m.ctx, 1.0f, 1.0f, 0, 0), outline(15)) << tpp;
     }
 }
 
 // Pixels of the picture box of a control, in window pixels.
-QRect boite(const DefinitionControle& d)
+Rectangle boite(const DefinitionControle& d)
 {
     const double g = d.gauche / 15.0, h = d.haut / 15.0;
-    return QRect(QPoint(int(std::floor(g)), int(std::floor(h))),
-                 QPoint(int(std::ceil(g + d.largeur / 15.0)) - 1, int(std::ceil(h + d.hauteur / 15.0)) - 1));
+    const int x = int(std::floor(g)), y = int(std::floor(h));
+    return {x, y, int(std::ceil(g + d.largeur / 15.0)) - x, int(std::ceil(h + d.hauteur / 15.0)) - y};
 }
 
 TEST(Forme, EveryControlLiesInside)
 {
-    const QRegion fenetre = outline(15).qregion();
+    const Region fenetre = outline(15);
     for (const DefinitionControle& d : table_controles()) {
         if (d.conteneur)
             continue; // lies in its container
-        EXPECT_TRUE(QRegion(boite(d)).subtracted(fenetre).isEmpty()) << d.nom;
+        EXPECT_TRUE(Region::rectangle(boite(d)).moins(fenetre).vide()) << d.nom;
     }
 }
 
 TEST(Forme, HotAreasLieInside)
 {
-    const QRegion fenetre = outline(15).qregion();
+    const Region fenetre = outline(15);
     for (const Secteur& s : table_secteurs()) {
-        const QRegion dehors =
+        const Region dehors =
             Region::polygone({s.sommets.begin(), s.sommets.end()}, Remplissage::Enroulement)
-                .qregion()
-                .subtracted(fenetre);
+                
+                .moins(fenetre);
         // Only the narrow spur of the MAG sector runs below the gear's lowest tooth.
-        EXPECT_TRUE(dehors.isEmpty() || dehors.boundingRect().top() >= 550)
-            << s.nom << " pokes out from y = " << dehors.boundingRect().top();
+        EXPECT_TRUE(dehors.vide() || dehors.englobant().y >= 550)
+            << s.nom << " pokes out from y = " << dehors.englobant().y;
     }
     for (const auto& b : {boite_bouton_central, boite_explorateur})
-        EXPECT_TRUE(Region::ellipse(b[0], b[1], b[2], b[3]).qregion().subtracted(fenetre).isEmpty());
-    auto rect = [](const Rectangle& z) {
-        return QRegion(QRect(QPoint(int(z.x1), int(z.y1)), QPoint(int(z.x2), int(z.y2))));
+        EXPECT_TRUE(Region::ellipse(b[0], b[1], b[2], b[3]).moins(fenetre).vide());
+    auto rect = [](const RectangleZone& z) {
+        return Region::rectangle({int(z.x1), int(z.y1), int(z.x2) - int(z.x1) + 1, int(z.y2) - int(z.y1) + 1});
     };
-    EXPECT_TRUE(rect(zone_minimiser()).subtracted(fenetre).isEmpty());
-    EXPECT_TRUE(rect(zone_aide()).subtracted(fenetre).isEmpty());
+    EXPECT_TRUE(rect(zone_minimiser()).moins(fenetre).vide());
+    EXPECT_TRUE(rect(zone_aide()).moins(fenetre).vide());
     // The quit area is wider than its button and reaches past the fixed right
     // edge at x = 661 beside the buttons; only that sliver is outside.
-    const QRect dehors = rect(zone_quitter()).subtracted(fenetre).boundingRect();
-    EXPECT_GE(dehors.left(), 661);
-    EXPECT_LE(dehors.bottom(), 178);
+    const Rectangle dehors = rect(zone_quitter()).moins(fenetre).englobant();
+    EXPECT_GE(dehors.x, 661);
+    EXPECT_LE(dehors.bas() - 1, 178);
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace dalmor {
 namespace {
@@ -18,27 +19,27 @@ using test::Monde;
 
 // Names of every hot area that holds the pointer position X, Y (twips), each
 // kind of area tested with its own conversion.
-QStringList aires(const Regions& r, float X, float Y, double tpp)
+std::vector<std::string> aires(const Regions& r, float X, float Y, double tpp)
 {
-    QStringList out;
-    const QPoint p = position_region(X, Y, tpp);
+    std::vector<std::string> out;
+    const Point p = position_region(X, Y, tpp);
     if (dans(r.zone_bouton_central, p))
-        out << QStringLiteral("zone_bouton_central");
+        out.push_back("zone_bouton_central");
     if (dans(r.zone_explorateur, p))
-        out << QStringLiteral("zone_explorateur");
+        out.push_back("zone_explorateur");
     for (int i = 1; i <= 7; ++i)
         if (dans(r.secteurs[static_cast<size_t>(i)], p))
-            out << QStringLiteral("secteurs(%1)").arg(i);
-    const QPointF q = position_reelle(X, Y, tpp);
-    for (const Rectangle* z : {&zone_minimiser(), &zone_aide(), &zone_quitter()})
+            out.push_back("secteurs(" + std::to_string(i) + ")");
+    const PointReel q = position_reelle(X, Y, tpp);
+    for (const RectangleZone* z : {&zone_minimiser(), &zone_aide(), &zone_quitter()})
         if (z->contient(q))
-            out << QLatin1String(z->nom);
+            out.push_back(z->nom);
     return out;
 }
 
 struct CasPosition {
     const char* quoi;
-    QPoint pixel;
+    Point pixel;
     const char* aire; // "" for none
 };
 
@@ -72,9 +73,9 @@ TEST_P(AiresParDensite, EachPositionLiesInItsOneArea)
     creer_zones(m.ctx);
     const double tpp = GetParam();
     for (const CasPosition& c : positions) {
-        const float X = static_cast<float>(c.pixel.x() * tpp);
-        const float Y = static_cast<float>(c.pixel.y() * tpp);
-        const QStringList attendu = *c.aire ? QStringList{QLatin1String(c.aire)} : QStringList{};
+        const float X = static_cast<float>(c.pixel.x * tpp);
+        const float Y = static_cast<float>(c.pixel.y * tpp);
+        const std::vector<std::string> attendu = *c.aire ? std::vector<std::string>{c.aire} : std::vector<std::string>{};
         EXPECT_EQ(aires(m.regions, X, Y, tpp), attendu) << c.quoi << " at " << tpp << " twips per pixel";
     }
 }
@@ -86,10 +87,10 @@ TEST_P(AiresParDensite, SectorLookupFindsTheSlot)
     const double tpp = GetParam();
     for (const CasPosition& c : positions) {
         m.etat.secteur_touche = 8;
-        chercher_secteur(m.ctx, position_region(static_cast<float>(c.pixel.x() * tpp),
-                                                static_cast<float>(c.pixel.y() * tpp), tpp));
-        const QString aire = QLatin1String(c.aire);
-        const int attendu = aire.startsWith(QLatin1String("secteurs(")) ? aire.mid(9, 1).toInt() : 8;
+        chercher_secteur(m.ctx, position_region(static_cast<float>(c.pixel.x * tpp),
+                                                static_cast<float>(c.pixel.y * tpp), tpp));
+        const std::string aire = c.aire;
+        const int attendu = aire.starts_with("secteurs(") ? aire[9] - '0' : 8;
         EXPECT_EQ(m.etat.secteur_touche, attendu) << c.quoi;
     }
 }
@@ -120,15 +121,15 @@ TEST(PositionRegion, WholeTwipsHalvesToEvenThenTruncatingDivision)
         {"12.5 twips per pixel become 12", 120.0f, 12.5, 10},
     };
     for (const CasConversion& c : cas) {
-        const QPoint p = position_region(c.twips, c.twips, c.tpp);
-        EXPECT_EQ(p.x(), c.pixel) << c.quoi << " (" << c.twips << " / " << c.tpp << ")";
-        EXPECT_EQ(p.y(), c.pixel) << c.quoi;
+        const Point p = position_region(c.twips, c.twips, c.tpp);
+        EXPECT_EQ(p.x, c.pixel) << c.quoi << " (" << c.twips << " / " << c.tpp << ")";
+        EXPECT_EQ(p.y, c.pixel) << c.quoi;
     }
 }
 
 TEST(PositionRegion, ScreenDenserThanOneTwipPerPixelDoesNotDivideByZero)
 {
-    EXPECT_EQ(position_region(300.0f, 40.0f, 0.4), QPoint(300, 40));
+    EXPECT_EQ(position_region(300.0f, 40.0f, 0.4), (Point{300, 40}));
 }
 
 TEST(PositionReelle, RectanglesSeeFractionalPixels)
@@ -136,8 +137,8 @@ TEST(PositionReelle, RectanglesSeeFractionalPixels)
     // 656.5 pixels: right of the help button for the rectangle test, although
     // the whole-pixel conversion of the region tests gives 656.
     const float X = 7878.0f, Y = 140 * 12.0f;
-    EXPECT_EQ(position_reelle(X, Y, 12.0), QPointF(656.5, 140.0));
-    EXPECT_EQ(position_region(X, Y, 12.0).x(), 656);
+    EXPECT_EQ(position_reelle(X, Y, 12.0), (PointReel{656.5, 140.0}));
+    EXPECT_EQ(position_region(X, Y, 12.0).x, 656);
     EXPECT_FALSE(zone_aide().contient(position_reelle(X, Y, 12.0)));
     EXPECT_TRUE(zone_aide().contient(position_reelle(656 * 12.0f, Y, 12.0)));
     EXPECT_TRUE(zone_quitter().contient(position_reelle(X, 170 * 12.0f, 12.0)));
@@ -151,47 +152,53 @@ TEST(CreerZones, BuildsTheNineRegionsFromTheTable)
     EXPECT_FALSE(m.regions.secteurs[0].has_value());
     // Each region fills its table shape: inside its box, and nearly all of it
     // (edge pixels and the sharp tip of a spur follow the region implementation).
-    auto verifier = [](const std::optional<Region>& r, const QRect& boite, const char* quoi) {
+    auto verifier = [](const std::optional<Region>& r, const Rectangle& boite, const char* quoi) {
         ASSERT_TRUE(r.has_value()) << quoi;
-        const QRect dessin = r->qregion().boundingRect();
-        EXPECT_TRUE(boite.adjusted(-1, -1, 1, 1).contains(dessin)) << quoi;
-        EXPECT_GE(dessin.width(), boite.width() - 4) << quoi;
-        EXPECT_GE(dessin.height(), boite.height() - 4) << quoi;
+        const Rectangle dessin = r->englobant();
+        EXPECT_TRUE(dessin.x >= boite.x - 1 && dessin.y >= boite.y - 1 && dessin.droite() <= boite.droite() + 1
+                    && dessin.bas() <= boite.bas() + 1)
+            << quoi;
+        EXPECT_GE(dessin.largeur, boite.largeur - 4) << quoi;
+        EXPECT_GE(dessin.hauteur, boite.hauteur - 4) << quoi;
     };
     for (size_t i = 1; i <= 7; ++i) {
         const auto& s = table_secteurs()[i - 1].sommets;
-        QRect boite(s[0], s[0]);
-        for (const QPoint& p : s)
-            boite |= QRect(p, p);
-        verifier(m.regions.secteurs[i], boite, table_secteurs()[i - 1].nom);
+        int gauche = s[0].x, haut = s[0].y, droite = s[0].x, bas = s[0].y;
+        for (const Point& p : s) {
+            gauche = std::min(gauche, p.x), haut = std::min(haut, p.y);
+            droite = std::max(droite, p.x), bas = std::max(bas, p.y);
+        }
+        verifier(m.regions.secteurs[i], {gauche, haut, droite - gauche + 1, bas - haut + 1},
+                 table_secteurs()[i - 1].nom);
     }
     const auto& c = boite_bouton_central;
     const auto& e = boite_explorateur;
-    verifier(m.regions.zone_bouton_central, QRect(QPoint(c[0], c[1]), QPoint(c[2] - 1, c[3] - 1)), "centre");
-    verifier(m.regions.zone_explorateur, QRect(QPoint(e[0], e[1]), QPoint(e[2] - 1, e[3] - 1)), "lens");
-    EXPECT_TRUE(m.regions.liberees.isEmpty());
+    verifier(m.regions.zone_bouton_central, {c[0], c[1], c[2] - c[0], c[3] - c[1]}, "centre");
+    verifier(m.regions.zone_explorateur, {e[0], e[1], e[2] - e[0], e[3] - e[1]}, "lens");
+    EXPECT_TRUE(m.regions.liberees.empty());
 }
 
 TEST(CreerZones, NoTwoHotAreasOverlap)
 {
     Monde m;
     creer_zones(m.ctx);
-    std::vector<QRegion> toutes{m.regions.zone_bouton_central->qregion(), m.regions.zone_explorateur->qregion()};
+    std::vector<Region> toutes{*m.regions.zone_bouton_central, *m.regions.zone_explorateur};
     for (size_t i = 1; i <= 7; ++i)
-        toutes.push_back(m.regions.secteurs[i]->qregion());
-    for (const Rectangle* z : {&zone_minimiser(), &zone_aide(), &zone_quitter()})
-        toutes.emplace_back(QRect(QPoint(int(z->x1), int(z->y1)), QPoint(int(z->x2), int(z->y2))));
+        toutes.push_back(*m.regions.secteurs[i]);
+    for (const RectangleZone* z : {&zone_minimiser(), &zone_aide(), &zone_quitter()})
+        toutes.push_back(Region::rectangle(
+            {int(z->x1), int(z->y1), int(z->x2) - int(z->x1) + 1, int(z->y2) - int(z->y1) + 1}));
     for (size_t a = 0; a < toutes.size(); ++a)
         for (size_t b = a + 1; b < toutes.size(); ++b)
-            EXPECT_FALSE(toutes[a].intersects(toutes[b])) << a << " and " << b;
+            EXPECT_TRUE(toutes[a].inter(toutes[b]).vide()) << a << " and " << b;
 }
 
 TEST(Dans, FalseUntilTheRegionExists)
 {
     Monde m;
-    EXPECT_FALSE(dans(m.regions.zone_bouton_central, QPoint(592, 426)));
+    EXPECT_FALSE(dans(m.regions.zone_bouton_central, Point{592, 426}));
     m.etat.secteur_touche = 8;
-    chercher_secteur(m.ctx, QPoint(570, 530));
+    chercher_secteur(m.ctx, Point{570, 530});
     EXPECT_EQ(m.etat.secteur_touche, 8);
 }
 
@@ -204,7 +211,7 @@ TEST(ChercherSecteur, TestsEverySectorAndTheHighestSlotWins)
     m.regions.secteurs[2] = carre;
     m.regions.secteurs[5] = carre;
     m.etat.secteur_touche = 8;
-    chercher_secteur(m.ctx, QPoint(5, 5));
+    chercher_secteur(m.ctx, Point{5, 5});
     EXPECT_EQ(m.etat.secteur_touche, 5);
 }
 
@@ -213,9 +220,9 @@ TEST(ChercherSecteur, NoSectorLeavesTheValueAlone)
     Monde m;
     creer_zones(m.ctx);
     m.etat.secteur_touche = 8;
-    chercher_secteur(m.ctx, QPoint(120, 450));
+    chercher_secteur(m.ctx, Point{120, 450});
     EXPECT_EQ(m.etat.secteur_touche, 8);
-    chercher_secteur(m.ctx, QPoint(592, 426)); // the centre button is no sector
+    chercher_secteur(m.ctx, Point{592, 426}); // the centre button is no sector
     EXPECT_EQ(m.etat.secteur_touche, 8);
 }
 

@@ -74,8 +74,8 @@ QPainterPath contour_focus(Partie partie)
     const int slot = static_cast<int>(partie) - static_cast<int>(Partie::secteur_1) + 1;
     if (slot >= 1 && slot <= 7) {
         QPolygonF poly;
-        for (const QPoint& s : table_secteurs()[static_cast<size_t>(slot - 1)].sommets)
-            poly << QPointF(s);
+        for (const Point& s : table_secteurs()[static_cast<size_t>(slot - 1)].sommets)
+            poly << QPointF(s.x, s.y);
         QPainterPath p;
         p.addPolygon(poly);
         p.closeSubpath();

@@ -8,6 +8,7 @@
 #include "shape/forme.h"
 #include "shape/silhouette.h"
 #include "shape/zones.h"
+#include "platform/passerelle_qt.h"
 
 #include <QConicalGradient>
 #include <QFont>
@@ -49,12 +50,16 @@ QPointF polaire(QPointF c, qreal r, qreal degres)
     return c + QPointF(r * std::cos(t), r * std::sin(t));
 }
 
-QPainterPath polygone(const std::vector<QPoint>& v)
+// A point of the shape tables in the painter's real coordinates.
+QPointF qpointf(PointReel p) { return QPointF(p.x, p.y); }
+QPointF qpointf(Point p) { return QPointF(p.x, p.y); }
+
+QPainterPath polygone(const std::vector<Point>& v)
 {
     QPainterPath p;
-    p.moveTo(v.front());
+    p.moveTo(qpointf(v.front()));
     for (size_t i = 1; i < v.size(); ++i)
-        p.lineTo(v[i]);
+        p.lineTo(qpointf(v[i]));
     p.closeSubpath();
     return p;
 }
@@ -65,7 +70,7 @@ QPainterPath polygone(const std::vector<QPoint>& v)
 // which turns the steps into the curve they stand for and leaves long edges
 // and true corners where they are (the window's input shape stays the
 // polygon itself).
-QPainterPath contour_adouci(const std::vector<QPoint>& v)
+QPainterPath contour_adouci(const std::vector<Point>& v)
 {
     constexpr qreal coupe = 1.0;
     const size_t n = v.size();
@@ -76,7 +81,7 @@ QPainterPath contour_adouci(const std::vector<QPoint>& v)
     };
     QPainterPath p;
     for (size_t i = 0; i < n; ++i) {
-        const QPointF a = v[(i + n - 1) % n], b = v[i], c = v[(i + 1) % n];
+        const QPointF a = qpointf(v[(i + n - 1) % n]), b = qpointf(v[i]), c = qpointf(v[(i + 1) % n]);
         const QPointF entree = vers(b, a, coupe), sortie = vers(b, c, coupe);
         if (i == 0)
             p.moveTo(entree);
@@ -117,16 +122,16 @@ QPainterPath chemin_engrenage(const Engrenage& e)
     QPainterPath p;
     for (int k = 0; k < e.dents; ++k) {
         const qreal m = e.phase + k * pas;
-        const QPointF pied = polaire(e.centre, e.r_pied, m - e.demi_pied);
+        const QPointF pied = polaire(qpointf(e.centre), e.r_pied, m - e.demi_pied);
         if (k == 0)
             p.moveTo(pied);
         else
             p.lineTo(pied);
-        p.lineTo(polaire(e.centre, e.r_tete, m - demi_tete));
-        p.lineTo(polaire(e.centre, e.r_tete, m + demi_tete));
-        p.lineTo(polaire(e.centre, e.r_pied, m + e.demi_pied));
+        p.lineTo(polaire(qpointf(e.centre), e.r_tete, m - demi_tete));
+        p.lineTo(polaire(qpointf(e.centre), e.r_tete, m + demi_tete));
+        p.lineTo(polaire(qpointf(e.centre), e.r_pied, m + e.demi_pied));
         for (qreal a = m + e.demi_pied + 2; a < m + pas - e.demi_pied; a += 2)
-            p.lineTo(polaire(e.centre, e.r_pied, a));
+            p.lineTo(polaire(qpointf(e.centre), e.r_pied, a));
     }
     p.closeSubpath();
     return p;
@@ -204,7 +209,7 @@ QRectF boitier_ecran()
 QRectF cadre_plaque()
 {
     const auto& c = contour_exterieur();
-    return QRectF(QPointF(c[0].x() + 6, c[0].y() + 5), QPointF(c[1].x() - 6, verre_ecran().top() - 15));
+    return QRectF(QPointF(c[0].x + 6, c[0].y + 5), QPointF(c[1].x - 6, verre_ecran().top() - 15));
 }
 
 QPointF centre_voyant() { return verre_ecran().topRight() + QPointF(23, 14); }
@@ -234,7 +239,7 @@ QRectF verre_lentille() { return boite_ellipse(boite_explorateur); }
 qreal rayon_collier()
 {
     const Cercle& lobe = silhouette().lobe;
-    return std::min(lobe.rayon - QLineF(verre_lentille().center(), lobe.centre).length() - 5, 44.0);
+    return std::min(lobe.rayon - QLineF(verre_lentille().center(), qpointf(lobe.centre)).length() - 5, 44.0);
 }
 
 // Mark and lettering of the logo: below the language window, half way down
@@ -254,17 +259,17 @@ QRectF zone_aeration()
     return QRectF(QPointF(ecran.right() + 34, ecran.top() + 50), QPointF(liste.left() - 34, liste.bottom() + 42));
 }
 
-QPointF centre_haut_parleur() { return QPointF(zone_aeration().center().x(), silhouette().carter.centre.y() + 14); }
+QPointF centre_haut_parleur() { return QPointF(zone_aeration().center().x(), silhouette().carter.centre.y + 14); }
 
 QRectF fenetre_bandeau() { return boite(Controle::Picture8).adjusted(-3, -3, 4, 3); }
 
 QRectF bornes_roue()
 {
     const Cercle& carter = silhouette().carter;
-    QRectF b = autour(carter.centre, carter.rayon);
+    QRectF b = autour(qpointf(carter.centre), carter.rayon);
     for (const Secteur& s : table_secteurs())
-        for (const QPoint& v : s.sommets)
-            b = b.united(QRectF(v, QSizeF(1, 1)));
+        for (const Point& v : s.sommets)
+            b = b.united(QRectF(qpointf(v), QSizeF(1, 1)));
     return b;
 }
 
@@ -318,7 +323,7 @@ void engrenage(QPainter& p, const Engrenage& e, qreal moyeu)
 {
     const QPainterPath g = chemin_engrenage(e);
     ombre(p, g, QPointF(2.5, 3), 3, 120);
-    QRadialGradient fond(e.centre - QPointF(e.r_tete * 0.35, e.r_tete * 0.4), e.r_tete * 1.7);
+    QRadialGradient fond(qpointf(e.centre) - QPointF(e.r_tete * 0.35, e.r_tete * 0.4), e.r_tete * 1.7);
     fond.setColorAt(0, rgba(222, 228, 236));
     fond.setColorAt(0.5, rgba(146, 157, 172));
     fond.setColorAt(1, rgba(70, 80, 96));
@@ -326,28 +331,28 @@ void engrenage(QPainter& p, const Engrenage& e, qreal moyeu)
     p.save();
     p.setClipPath(g, Qt::IntersectClip);
     p.setOpacity(0.45);
-    disque_tourne(p, e.centre, e.r_pied - 5, rgba(150, 160, 176));
+    disque_tourne(p, qpointf(e.centre), e.r_pied - 5, rgba(150, 160, 176));
     p.restore();
     biseau(p, g, 1.6, rgba(255, 255, 255, 200), rgba(10, 16, 28, 200));
     // a turned groove inside the teeth
     p.save();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(rgba(255, 255, 255, 120), 1.2));
-    p.drawEllipse(e.centre + QPointF(0.7, 0.7), e.r_pied - 6, e.r_pied - 6);
+    p.drawEllipse(qpointf(e.centre) + QPointF(0.7, 0.7), e.r_pied - 6, e.r_pied - 6);
     p.setPen(QPen(rgba(20, 28, 40, 150), 1.2));
-    p.drawEllipse(e.centre, e.r_pied - 6, e.r_pied - 6);
+    p.drawEllipse(qpointf(e.centre), e.r_pied - 6, e.r_pied - 6);
     p.restore();
     if (moyeu <= 0)
         return;
-    const QPainterPath h = cercle(e.centre, moyeu);
+    const QPainterPath h = cercle(qpointf(e.centre), moyeu);
     ombre(p, h, QPointF(1.5, 2), 2, 110);
-    disque_tourne(p, e.centre, moyeu, rgba(170, 180, 194));
+    disque_tourne(p, qpointf(e.centre), moyeu, rgba(170, 180, 194));
     biseau(p, h, 1.3, lumiere, penombre);
     QPolygonF hexagone;
     for (int k = 0; k < 6; ++k)
-        hexagone << polaire(e.centre, moyeu * 0.55, 30 + 60 * k);
+        hexagone << polaire(qpointf(e.centre), moyeu * 0.55, 30 + 60 * k);
     const QPainterPath b = polygone(hexagone);
-    QLinearGradient acier(e.centre - QPointF(moyeu, moyeu), e.centre + QPointF(moyeu, moyeu));
+    QLinearGradient acier(qpointf(e.centre) - QPointF(moyeu, moyeu), qpointf(e.centre) + QPointF(moyeu, moyeu));
     acier.setColorAt(0, rgba(228, 233, 240));
     acier.setColorAt(1, rgba(96, 106, 122));
     ombre(p, b, QPointF(1, 1.3), 1.2, 120);
@@ -730,8 +735,8 @@ Lettrage disposer_lettrage(int slot)
 {
     const auto& s = table_secteurs()[size_t(slot - 1)];
     QPolygonF poly;
-    for (const QPoint& v : s.sommets)
-        poly << QPointF(v);
+    for (const Point& v : s.sommets)
+        poly << qpointf(v);
     const QPointF roue = boite_ellipse(boite_bouton_central).center();
     // long axis of the outline of the sector
     QPointF m(0, 0);
@@ -826,8 +831,8 @@ void secteur(QPainter& p, int slot, bool allume)
 {
     const auto& s = table_secteurs()[size_t(slot - 1)];
     QPolygonF poly;
-    for (const QPoint& v : s.sommets)
-        poly << QPointF(v);
+    for (const Point& v : s.sommets)
+        poly << qpointf(v);
     QPainterPath forme = polygone(poly);
     forme.setFillRule(Qt::WindingFill);
     const QPointF roue = boite_ellipse(boite_bouton_central).center();
@@ -996,7 +1001,7 @@ Controle controle_pictogramme(Pictogramme pic)
 void roue(QPainter& p, const Eclairage& e, const QRectF& zone)
 {
     const Cercle& carter = silhouette().carter;
-    const QPointF c = carter.centre;
+    const QPointF c = qpointf(carter.centre);
     const QPainterPath disque = cercle(c, carter.rayon);
     ombre(p, disque, QPointF(2, 3), 3, 100);
     disque_tourne(p, c, carter.rayon, rgba(150, 162, 180));
@@ -1017,8 +1022,8 @@ void roue(QPainter& p, const Eclairage& e, const QRectF& zone)
     ombre_interieure(p, puits, 5, 200);
     for (int slot = 1; slot <= 7; ++slot) {
         QPolygonF poly;
-        for (const QPoint& v : table_secteurs()[size_t(slot - 1)].sommets)
-            poly << QPointF(v);
+        for (const Point& v : table_secteurs()[size_t(slot - 1)].sommets)
+            poly << qpointf(v);
         if (rencontre(zone, poly.boundingRect().adjusted(-4, -4, 4, 4)))
             secteur(p, slot, e.secteur == slot);
     }
@@ -1220,11 +1225,11 @@ void vis_du_corps(QPainter& p)
     const QRectF unite_b = boite(Controle::List1);
     const QRectF bandeau_b = boite(Controle::Picture8);
     const QPointF points[] = {
-        QPointF(c[381]) + QPointF(16, 12),                     // top-left corner
-        QPointF(c[7]) + QPointF(20, 10),                       // in the notch
+        qpointf(c[381]) + QPointF(16, 12),                     // top-left corner
+        qpointf(c[7]) + QPointF(20, 10),                       // in the notch
         QPointF(unite_b.right() + 26, unite_b.bottom() + 20),  // right of the unit
-        QPointF(c[278]) + QPointF(14, 4),                      // left edge below the gear
-        QPointF(c[259]) + QPointF(14, -8),                     // bottom edge
+        qpointf(c[278]) + QPointF(14, 4),                      // left edge below the gear
+        qpointf(c[259]) + QPointF(14, -8),                     // bottom edge
         QPointF(bandeau_b.right() - 6, bandeau_b.top() - 16),  // over the joint to the strip
     };
     for (const QPointF& v : points)
@@ -1297,9 +1302,9 @@ void peindre_machine(QPainter& p, const Eclairage& e, const QRectF& zone)
     p.setClipRect(zone, Qt::IntersectClip);
     corps(p, zone);
     bord_du_corps(p);
-    if (pres(autour(s.gauche.centre, s.gauche.r_tete)))
+    if (pres(autour(qpointf(s.gauche.centre), s.gauche.r_tete)))
         engrenage_gauche(p);
-    if (pres(autour(s.bas.centre, s.bas.r_tete)))
+    if (pres(autour(qpointf(s.bas.centre), s.bas.r_tete)))
         engrenage_bas(p);
     if (pres(cadre_plaque()))
         plaque_nom(p, zone);

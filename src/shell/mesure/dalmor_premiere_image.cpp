@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     dalmor::installer_polices();
     noter("application");
 
-    dalmor::PlateformeQt plateforme(QCoreApplication::applicationDirPath(),
+    dalmor::PlateformeQt plateforme(QCoreApplication::applicationDirPath().toStdString(),
                                     QStringLiteral("dalmor-mesure-%1").arg(::getpid()));
     dalmor::Shapedform fenetre(plateforme);
     noter("fenetre construite");

@@ -42,7 +42,7 @@ struct Banc {
 
     Banc()
     {
-        plateforme.programme = QStringLiteral(DALMOR_MEDIA_DEMO);
+        plateforme.programme = DALMOR_MEDIA_DEMO;
         fenetre = std::make_unique<Shapedform>(plateforme);
         if (!fenetre->Form_Load())
             return;
@@ -57,8 +57,8 @@ struct Banc {
         for (int slot = 1; slot <= 7; ++slot) {
             const auto& sommets = table_secteurs()[size_t(slot - 1)].sommets;
             QRect boite;
-            for (const QPoint& s : sommets)
-                boite |= QRect(s, QSize(1, 1));
+            for (const Point& s : sommets)
+                boite |= QRect(s.x, s.y, 1, 1);
             QPointF trouve(-1, -1);
             const QPoint centre = boite.center();
             // From the middle of the box outwards: the first point that is this slot's.
@@ -67,7 +67,7 @@ struct Banc {
                     for (int dx = -r; dx <= r && trouve.x() < 0; ++dx) {
                         const QPoint p = centre + QPoint(dx, dy);
                         ctx.etat.secteur_touche = aucun_secteur;
-                        chercher_secteur(ctx, p);
+                        chercher_secteur(ctx, Point{p.x(), p.y()});
                         if (ctx.etat.secteur_touche == slot)
                             trouve = p;
                     }
@@ -79,7 +79,7 @@ struct Banc {
         // A neighbour of the first sector's point, in the same sector.
         for (const QPoint d : {QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)}) {
             const QPoint p = points.front().toPoint() + d;
-            chercher_secteur(ctx, p);
+            chercher_secteur(ctx, Point{p.x(), p.y()});
             const bool meme = ctx.etat.secteur_touche == 1;
             ctx.etat.secteur_touche = aucun_secteur;
             if (meme) {

@@ -6,7 +6,7 @@
 
 #include "parts/focus.h"
 #include "platform/plateforme_enregistreuse.h"
-#include "platform/testing/arbre_temporaire.h"
+#include "platform/testing/arbre_qt.h"
 #include "platform/testing/impression.h"
 #include "shell/art/focus.h"
 
@@ -24,10 +24,10 @@ namespace dalmor {
 namespace {
 
 using P = Partie;
-using test::cp1252;
+constexpr auto cp1252 = &test::cp1252_qt;
 
 struct Clavier : ::testing::Test {
-    test::ArbreTemporaire arbre;
+    test::ArbreTemporaireQt arbre;
     PlateformeEnregistreuse plateforme;
     std::unique_ptr<Shapedform> f;
 
@@ -40,8 +40,8 @@ struct Clavier : ::testing::Test {
                      cp1252(QStringLiteral("@Budget Facile\r\nEditions Exemple\r\nS!F100!E!F\r\nD:\\prog\\budget.sh\r\n"
                                            "\"Tenez vos comptes.\"\r\n"
                                            "@Recettes\r\nCuisine SA\r\nF!!O!E\r\nD:\\docs\\recettes\r\nDes recettes\r\n")));
-        plateforme.programme = arbre.racine();
-        plateforme.ecran = QSizeF(1280 * 15.0, 1024 * 15.0);
+        plateforme.programme = ss(arbre.racine());
+        plateforme.ecran = TailleReelle{1280 * 15.0, 1024 * 15.0};
         f = std::make_unique<Shapedform>(plateforme);
         EXPECT_TRUE(f->Form_Load());
         plateforme.journal.clear(); // the start-up sound
@@ -84,7 +84,7 @@ TEST_F(Clavier, TabGoesRoundTheMachineAndTheMarkFollows)
     touche(Qt::Key_Down);
     EXPECT_EQ(f->partie_focalisee(), P::secteur_4);
     // Tabbing through changes nothing else.
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(qs(plateforme.journal).isEmpty());
     EXPECT_TRUE(f->liste()->count() == 0);
 }
 
@@ -124,7 +124,7 @@ TEST_F(Clavier, ChooseACategoryAnEntryAndLaunchItByKeyboard)
     touche(Qt::Key_Space);
     EXPECT_EQ(texte(Controle::Label_categorie), QStringLiteral("Vie pratique"));
     ASSERT_EQ(f->liste()->count(), 2);
-    EXPECT_EQ(plateforme.lignes("son").size(), 1);
+    EXPECT_EQ(qs(plateforme.lignes(ss("son"))).size(), 1);
     // The list takes the focus, and the mark with it.
     EXPECT_EQ(f->partie_focalisee(), P::liste);
     EXPECT_EQ(f->partie_marquee(), P::liste);
@@ -133,15 +133,15 @@ TEST_F(Clavier, ChooseACategoryAnEntryAndLaunchItByKeyboard)
     EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
     plateforme.journal.clear();
     touche(Qt::Key_Return);
-    ASSERT_EQ(plateforme.lignes("ouvrir").size(), 1);
-    EXPECT_TRUE(plateforme.lignes("ouvrir")[0].contains(QLatin1String("docs\\recettes")));
+    ASSERT_EQ(qs(plateforme.lignes(ss("ouvrir"))).size(), 1);
+    EXPECT_TRUE(qs(plateforme.lignes(ss("ouvrir")))[0].contains(QLatin1String("docs\\recettes")));
     // Back on the centre button, Enter presses it: sound, launch, pressed picture.
     touche(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(f->partie_focalisee(), P::bouton_central);
     plateforme.journal.clear();
     touche(Qt::Key_Return);
-    EXPECT_EQ(plateforme.lignes("son").size(), 1);
-    EXPECT_EQ(plateforme.lignes("ouvrir").size(), 1);
+    EXPECT_EQ(qs(plateforme.lignes(ss("son"))).size(), 1);
+    EXPECT_EQ(qs(plateforme.lignes(ss("ouvrir"))).size(), 1);
     EXPECT_TRUE(f->controle(Controle::bouton_ouvrir_on)->isVisible());
 }
 
@@ -158,7 +158,7 @@ TEST_F(Clavier, HelpModeShowsTheFocusedPartsEntry)
     EXPECT_TRUE(f->controle(Controle::button_quitter)->isVisible());
     // Presses are suspended in help mode: Enter on quit does not quit.
     touche(Qt::Key_Return);
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(qs(plateforme.journal).isEmpty());
     EXPECT_TRUE(f->isVisible());
     touche(Qt::Key_Tab); // the lens
     EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Bouton Explorateur"));
@@ -303,8 +303,8 @@ TEST_F(Clavier, ActionsDoWhatPressesDoAndTheTreeFollows)
     ASSERT_TRUE(centre);
     plateforme.journal.clear();
     centre->actionInterface()->doAction(QStringLiteral("Appuyer"));
-    QTRY_COMPARE(plateforme.lignes("ouvrir").size(), 1);
-    EXPECT_TRUE(plateforme.lignes("ouvrir")[0].contains(QLatin1String("prog\\budget.sh")));
+    QTRY_COMPARE(qs(plateforme.lignes(ss("ouvrir"))).size(), 1);
+    EXPECT_TRUE(qs(plateforme.lignes(ss("ouvrir")))[0].contains(QLatin1String("prog\\budget.sh")));
     EXPECT_TRUE(centre->state().pressed);
 
     // The record panel joins the tree as one text once shown, and leaves it hidden.
@@ -326,7 +326,7 @@ TEST_F(Clavier, ActionsDoWhatPressesDoAndTheTreeFollows)
 
     plateforme.journal.clear();
     enfant(w, "Quitter")->actionInterface()->doAction(QStringLiteral("Appuyer"));
-    QTRY_VERIFY(plateforme.journal.contains(QStringLiteral("fin")));
+    QTRY_VERIFY(qs(plateforme.journal).contains(QStringLiteral("fin")));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "help/aide.h"
 #include "platform/plateforme_enregistreuse.h"
-#include "platform/testing/arbre_temporaire.h"
+#include "platform/testing/arbre_qt.h"
 #include "shell/art/art.h"
 #include "shell/art/art_inclus.h"
 
@@ -22,8 +22,8 @@
 namespace dalmor {
 namespace {
 
-using test::ArbreTemporaire;
-using test::cp1252;
+using ArbreTemporaire = test::ArbreTemporaireQt;
+constexpr auto cp1252 = &test::cp1252_qt;
 
 const char* const ini = "[Num\xe9ro en cours]\r\nnumero=60\r\n[cyclage en secondes]\r\nduree=5\r\n"
                         "[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n"
@@ -44,7 +44,7 @@ class PlateformeBoite : public PlateformeEnregistreuse {
 public:
     QWidget* boite = nullptr;
     Qt::MouseButton bouton = Qt::LeftButton;
-    Reponse message(const QString& texte, const QString& titre, Icone icone, Boutons boutons) override
+    Reponse message(const std::string& texte, const std::string& titre, Icone icone, Boutons boutons) override
     {
         if (boite)
             QTest::mouseRelease(boite, bouton, {}, QPoint(5, 5));
@@ -67,8 +67,8 @@ protected:
                                            "\"@Agenda, notes, réveil et rappels de rendez-vous\"\r\nTemps Libre\r\n"
                                            "D!$20!O!Z\r\nD:\\agenda.html\r\nUn agenda\r\n")));
         arbre.dossier("zelvo/interface/pub");
-        plateforme.programme = arbre.racine();
-        plateforme.ecran = QSizeF(1280 * 15.0, 1024 * 15.0);
+        plateforme.programme = ss(arbre.racine());
+        plateforme.ecran = TailleReelle{1280 * 15.0, 1024 * 15.0};
     }
     ~Bureau() override
     {
@@ -79,8 +79,8 @@ protected:
     void demarrer()
     {
         Reglages r;
-        r.explorateur = arbre.racine() + QStringLiteral("/absent/explorer");
-        r.dossier_explorateur = arbre.racine() + QStringLiteral("/absent/");
+        r.explorateur = ss(arbre.racine() + "/absent/explorer");
+        r.dossier_explorateur = ss(arbre.racine() + "/absent/");
         f = std::make_unique<Shapedform>(plateforme, r);
         ASSERT_TRUE(f->Form_Load());
         plateforme.journal.clear();
@@ -117,7 +117,7 @@ TEST_F(Bureau, EveryButtonDragsTheWindowUntilItsRelease)
         QTest::mouseMove(fenetre(), peau_nue + QPoint(60, 50));
         EXPECT_EQ(f->pos(), apres) << "the window no longer follows once the button is up";
     }
-    EXPECT_TRUE(plateforme.lignes("ouvrir").isEmpty());
+    EXPECT_TRUE(qs(plateforme.lignes(ss("ouvrir"))).isEmpty());
 }
 
 // A press on the lens answered Yes in the installation box: the button was
@@ -135,8 +135,8 @@ TEST_F(Bureau, NoDragOnceTheButtonWasReleasedOverTheQuestion)
         plateforme.journal.clear();
         const QPoint avant = f->pos();
         QTest::mousePress(fenetre(), b, {}, lentille);
-        ASSERT_EQ(plateforme.lignes("message").size(), 1);
-        EXPECT_TRUE(plateforme.lignes("ouvrir").value(0).contains("setup.exe"));
+        ASSERT_EQ(qs(plateforme.lignes(ss("message"))).size(), 1);
+        EXPECT_TRUE(qs(plateforme.lignes(ss("ouvrir"))).value(0).contains("setup.exe"));
         QTest::mouseMove(fenetre(), lentille + QPoint(-100, 40));
         QTest::mouseMove(fenetre(), lentille + QPoint(-150, 60));
         EXPECT_EQ(f->pos(), avant);
@@ -174,11 +174,11 @@ TEST_F(Bureau, ADoubleClickCountsOnce)
         SCOPED_TRACE(c.quoi);
         plateforme.journal.clear();
         double_cliquer(c.ou);
-        EXPECT_EQ(plateforme.lignes("son").size(), c.sons);
-        EXPECT_EQ(plateforme.lignes("ouvrir").size(), c.ouvertures);
+        EXPECT_EQ(qs(plateforme.lignes(ss("son"))).size(), c.sons);
+        EXPECT_EQ(qs(plateforme.lignes(ss("ouvrir"))).size(), c.ouvertures);
         // What the empty part launches is the current record.
         if (c.ou == vide && c.ouvertures == 1)
-            EXPECT_TRUE(plateforme.lignes("ouvrir").value(0).contains("budget.sh"));
+            EXPECT_TRUE(qs(plateforme.lignes(ss("ouvrir"))).value(0).contains("budget.sh"));
     }
 
     // The help button, lit under the pointer: help mode goes on and stays on.
@@ -209,7 +209,7 @@ TEST_F(Bureau, OnlyTheLeftButtonSelectsInTheList)
     }
     EXPECT_TRUE(l->selectedItems().isEmpty());
     EXPECT_EQ(f->pos(), avant);
-    EXPECT_TRUE(plateforme.journal.isEmpty()) << plateforme.journal.join('\n').toStdString();
+    EXPECT_TRUE(qs(plateforme.journal).isEmpty()) << qs(plateforme.journal).join('\n').toStdString();
     cliquer(p);
     EXPECT_EQ(l->currentRow(), 1);
 }
@@ -324,11 +324,11 @@ TEST_F(Bureau, ClosedByTheWindowManagerItQuitsWithTheCues)
 {
     demarrer();
     f->close();
-    const QStringList sons = plateforme.lignes("son");
+    const QStringList sons = qs(plateforme.lignes(ss("son")));
     ASSERT_EQ(sons.size(), 2);
     EXPECT_TRUE(sons[0].endsWith("sortiea.wav"));
     EXPECT_TRUE(sons[1].endsWith("sortieb.wav"));
-    EXPECT_EQ(plateforme.journal.last(), QStringLiteral("attendre 2000"));
+    EXPECT_EQ(qs(plateforme.journal).last(), QStringLiteral("attendre 2000"));
     EXPECT_EQ(f->regions().liberees.size(), 10);
     EXPECT_FALSE(f->isVisible());
 }

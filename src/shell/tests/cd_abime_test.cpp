@@ -532,7 +532,7 @@ void racine_non_utf8(Preparation& p)
     // path that reaches it.
     const std::string ailleurs = QFile::encodeName(p.temp.path()).toStdString() + "/ZELVO_\xe9T\xe9\\cd\xff";
     ASSERT_EQ(::rename(p.arbre.brut().c_str(), ailleurs.c_str()), 0);
-    p.programme = chemin_fidele(QByteArray(ailleurs.c_str()));
+    p.programme = qs(chemin_fidele(ailleurs));
     p.arbre = Arbre(p.programme);
 }
 void lecture_seule(Preparation& p)
@@ -750,8 +750,8 @@ TEST_P(CdAbime, TheWindowSurvivesAndStaysUsable)
     if (HasFatalFailure())
         return;
 
-    plateforme.programme = programme;
-    plateforme.lecteur = lecteur;
+    plateforme.programme = ss(programme);
+    plateforme.lecteur = ss(lecteur);
     const qint64 lus_avant = octets_lus();
     if (plafond)
         plafonner_memoire();
@@ -763,14 +763,14 @@ TEST_P(CdAbime, TheWindowSurvivesAndStaysUsable)
     if (c.issue == Issue::FinDemarrage) {
         EXPECT_FALSE(demarre);
         EXPECT_FALSE(f->isVisible());
-        EXPECT_EQ(plateforme.journal,
+        EXPECT_EQ(qs(plateforme.journal),
                   QStringList({"message erreur |  | Le fichier interface.ini du CD Zelvo est absent ou a "
                                "été modifié.",
                                "fin"}));
         EXPECT_TRUE(lentes.isEmpty()) << qPrintable(lentes.join(", "));
         return;
     }
-    ASSERT_TRUE(demarre) << qPrintable(plateforme.journal.join('\n'));
+    ASSERT_TRUE(demarre) << qPrintable(qs(plateforme.journal).join('\n'));
     ASSERT_TRUE(f->isVisible());
     QListWidget* liste = f->liste();
 
@@ -800,7 +800,7 @@ TEST_P(CdAbime, TheWindowSurvivesAndStaysUsable)
             QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {},
                                liste->visualItemRect(liste->item(0)).center());
     });
-    for (const QString& l : plateforme.lignes("ouvrir"))
+    for (const QString& l : qs(plateforme.lignes(ss("ouvrir"))))
         EXPECT_TRUE(l.startsWith("ouvrir " + programme) || l.startsWith("ouvrir  |")) << qPrintable(l);
 
     // A help pass.
@@ -820,7 +820,7 @@ TEST_P(CdAbime, TheWindowSurvivesAndStaysUsable)
         etape("banner tick", [&] { ASSERT_TRUE(QMetaObject::invokeMethod(rotation, "timeout")); });
     plateforme.journal.clear();
     etape("banner click", [&] { cliquer(centre_de(Controle::Picture9)); });
-    EXPECT_EQ(plateforme.lignes("son").size(), 1) << "the click reached the strip";
+    EXPECT_EQ(qs(plateforme.lignes(ss("son"))).size(), 1) << "the click reached the strip";
 
     // Still usable: a sound category fills the list, help still toggles.
     etape("press on another sector", [&] { cliquer(secteur_hardware); });
@@ -851,13 +851,13 @@ TEST(CdSain, TheSoundTreeShowsEverything)
     Arbre arbre(temp.path());
     arbre.remplir();
     PlateformeEnregistreuse plateforme;
-    plateforme.programme = arbre.racine();
+    plateforme.programme = ss(arbre.racine());
     Shapedform f(plateforme);
     ASSERT_TRUE(f.Form_Load());
     choisir_categorie(f.contexte(), 4);
     EXPECT_EQ(f.liste()->count(), 3);
     EXPECT_EQ(f.etat().nb_pub, 3);
-    EXPECT_TRUE(f.etat().fichier_pub.endsWith("01_a.gif")) << qPrintable(f.etat().fichier_pub);
+    EXPECT_TRUE(f.etat().fichier_pub.ends_with("01_a.gif")) << f.etat().fichier_pub;
     // The GIF built here decodes: the strip plays it, from right after the
     // window's first frame (from a CD, its file and the GIF reader would
     // otherwise be read ahead of the window).
@@ -877,7 +877,7 @@ TEST(CdSain, KeysStillReachTheListAfterACentrePress)
     Arbre arbre(temp.path());
     arbre.remplir();
     PlateformeEnregistreuse plateforme;
-    plateforme.programme = arbre.racine();
+    plateforme.programme = ss(arbre.racine());
     Shapedform f(plateforme);
     ASSERT_TRUE(f.Form_Load());
     f.activateWindow();
@@ -895,7 +895,7 @@ TEST(CdSain, KeysStillReachTheListAfterACentrePress)
     plateforme.journal.clear();
     QWidget* clavier = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
     QTest::keyClick(clavier, Qt::Key_Return);
-    EXPECT_EQ(plateforme.lignes("ouvrir").size(), 1) << "Enter after a centre press launches the record";
+    EXPECT_EQ(qs(plateforme.lignes(ss("ouvrir"))).size(), 1) << "Enter after a centre press launches the record";
     f.hide();
 }
 
@@ -1029,7 +1029,7 @@ TEST_F(LancementSur, TargetsOpenOnlyTheFileTheyNameLiterally)
     const QString instance = QStringLiteral("dalmor-test-lancement-%1-%2")
                                  .arg(QCoreApplication::applicationPid())
                                  .arg(QRandomGenerator::global()->generate());
-    PlateformeQt plateforme(T, instance);
+    PlateformeQt plateforme(ss(T), instance);
     Shapedform f(plateforme);
     ASSERT_TRUE(f.Form_Load());
     // The banners turn by hand below: each click then knows its key.
@@ -1051,7 +1051,7 @@ TEST_F(LancementSur, TargetsOpenOnlyTheFileTheyNameLiterally)
         const QString m = QLatin1String(cibles[i].marque);
         const QPoint ligne = liste->visualItemRect(liste->item(static_cast<int>(i))).center();
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ligne);
-        ASSERT_EQ(f.etat().chemin_lancement, T + "\\p\\" + cibles[i].nom);
+        ASSERT_EQ(qs(f.etat().chemin_lancement), T + "\\p\\" + cibles[i].nom);
         cliquer(bouton_central);
         ++attendues[m];
         EXPECT_TRUE(attendre(attendues)) << "centre press on " << cibles[i].marque;

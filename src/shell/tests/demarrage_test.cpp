@@ -5,7 +5,7 @@
 #include "shell/demarrage.h"
 
 #include "platform/plateforme_enregistreuse.h"
-#include "platform/testing/arbre_temporaire.h"
+#include "platform/testing/arbre_qt.h"
 #include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 namespace dalmor {
 namespace {
 
-using test::ArbreTemporaire;
-using test::cp1252;
+using ArbreTemporaire = test::ArbreTemporaireQt;
+constexpr auto cp1252 = &test::cp1252_qt;
 
 const QByteArray ini_demo = cp1252(QStringLiteral(
     "[Numéro en cours]\r\nnumero=60\r\n"
@@ -27,8 +27,8 @@ struct Demarrage : ::testing::Test, test::Monde {
 
     Demarrage() : Monde(test::Journal::commun)
     {
-        plateforme.programme = arbre.racine();
-        plateforme.ecran = QSizeF(1024 * 15.0, 768 * 15.0);
+        plateforme.programme = ss(arbre.racine());
+        plateforme.ecran = TailleReelle{1024 * 15.0, 768 * 15.0};
     }
     void ini(const QByteArray& contenu) { arbre.ecrire("zelvo/interface/interface.ini", contenu); }
     bool demarrer() { return Form_Load(ctx, QLocale::c()); }
@@ -42,14 +42,14 @@ TEST_F(Demarrage, DemoConfigurationStartsInOrder)
 
     const QString son = arbre.racine() + QStringLiteral("\\zelvo\\interface\\sons\\sortiea.wav");
     const QString banniere = arbre.racine() + QStringLiteral("\\zelvo\\interface\\pub\\a.gif");
-    EXPECT_EQ(plateforme.journal, QStringList({"vue disposer 15", "vue pointeur 11", "son " + son, "vue montrer",
+    EXPECT_EQ(qs(plateforme.journal), QStringList({"vue disposer 15", "vue pointeur 11", "son " + son, "vue montrer",
                                                "vue pointeur 0", "vue banniere " + banniere}));
     EXPECT_TRUE(vue.forme_appliquee);
-    EXPECT_EQ(vue.legende(Controle::label_numero), QStringLiteral("60"));
+    EXPECT_EQ(qs(vue.legende(Controle::label_numero)), QStringLiteral("60"));
     EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 5000);
     EXPECT_TRUE(vue.minuterie_active(Minuterie::Timer1));
     EXPECT_EQ(etat.secteur_touche, 8);
-    EXPECT_EQ(etat.chemin_ini, arbre.racine() + QStringLiteral("\\zelvo\\interface\\interface.ini"));
+    EXPECT_EQ(qs(etat.chemin_ini), arbre.racine() + QStringLiteral("\\zelvo\\interface\\interface.ini"));
     EXPECT_EQ(regions.nb_secteurs, 7);
     EXPECT_TRUE(regions.region_fenetre.has_value());
     EXPECT_EQ(etat.index_pub, 2);
@@ -75,7 +75,7 @@ TEST_P(DemarrageInterrompu, EndsBeforeAnyWindowOrSound)
         ini(f.ini);
     plateforme.autre_instance = f.autre_instance;
     EXPECT_FALSE(demarrer());
-    EXPECT_EQ(plateforme.journal,
+    EXPECT_EQ(qs(plateforme.journal),
               QStringList({"vue disposer 15", "vue pointeur 11", "vue pointeur 0", f.message, "fin"}));
     EXPECT_FALSE(vue.fenetre_visible);
     EXPECT_FALSE(vue.minuterie_active(Minuterie::Timer1));
@@ -106,7 +106,7 @@ TEST_F(Demarrage, KeyNamesIgnoreCaseAndAccentsCase)
 {
     ini(cp1252(QStringLiteral("[NUMÉRO EN COURS]\r\nNUMERO = 61 \r\n[auteurs]\r\ncopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
     ASSERT_TRUE(demarrer());
-    EXPECT_EQ(vue.legende(Controle::label_numero), QStringLiteral("61"));
+    EXPECT_EQ(qs(vue.legende(Controle::label_numero)), QStringLiteral("61"));
     EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 10000);
 }
 
@@ -114,7 +114,7 @@ TEST_F(Demarrage, MissingNumberLeavesTheDisplayBlank)
 {
     ini(cp1252(QStringLiteral("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
     ASSERT_TRUE(demarrer());
-    EXPECT_EQ(vue.legende(Controle::label_numero), QString());
+    EXPECT_EQ(qs(vue.legende(Controle::label_numero)), QString());
 }
 
 struct Ecran {
@@ -130,16 +130,16 @@ TEST_P(DemarrageEcran, WarnsBelow800x600ThenGoesOn)
     const Ecran& e = GetParam();
     ini(ini_demo);
     plateforme.tpp = 12;
-    plateforme.ecran = QSizeF(e.largeur * 12.0, e.hauteur * 12.0);
+    plateforme.ecran = TailleReelle{e.largeur * 12.0, e.hauteur * 12.0};
     ASSERT_TRUE(demarrer());
-    const QStringList boites = plateforme.lignes(QStringLiteral("message"));
+    const QStringList boites = qs(plateforme.lignes(ss(QStringLiteral("message"))));
     if (e.avertissement)
         EXPECT_EQ(boites, QStringList({"message erreur | Erreur ! | Zelvo est prévu pour une résolution "
                                        "minimum de 800x600 pixels sous Windows"}));
     else
         EXPECT_TRUE(boites.isEmpty());
     EXPECT_TRUE(vue.fenetre_visible);
-    EXPECT_EQ(vue.journal.first(), QStringLiteral("disposer 12"));
+    EXPECT_EQ(qs(vue.journal).first(), QStringLiteral("disposer 12"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tailles, DemarrageEcran,

@@ -5,7 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "platform/plateforme_enregistreuse.h"
-#include "platform/testing/arbre_temporaire.h"
+#include "platform/testing/arbre_qt.h"
 
 #include <QDir>
 #include <QLabel>
@@ -18,8 +18,8 @@
 namespace dalmor {
 namespace {
 
-using test::ArbreTemporaire;
-using test::cp1252;
+using ArbreTemporaire = test::ArbreTemporaireQt;
+constexpr auto cp1252 = &test::cp1252_qt;
 
 const char* const ini = "[Num\xe9ro en cours]\r\nnumero=60\r\n[cyclage en secondes]\r\nduree=5\r\n"
                         "[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n"
@@ -40,8 +40,8 @@ struct Fenetre : ::testing::Test {
                                            "\"Tenez vos comptes, simplement.\"\r\n"
                                            "@Recettes\r\nCuisine SA\r\nF!!O!E\r\nD:\\docs\\recettes\r\nDes recettes\r\n"
                                            "@Agenda\r\nTemps Libre\r\nD!$20!T!Z\r\nD:\\agenda.html\r\nUn agenda\r\n")));
-        plateforme.programme = arbre.racine();
-        plateforme.ecran = QSizeF(1280 * 15.0, 1024 * 15.0);
+        plateforme.programme = ss(arbre.racine());
+        plateforme.ecran = TailleReelle{1280 * 15.0, 1024 * 15.0};
         f = std::make_unique<Shapedform>(plateforme);
     }
     ~Fenetre() override
@@ -128,7 +128,7 @@ TEST_F(Fenetre, PressOnASectorChoosesItsCategory)
     EXPECT_TRUE(visible(Controle::button_lancer));
     EXPECT_TRUE(visible(Controle::english_flag_picture));
     EXPECT_FALSE(visible(Controle::zone_texte));
-    EXPECT_EQ(plateforme.lignes("son").size(), 1);
+    EXPECT_EQ(qs(plateforme.lignes(ss("son"))).size(), 1);
     EXPECT_EQ(f->etat().secteur_touche, 8);
 }
 
@@ -139,7 +139,7 @@ TEST_F(Fenetre, CentrePressReachesTheWindowThroughThePictogram)
     plateforme.journal.clear();
     ASSERT_TRUE(visible(Controle::button_lancer));
     cliquer({592, 426}); // on the disabled pictogram over the centre button
-    const QStringList ouvertures = plateforme.lignes("ouvrir");
+    const QStringList ouvertures = qs(plateforme.lignes(ss("ouvrir")));
     ASSERT_EQ(ouvertures.size(), 1);
     EXPECT_TRUE(ouvertures.first().startsWith("ouvrir " + arbre.racine() + "\\prog\\budget.sh | "));
     EXPECT_TRUE(visible(Controle::bouton_lancer_on));
@@ -155,7 +155,7 @@ TEST_F(Fenetre, PressOnThePlainRedPressedButtonDoesNothing)
     ASSERT_TRUE(visible(Controle::bouton_rouge_on));
     plateforme.journal.clear();
     cliquer({592, 426});
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(qs(plateforme.journal).isEmpty());
 }
 
 TEST_F(Fenetre, ListSelectionShowsTheRecord)
@@ -170,17 +170,17 @@ TEST_F(Fenetre, ListSelectionShowsTheRecord)
     EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Agenda"));
     EXPECT_EQ(texte(Controle::label_statut), QStringLiteral("Démo Commerciale"));
     EXPECT_EQ(texte(Controle::label_prix), QStringLiteral(" 120 francs  /   18 euros"));
-    EXPECT_EQ(plateforme.lignes("son").size(), 1);
+    EXPECT_EQ(qs(plateforme.lignes(ss("son"))).size(), 1);
     // The arrow keys move through the list with a tick each time.
     touche(l, Qt::Key_Up);
     EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
-    EXPECT_EQ(plateforme.lignes("son").size(), 2);
+    EXPECT_EQ(qs(plateforme.lignes(ss("son"))).size(), 2);
     // Enter launches the current record, with tick2.
     plateforme.journal.clear();
     touche(l, Qt::Key_Return);
-    ASSERT_EQ(plateforme.journal.size(), 2);
-    EXPECT_TRUE(plateforme.journal[0].endsWith("tick2.wav"));
-    EXPECT_TRUE(plateforme.journal[1].startsWith("ouvrir " + arbre.racine() + "\\docs\\recettes | "));
+    ASSERT_EQ(qs(plateforme.journal).size(), 2);
+    EXPECT_TRUE(qs(plateforme.journal)[0].endsWith("tick2.wav"));
+    EXPECT_TRUE(qs(plateforme.journal)[1].startsWith("ouvrir " + arbre.racine() + "\\docs\\recettes | "));
 }
 
 TEST_F(Fenetre, FirstArrowKeyAfterAChoiceSelectsTheFirstEntry)
@@ -203,14 +203,14 @@ TEST_F(Fenetre, HoverLightsTheQuitButtonAndItsClickQuits)
     survoler({650, 170});
     plateforme.journal.clear();
     cliquer({645, 170});
-    ASSERT_EQ(plateforme.journal.size(), 4);
-    EXPECT_TRUE(plateforme.journal[0].endsWith("sortiea.wav"));
-    EXPECT_TRUE(plateforme.journal[1].endsWith("sortieb.wav"));
+    ASSERT_EQ(qs(plateforme.journal).size(), 4);
+    EXPECT_TRUE(qs(plateforme.journal)[0].endsWith("sortiea.wav"));
+    EXPECT_TRUE(qs(plateforme.journal)[1].endsWith("sortieb.wav"));
     // sortieb is heard before the process ends
-    EXPECT_EQ(plateforme.journal[2], QStringLiteral("attendre 2000"));
-    EXPECT_EQ(plateforme.journal[3], QStringLiteral("fin"));
+    EXPECT_EQ(qs(plateforme.journal)[2], QStringLiteral("attendre 2000"));
+    EXPECT_EQ(qs(plateforme.journal)[3], QStringLiteral("fin"));
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(f->regions().liberees, QStringList({"region_fenetre"}));
+    EXPECT_EQ(qs(f->regions().liberees), QStringList({"region_fenetre"}));
 }
 
 TEST_F(Fenetre, F1InTheListTogglesHelpAndEscLeavesIt)
@@ -231,7 +231,7 @@ TEST_F(Fenetre, F1InTheListTogglesHelpAndEscLeavesIt)
     EXPECT_EQ(f->forme_pointeur(), 4);
     EXPECT_TRUE(visible(Controle::zone_texte));
     EXPECT_EQ(texte(Controle::label_nomdusoft), QString());
-    EXPECT_TRUE(plateforme.lignes("son").isEmpty());
+    EXPECT_TRUE(qs(plateforme.lignes(ss("son"))).isEmpty());
 }
 
 TEST_F(Fenetre, AltF4InTheListQuitsTwiceOverAndUnloads)
@@ -239,12 +239,12 @@ TEST_F(Fenetre, AltF4InTheListQuitsTwiceOverAndUnloads)
     ASSERT_TRUE(demarrer());
     plateforme.journal.clear();
     touche(f->liste(), Qt::Key_F4, Qt::AltModifier | Qt::ShiftModifier);
-    const QStringList sons = plateforme.lignes("son");
+    const QStringList sons = qs(plateforme.lignes(ss("son")));
     ASSERT_EQ(sons.size(), 4);
     EXPECT_TRUE(sons[0].endsWith("sortiea.wav"));
     EXPECT_TRUE(sons[3].endsWith("sortieb.wav"));
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(f->regions().liberees.count("region_fenetre"), 1);
+    EXPECT_EQ(qs(f->regions().liberees).count("region_fenetre"), 1);
     EXPECT_EQ(f->regions().liberees.size(), 10); // the outline and the nine hot areas
 }
 
@@ -256,7 +256,7 @@ TEST_F(Fenetre, PressOnBareSkinMovesTheWindowWithThePointer)
     QTest::mouseMove(f.get(), QPoint(150, 470));
     QTest::mouseRelease(f.get(), Qt::LeftButton, {}, QPoint(150, 470));
     EXPECT_EQ(f->pos(), avant + QPoint(30, 20));
-    EXPECT_TRUE(plateforme.journal.filter("ouvrir").isEmpty());
+    EXPECT_TRUE(qs(plateforme.journal).filter("ouvrir").isEmpty());
 }
 
 TEST_F(Fenetre, CreditCheckEndsBeforeShowing)
@@ -264,13 +264,13 @@ TEST_F(Fenetre, CreditCheckEndsBeforeShowing)
     arbre.ecrire("zelvo/interface/interface.ini", "[Auteurs]\r\nCopyright=autre\r\n");
     EXPECT_FALSE(demarrer());
     EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(plateforme.lignes("son").isEmpty());
+    EXPECT_TRUE(qs(plateforme.lignes(ss("son"))).isEmpty());
 }
 
 TEST(FenetreDemo, TheDemoCdStartsAndEveryCategoryFillsTheList)
 {
     PlateformeEnregistreuse plateforme;
-    plateforme.programme = QStringLiteral(DALMOR_MEDIA_DEMO);
+    plateforme.programme = ss(QStringLiteral(DALMOR_MEDIA_DEMO));
     Shapedform f(plateforme);
     ASSERT_TRUE(f.Form_Load());
     EXPECT_EQ(static_cast<QLabel*>(f.controle(Controle::label_numero))->text(), QStringLiteral("60"));

@@ -9,19 +9,25 @@
 
 #include <gtest/gtest.h>
 
-#include <QStringList>
 
 namespace dalmor {
 namespace {
 
-const QString sortiea = QStringLiteral("son /cd\\zelvo\\interface\\sons\\sortiea.wav");
-const QString sortieb = QStringLiteral("son /cd\\zelvo\\interface\\sons\\sortieb.wav");
+const std::string sortiea = std::string("son /cd\\zelvo\\interface\\sons\\sortiea.wav");
+const std::string sortieb = std::string("son /cd\\zelvo\\interface\\sons\\sortieb.wav");
 
-const QStringList toutes_les_regions{
-    QStringLiteral("region_fenetre"), QStringLiteral("secteurs(1)"), QStringLiteral("secteurs(2)"),
-    QStringLiteral("secteurs(3)"),    QStringLiteral("secteurs(4)"), QStringLiteral("secteurs(5)"),
-    QStringLiteral("secteurs(6)"),    QStringLiteral("secteurs(7)"), QStringLiteral("zone_bouton_central"),
-    QStringLiteral("zone_explorateur"),
+// The list with one more line.
+std::vector<std::string> plus(std::vector<std::string> liste, const std::string& ligne)
+{
+    liste.push_back(ligne);
+    return liste;
+}
+
+const std::vector<std::string> toutes_les_regions{
+    std::string("region_fenetre"), std::string("secteurs(1)"), std::string("secteurs(2)"),
+    std::string("secteurs(3)"),    std::string("secteurs(4)"), std::string("secteurs(5)"),
+    std::string("secteurs(6)"),    std::string("secteurs(7)"), std::string("zone_bouton_central"),
+    std::string("zone_explorateur"),
 };
 
 class Sortie : public ::testing::Test, protected test::Monde {
@@ -45,9 +51,9 @@ protected:
 TEST_F(Sortie, ExitStepsPlayBothSoundsAroundHidingAndReleaseTheOutline)
 {
     sortie_interface(ctx);
-    EXPECT_EQ(plateforme.journal, (QStringList{sortiea, QStringLiteral("vue cacher"), sortieb}));
+    EXPECT_EQ(plateforme.journal, (std::vector<std::string>{sortiea, std::string("vue cacher"), sortieb}));
     EXPECT_FALSE(vue.fenetre_visible);
-    EXPECT_EQ(regions.liberees, QStringList{QStringLiteral("region_fenetre")});
+    EXPECT_EQ(regions.liberees, std::vector<std::string>{std::string("region_fenetre")});
     EXPECT_FALSE(regions.region_fenetre.has_value());
     // The hot areas stay until the window unloads.
     EXPECT_TRUE(regions.zone_bouton_central.has_value());
@@ -58,8 +64,8 @@ TEST_F(Sortie, ExitStepsTwiceReleaseTheOutlineOnce)
     // Alt+F4 with the list focused: the window's key handler, then the list's.
     sortie_interface(ctx);
     sortie_interface(ctx);
-    EXPECT_EQ(plateforme.lignes(QStringLiteral("son")), (QStringList{sortiea, sortieb, sortiea, sortieb}));
-    EXPECT_EQ(regions.liberees, QStringList{QStringLiteral("region_fenetre")});
+    EXPECT_EQ(plateforme.lignes(std::string("son")), (std::vector<std::string>{sortiea, sortieb, sortiea, sortieb}));
+    EXPECT_EQ(regions.liberees, std::vector<std::string>{std::string("region_fenetre")});
     EXPECT_FALSE(vue.fenetre_visible);
 }
 
@@ -67,10 +73,10 @@ TEST_F(Sortie, QuitClickEndsTheProcessWithoutUnloading)
 {
     button_quitter_Click(ctx);
     // The process ends once sortieb has been heard, within a bounded wait.
-    EXPECT_EQ(plateforme.journal, (QStringList{sortiea, QStringLiteral("vue cacher"), sortieb,
-                                               QStringLiteral("attendre 2000"), QStringLiteral("fin")}));
+    EXPECT_EQ(plateforme.journal, (std::vector<std::string>{sortiea, std::string("vue cacher"), sortieb,
+                                               std::string("attendre 2000"), std::string("fin")}));
     // Only the outline went; the hot areas are left to the end of the process.
-    EXPECT_EQ(regions.liberees, QStringList{QStringLiteral("region_fenetre")});
+    EXPECT_EQ(regions.liberees, std::vector<std::string>{std::string("region_fenetre")});
     EXPECT_FALSE(vue.fenetre_fermee);
 }
 
@@ -78,12 +84,12 @@ TEST_F(Sortie, MinimiseClickHidesTheLitButtonMinimisesThenPlaysSortieb)
 {
     ASSERT_TRUE(vue.est_visible(Controle::button_minimize)); // shown at design
     button_minimize_Click(ctx);
-    EXPECT_EQ(plateforme.journal, (QStringList{QStringLiteral("vue montrer button_minimize 0"),
-                                               QStringLiteral("vue minimiser"), sortieb}));
+    EXPECT_EQ(plateforme.journal, (std::vector<std::string>{std::string("vue montrer button_minimize 0"),
+                                               std::string("vue minimiser"), sortieb}));
     EXPECT_FALSE(vue.est_visible(Controle::button_minimize));
     EXPECT_TRUE(vue.fenetre_minimisee);
     EXPECT_TRUE(vue.fenetre_visible);
-    EXPECT_TRUE(regions.liberees.isEmpty());
+    EXPECT_TRUE(regions.liberees.empty());
 }
 
 TEST_F(Sortie, HelpModeIgnoresBothClicks)
@@ -91,11 +97,11 @@ TEST_F(Sortie, HelpModeIgnoresBothClicks)
     etat.mode_aide = 1;
     button_quitter_Click(ctx);
     button_minimize_Click(ctx);
-    EXPECT_TRUE(plateforme.journal.isEmpty()) << plateforme.journal.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(plateforme.journal.empty()) << ::testing::PrintToString(plateforme.journal);
     EXPECT_TRUE(vue.fenetre_visible);
     EXPECT_FALSE(vue.fenetre_minimisee);
     EXPECT_TRUE(vue.est_visible(Controle::button_minimize));
-    EXPECT_TRUE(regions.liberees.isEmpty());
+    EXPECT_TRUE(regions.liberees.empty());
 }
 
 TEST_F(Sortie, OnlyHelpModeOneGatesTheClicks)
@@ -140,17 +146,17 @@ TEST(AltF4, RunsTheExitStepsWhateverTheHelpMode)
 
             EXPECT_EQ(alt_f4_fenetre(c, t.code, t.shift), t.quitte) << t.quoi << ", help mode " << aide;
             if (t.quitte) {
-                EXPECT_EQ(p.journal, (QStringList{sortiea, sortieb})) << t.quoi;
+                EXPECT_EQ(p.journal, (std::vector<std::string>{sortiea, sortieb})) << t.quoi;
                 EXPECT_FALSE(v.fenetre_visible) << t.quoi;
-                EXPECT_EQ(r.liberees, QStringList{QStringLiteral("region_fenetre")}) << t.quoi;
+                EXPECT_EQ(r.liberees, std::vector<std::string>{std::string("region_fenetre")}) << t.quoi;
             } else {
-                EXPECT_TRUE(p.journal.isEmpty()) << t.quoi;
+                EXPECT_TRUE(p.journal.empty()) << t.quoi;
                 EXPECT_TRUE(v.fenetre_visible) << t.quoi;
-                EXPECT_TRUE(r.liberees.isEmpty()) << t.quoi;
+                EXPECT_TRUE(r.liberees.empty()) << t.quoi;
             }
             // The key handler neither ends the process nor closes the window: the
             // platform closes it afterwards, which unloads it.
-            EXPECT_TRUE(p.lignes(QStringLiteral("fin")).isEmpty()) << t.quoi;
+            EXPECT_TRUE(p.lignes(std::string("fin")).empty()) << t.quoi;
             EXPECT_FALSE(v.fenetre_fermee) << t.quoi;
         }
     }
@@ -160,7 +166,7 @@ TEST_F(Sortie, UnloadReleasesEveryRegionOnceInOrderAndDoesNothingElse)
 {
     Form_Unload(ctx);
     EXPECT_EQ(regions.liberees, toutes_les_regions);
-    EXPECT_TRUE(plateforme.journal.isEmpty());
+    EXPECT_TRUE(plateforme.journal.empty());
     EXPECT_FALSE(regions.region_fenetre || regions.zone_bouton_central || regions.zone_explorateur);
     for (size_t i = 1; i <= 7; ++i)
         EXPECT_FALSE(regions.secteurs[i].has_value()) << i;
@@ -175,22 +181,22 @@ TEST_F(Sortie, AltF4ThenUnloadReleasesTheOutlineOnlyOnce)
     sortie_interface(ctx);                   // the list's key handler, when it has the focus
     Form_Unload(ctx);                        // the platform closes the window
     EXPECT_EQ(regions.liberees, toutes_les_regions);
-    EXPECT_EQ(plateforme.lignes(QStringLiteral("son")), (QStringList{sortiea, sortieb, sortiea, sortieb}));
+    EXPECT_EQ(plateforme.lignes(std::string("son")), (std::vector<std::string>{sortiea, sortieb, sortiea, sortieb}));
 }
 
 TEST_F(Sortie, ClosingTheWindowRunsTheExitStepsOnceThenLetsTheCuePlayOut)
 {
-    const QString attendre = QStringLiteral("attendre 2000");
-    const QStringList sortie{sortiea, QStringLiteral("vue cacher"), sortieb};
+    const std::string attendre = std::string("attendre 2000");
+    const std::vector<std::string> sortie{sortiea, std::string("vue cacher"), sortieb};
     struct Cas {
         const char* quoi;
         bool touche_alt_f4; // the window's key handler saw Alt+F4 before the close
-        QStringList journal;
+        std::vector<std::string> journal;
     };
     const Cas cas[] = {
-        {"Alt+F4 seen by the window", true, sortie + QStringList{attendre}},
+        {"Alt+F4 seen by the window", true, plus(sortie, attendre)},
         // a window manager that keeps Alt+F4 for itself, or its close button
-        {"closed by the window manager", false, sortie + QStringList{attendre}},
+        {"closed by the window manager", false, plus(sortie, attendre)},
     };
     for (const Cas& c : cas) {
         SetUp();
@@ -202,7 +208,7 @@ TEST_F(Sortie, ClosingTheWindowRunsTheExitStepsOnceThenLetsTheCuePlayOut)
         fermeture_fenetre(ctx);
         EXPECT_EQ(plateforme.journal, c.journal) << c.quoi;
         EXPECT_EQ(regions.liberees, toutes_les_regions) << c.quoi;
-        EXPECT_TRUE(plateforme.lignes(QStringLiteral("fin")).isEmpty()) << c.quoi;
+        EXPECT_TRUE(plateforme.lignes(std::string("fin")).empty()) << c.quoi;
     }
 }
 
@@ -210,7 +216,7 @@ TEST_F(Sortie, ClosingInHelpModeStillQuitsWithTheCues)
 {
     etat.mode_aide = 1;
     fermeture_fenetre(ctx);
-    EXPECT_EQ(plateforme.lignes(QStringLiteral("son")), (QStringList{sortiea, sortieb}));
+    EXPECT_EQ(plateforme.lignes(std::string("son")), (std::vector<std::string>{sortiea, sortieb}));
     EXPECT_FALSE(vue.fenetre_visible);
 }
 
@@ -220,7 +226,7 @@ TEST_F(Sortie, UnloadBeforeTheHotAreasExistReleasesOnlyTheOutline)
     vides.region_fenetre = Region::ellipse(0, 0, 10, 10);
     Contexte c{etat, vue, plateforme, vides};
     Form_Unload(c);
-    EXPECT_EQ(vides.liberees, QStringList{QStringLiteral("region_fenetre")});
+    EXPECT_EQ(vides.liberees, std::vector<std::string>{std::string("region_fenetre")});
 }
 
 } // namespace

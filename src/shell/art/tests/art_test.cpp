@@ -12,6 +12,7 @@
 #include "shape/forme.h"
 #include "shape/zones.h"
 #include "state/vue_memoire.h"
+#include "platform/passerelle_qt.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(Art, SkinAndIconSizes)
 // further out are fully transparent.
 void comparer_a_la_forme(const QImage& img, qreal dpr, int bande)
 {
-    const QRegion r = fenetre().qregion();
+    const QRegion r = qregion(fenetre());
     std::vector<char> dedans(800 * 600);
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
@@ -146,8 +147,8 @@ TEST(Art, EdgePointsAndHolesOnTheSkin)
     // the whole of each hole, but for its antialiased rim, shows the desktop
     for (const auto* trou : {&trou_haut(), &trou_bas()}) {
         QPolygonF poly;
-        for (const QPoint& v : *trou)
-            poly << QPointF(v);
+        for (const Point& v : *trou)
+            poly << QPointF(v.x, v.y);
         const QRect b = poly.boundingRect().toRect();
         for (int y = b.top(); y <= b.bottom(); ++y)
             for (int x = b.left(); x <= b.right(); ++x) {
@@ -232,8 +233,8 @@ TEST(Art, LitSectorPicturesLineUpWithTheirSector)
         EXPECT_LT(commun, 0.9) << slot;
         // and what lights up is the sector of that slot
         QPolygonF poly;
-        for (const QPoint& v : table_secteurs()[size_t(slot - 1)].sommets)
-            poly << QPointF(v);
+        for (const Point& v : table_secteurs()[size_t(slot - 1)].sommets)
+            poly << QPointF(v.x, v.y);
         int dans = 0, total = 0;
         for (int y = 0; y < ecarts.height(); ++y)
             for (int x = 0; x < ecarts.width(); ++x)
