@@ -37,10 +37,11 @@ QAccessible::Role role_qt(Partie p)
     return p == Partie::aide ? QAccessible::CheckBox : QAccessible::Button;
 }
 
-// A part of the machine that has no widget of its own (all but the list).
-class InterfacePartie : public QAccessibleInterface, public QAccessibleActionInterface {
+// What the window's parts without a widget of their own have in common: a
+// child of the window, with no children, valid while the window lives.
+class EnfantDeLaFenetre : public QAccessibleInterface {
 public:
-    InterfacePartie(QWidget* fenetre, FenetreAccessible* f, Partie p) : fenetre_(fenetre), f_(f), partie_(p) {}
+    explicit EnfantDeLaFenetre(QWidget* fenetre) : fenetre_(fenetre) {}
 
     bool isValid() const override { return !fenetre_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -53,6 +54,18 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+protected:
+    QPointer<QWidget> fenetre_;
+};
+
+// A part of the machine that has no widget of its own (all but the list).
+class InterfacePartie : public EnfantDeLaFenetre, public QAccessibleActionInterface {
+public:
+    InterfacePartie(QWidget* fenetre, FenetreAccessible* f, Partie p) : EnfantDeLaFenetre(fenetre), f_(f), partie_(p)
+    {
+    }
+
 
     QString text(QAccessible::Text t) const override
     {
@@ -136,7 +149,6 @@ public:
     }
 
 private:
-    QPointer<QWidget> fenetre_;
     FenetreAccessible* f_;
     Partie partie_;
 };
@@ -145,21 +157,10 @@ private:
 // mode, and in help mode the help each part shows as the focus reaches it.
 // A notification that shows is spoken at once by the readers, whatever has
 // the focus; it holds the last text said.
-class InterfaceAnnonce : public QAccessibleInterface {
+class InterfaceAnnonce : public EnfantDeLaFenetre {
 public:
-    explicit InterfaceAnnonce(QWidget* fenetre) : fenetre_(fenetre) {}
+    explicit InterfaceAnnonce(QWidget* fenetre) : EnfantDeLaFenetre(fenetre) {}
 
-    bool isValid() const override { return !fenetre_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return fenetre_ ? fenetre_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return fenetre_ ? QAccessible::queryAccessibleInterface(fenetre_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? texte : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -179,9 +180,6 @@ public:
     }
 
     QString texte;
-
-private:
-    QPointer<QWidget> fenetre_;
 };
 
 // What a reader was last told of a part.
