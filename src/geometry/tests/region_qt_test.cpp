@@ -3,6 +3,7 @@
 // pixel over the whole window, and generated polygons and combinations.
 
 #include "geometry/region.h"
+#include "shape/tests/points_contour.h"
 #include "tables_qt.h"
 
 #include <gtest/gtest.h>
@@ -150,30 +151,10 @@ TEST(RegionContreQt, EllipsesQuelconquesPresDuBord)
         }
 }
 
-struct CasPoint {
-    int x, y;
-    bool dedans;
-    const char* ou;
-};
-
 TEST(RegionContreQt, PointsTemoinsDuContour)
 {
-    const CasPoint cas[] = {
-        {0, 0, false, "top-left corner"},
-        {795, 250, false, "right of the lobe"},
-        {785, 250, true, "inside the lobe"},
-        {90, 205, false, "upper hole"},
-        {86, 293, false, "lower hole"},
-        {60, 205, true, "gear left of the upper hole"},
-        {110, 205, true, "right of the upper hole"},
-        {60, 293, true, "gear left of the lower hole"},
-        {200, 507, false, "gap between body and banner strip"},
-        {200, 495, true, "body above the gap"},
-        {200, 520, true, "banner strip below the gap"},
-        {420, 30, false, "notch at the top"},
-    };
     const Region a = contour();
-    for (const CasPoint& c : cas)
+    for (const test::PointTemoin& c : test::points_temoins_contour)
         EXPECT_EQ(a.contient(c.x, c.y), c.dedans) << c.ou;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The outline and hot-area tables of the shape code, handed over in the
-// toolkit's own types. Nothing here is in the program's namespace: the shape
-// code still has a region class of the same name built on the toolkit, and the
-// two must not meet in one translation unit.
+// toolkit's own types, so that the same inputs build both regions.
 
 #include <QPoint>
 #include <QRect>

@@ -3,6 +3,7 @@
 
 #include "state/testing/monde.h"
 #include "shape/forme.h"
+#include "shape/tests/points_contour.h"
 #include "shape/zones.h"
 
 #include "platform/plateforme_enregistreuse.h"
@@ -26,31 +27,11 @@ Region outline(double tpp)
     return creer_forme(m.ctx, echelle, echelle, 0, 0);
 }
 
-struct Cas {
-    int x, y;
-    bool dedans;
-    const char* ou;
-};
-
 TEST(Forme, EdgePointsAtEveryDensity)
 {
-    const Cas cas[] = {
-        {0, 0, false, "top-left corner"},
-        {795, 250, false, "right of the lobe"},
-        {785, 250, true, "inside the lobe"},
-        {90, 205, false, "upper hole"},
-        {86, 293, false, "lower hole"},
-        {60, 205, true, "gear left of the upper hole"},
-        {110, 205, true, "right of the upper hole"},
-        {60, 293, true, "gear left of the lower hole"},
-        {200, 507, false, "gap between body and banner strip"},
-        {200, 495, true, "body above the gap"},
-        {200, 520, true, "banner strip below the gap"},
-        {420, 30, false, "notch at the top"},
-    };
     for (double tpp : {15.0, 12.0, 20.0}) {
         const Region r = outline(tpp);
-        for (const Cas& c : cas)
+        for (const test::PointTemoin& c : test::points_temoins_contour)
             EXPECT_EQ(r.contient(c.x, c.y), c.dedans) << c.ou << " (" << c.x << "," << c.y
                                                       << ") at " << tpp << " twips per pixel";
     }
