@@ -92,7 +92,12 @@ bool avant_banniere(std::string_view a, std::string_view b)
         if (x != y)
             return x < y;
     }
-    return i == a.size() && j < b.size();
+    if (i == a.size() && j == b.size())
+        // Names that are not valid UTF-8 can read alike (each bad byte is one
+        // replacement character); their raw bytes keep the order total, so the
+        // rotation is the same at every start.
+        return a < b;
+    return i == a.size();
 }
 
 std::vector<std::string> fichiers_du_motif(std::string_view motif)

@@ -3,6 +3,7 @@
 
 #include "state/testing/monde.h"
 #include "banners/banniere.h"
+#include "formats/bannieres.h"
 
 #include "platform/plateforme_enregistreuse.h"
 #include "platform/testing/arbre_temporaire.h"
@@ -216,6 +217,24 @@ TEST(TriRapide, SortsTheRangeByCodeUnitsOnly)
     tri_rapide(t, 1, 0);
     tri_rapide(t, 5, 5);
     EXPECT_EQ(t, copie);
+}
+
+TEST(TriRapide, NamesThatReadAlikeStillHaveOneOrder)
+{
+    // Each bad byte reads as U+FFFD, and so does the character itself.
+    const std::vector<std::string> noms{"\xEF\xBF\xBD", "\xFF", "\xFE", "a\xFE", "a\xFF"};
+    for (const std::string& a : noms)
+        for (const std::string& b : noms)
+            EXPECT_EQ(avant_banniere(a, b) || avant_banniere(b, a), a != b);
+    std::array<std::string, 21> t;
+    std::array<std::string, 21> u;
+    for (size_t i = 0; i < noms.size(); ++i) {
+        t[i + 1] = noms[i];
+        u[i + 1] = noms[noms.size() - 1 - i];
+    }
+    tri_rapide(t, 1, 5);
+    tri_rapide(u, 1, 5);
+    EXPECT_EQ(t, u);
 }
 
 // ---------------------------------------------------------------- rotation
