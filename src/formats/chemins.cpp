@@ -97,6 +97,12 @@ std::string propre(std::string_view chemin)
 std::string chemin_natif(std::string_view chemin)
 {
     std::string natif(chemin);
+#ifdef _WIN32
+    // The CD's own system: its separator, and file names that already match
+    // without regard to case.
+    std::replace(natif.begin(), natif.end(), '/', '\\');
+    return natif;
+#else
     std::replace(natif.begin(), natif.end(), '\\', '/');
     // The Qt front-end reads a path that starts with ':' as one of its
     // embedded resources; a path from the CD always names the file system.
@@ -127,6 +133,7 @@ std::string chemin_natif(std::string_view chemin)
         fait += trouve + separateur;
     }
     return fait;
+#endif
 }
 
 #ifdef _WIN32

@@ -14,7 +14,8 @@ namespace dalmor {
 std::filesystem::path chemin_fs(std::string_view chemin);
 std::string texte_du_chemin(const std::filesystem::path& chemin);
 
-// Backslashes become '/', and every component that does not exist with its
+// On Windows, '/' becomes '\\' and nothing else changes: its file systems
+// already ignore case. Elsewhere backslashes become '/', and every component that does not exist with its
 // exact letter case is replaced by the one entry of its folder whose name
 // matches without regard to case (CDs are authored on case-insensitive systems).
 // A relative path starting with ':' gets "./" in front, so that it never

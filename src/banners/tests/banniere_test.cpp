@@ -113,10 +113,12 @@ TEST_F(Bannieres, ListsOnlyPlainFilesTheUserCanSee)
 {
     fichiers({std::string("x.gif"), std::string("lisezmoi.txt"), std::string("LISEZMOI"),
               std::string(".cache"), std::string("sous/dedans.gif")});
+    // Links and pipes as a Linux disc or copy may hold them (Windows makes
+    // links for administrators only).
+#ifndef _WIN32
     fs::create_symlink(pub + "/x.gif", pub + "/lien.gif");
     fs::create_directory_symlink(pub + "/sous", pub + "/lien_dossier");
     fs::create_symlink(pub + "/absent.gif", pub + "/casse.gif");
-#ifndef _WIN32
     ASSERT_EQ(::mkfifo((pub + "/tube.gif").c_str(), 0600), 0);
 #endif
 
@@ -125,7 +127,11 @@ TEST_F(Bannieres, ListsOnlyPlainFilesTheUserCanSee)
     std::sort(l.begin(), l.end());
     // A link to a file is the file as the user sees it; a broken link, a pipe,
     // a folder or a link to one, and a dot file are not banners.
+#ifdef _WIN32
+    EXPECT_EQ(l, std::vector<std::string>({"LISEZMOI", "lisezmoi.txt", "x.gif"}));
+#else
     EXPECT_EQ(l, std::vector<std::string>({"LISEZMOI", "lien.gif", "lisezmoi.txt", "x.gif"}));
+#endif
     for (size_t i = static_cast<size_t>(etat.nb_pub) + 1; i < etat.liste_pub.size(); ++i)
         EXPECT_TRUE(etat.liste_pub[i].empty());
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +35,18 @@ protected:
         arbre.ecrire("double/b.txt", "b");
     }
     std::string r(const std::string& relatif) const { return arbre.racine() + relatif; }
+    // What a path of the tree comes out as: on Windows with its own
+    // separator and the case as asked, the file system ignoring case.
+    std::string sortie(const std::string& demande, const std::string& attendu) const
+    {
+#ifdef _WIN32
+        std::string s = r(demande);
+        std::replace(s.begin(), s.end(), '/', '\\');
+        return s;
+#else
+        return r(attendu);
+#endif
+    }
 
     ArbreTemporaire arbre;
 };
@@ -61,7 +74,7 @@ TEST_F(CheminNatif, TrouveLesNomsSansEgardALaCasse)
     };
     for (const auto& c : cas) {
         const std::string natif = chemin_natif(r(c.demande));
-        EXPECT_EQ(natif, r(c.attendu)) << c.demande;
+        EXPECT_EQ(natif, sortie(c.demande, c.attendu)) << c.demande;
     }
     EXPECT_TRUE(fs::exists(chemin_natif(r("\\ZELVO\\explorateur\\SETUP.exe"))));
 }
@@ -70,8 +83,13 @@ TEST_F(CheminNatif, CheminRelatifEtVide)
 {
     const fs::path avant = fs::current_path();
     fs::current_path(arbre.racine());
+#ifdef _WIN32
+    EXPECT_EQ(chemin_natif("ZELVO/INTERFACE\\TXT\\TEXT_00.TXT"), "ZELVO\\INTERFACE\\TXT\\TEXT_00.TXT");
+    EXPECT_TRUE(fs::exists(chemin_natif("ZELVO\\INTERFACE\\TXT\\TEXT_00.TXT")));
+#else
     EXPECT_EQ(chemin_natif("ZELVO\\INTERFACE\\TXT\\TEXT_00.TXT"), "zelvo/interface/txt/text_00.txt");
     EXPECT_EQ(chemin_natif("absent\\x"), "absent/x");
+#endif
     // A leading ':' would name Qt's embedded resources: it stays a relative
     // path of the file system, and a file of that name is found.
 #ifndef _WIN32 // no ':' in a Windows file name

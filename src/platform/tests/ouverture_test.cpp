@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -15,24 +16,58 @@ using dalmor::test::ArbreTemporaire;
 
 namespace {
 
-// Catalogue and configuration text that a shell would read as commands.
+// Catalogue and configuration text that a shell would read as commands (on
+// Windows, only what its file names can hold).
 const std::string noms_hostiles[] = {
-    "x; touch owned", "$(touch owned)", "`id`", "-rf", "--help", "a b & c | d > e", "'\"quote",
+    "x; touch owned", "$(touch owned)", "`id`", "-rf", "--help",
+#ifdef _WIN32
+    "a b & c ^ d", "%COMSPEC%", "'quote",
+#else
+    "a b & c | d > e", "'\"quote",
+#endif
 };
+
+// A program as each system knows one: by its extension on Windows, by its
+// mode bits elsewhere.
+#ifdef _WIN32
+const std::string suffixe_programme = ".exe";
+#else
+const std::string suffixe_programme;
+#endif
+
+// A path as the choice gives it back: with the system's own separator.
+std::string natif(std::string chemin)
+{
+#ifdef _WIN32
+    std::replace(chemin.begin(), chemin.end(), '/', '\\');
+#endif
+    return chemin;
+}
+
+// What names one file: on Windows the case of a path does not matter, and
+// the choice keeps it as asked.
+std::string cle(std::string chemin)
+{
+#ifdef _WIN32
+    for (char& c : chemin)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+#endif
+    return chemin;
+}
 
 class ChoisirOuverture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        programme = executable("zelvo/progs/demo.sh");
-        document = arbre.ecrire("zelvo/docs/lisez-moi.txt", "texte");
-        dossier = arbre.dossier("zelvo/docs");
+        programme = executable("zelvo/progs/demo");
+        document = natif(arbre.ecrire("zelvo/docs/lisez-moi.txt", "texte"));
+        dossier = natif(arbre.dossier("zelvo/docs"));
     }
     std::string executable(const std::string& relatif)
     {
-        const std::string chemin = arbre.ecrire(relatif, "#!/bin/sh\nexit 0\n");
+        const std::string chemin = arbre.ecrire(relatif + suffixe_programme, "#!/bin/sh\nexit 0\n");
         fs::permissions(chemin, fs::perms::owner_exec, fs::perm_options::add);
-        return chemin;
+        return natif(chemin);
     }
 
     ArbreTemporaire arbre;
@@ -51,7 +86,7 @@ TEST_F(ChoisirOuverture, GenreSelonLaCible)
         {"mailto:redaction@zelvo.example", Ouverture::Url, "mailto:redaction@zelvo.example"},
         {"www.zelvo.example", Ouverture::Url, "http://www.zelvo.example"},
         {programme, Ouverture::Executable, programme},
-        {racine + "\\ZELVO\\Progs\\DEMO.SH", Ouverture::Executable, programme},
+        {racine + "\\ZELVO\\Progs\\DEMO" + suffixe_programme, Ouverture::Executable, programme},
         {document, Ouverture::Bureau, document},
         {racine + "\\zelvo\\DOCS\\Lisez-Moi.TXT", Ouverture::Bureau, document},
         {dossier, Ouverture::Bureau, dossier},
@@ -66,7 +101,7 @@ TEST_F(ChoisirOuverture, GenreSelonLaCible)
     for (const auto& c : cas) {
         const Ouverture o = choisir_ouverture(c.cible);
         EXPECT_EQ(o.genre, c.genre) << c.cible;
-        EXPECT_EQ(o.cible, c.attendu) << c.cible;
+        EXPECT_EQ(cle(o.cible), cle(c.attendu)) << c.cible;
     }
 }
 
@@ -75,7 +110,7 @@ TEST_F(ChoisirOuverture, GenreSelonLaCible)
 TEST_F(ChoisirOuverture, NomsHostilesNeNommentQueLeurFichier)
 {
     for (const std::string& nom : noms_hostiles) {
-        const std::string doc = arbre.ecrire("docs/" + nom, "texte");
+        const std::string doc = natif(arbre.ecrire("docs/" + nom, "texte"));
         const std::string prog = executable("progs/" + nom);
         const Ouverture o_doc = choisir_ouverture(doc);
         EXPECT_EQ(o_doc.genre, Ouverture::Bureau) << nom;
@@ -94,7 +129,7 @@ TEST_F(ChoisirOuverture, NomRelatifCommencantParUnTiretDevientAbsolu)
     const std::string prog = executable("-n");
     const fs::path avant = fs::current_path();
     fs::current_path(arbre.racine());
-    const Ouverture o = choisir_ouverture("-n");
+    const Ouverture o = choisir_ouverture("-n" + suffixe_programme);
     fs::current_path(avant);
     EXPECT_EQ(o.genre, Ouverture::Executable);
     EXPECT_EQ(o.cible, prog);
@@ -102,12 +137,17 @@ TEST_F(ChoisirOuverture, NomRelatifCommencantParUnTiretDevientAbsolu)
 
 TEST_F(ChoisirOuverture, DossierDeTravail)
 {
+#ifdef _WIN32
+    EXPECT_EQ(dossier_de_travail("c:\\"), "c:\\");
+#else
+    // a drive path means nothing here
     EXPECT_EQ(dossier_de_travail("c:\\"), dossier_personnel());
+#endif
     EXPECT_EQ(dossier_de_travail("C:\\program files\\zelvo\\explorateur\\"), dossier_personnel());
     EXPECT_EQ(dossier_de_travail(""), dossier_personnel());
     EXPECT_EQ(dossier_de_travail(arbre.racine() + "/absent"), dossier_personnel());
     EXPECT_EQ(dossier_de_travail(document), dossier_personnel());
-    EXPECT_EQ(dossier_de_travail(arbre.racine() + "\\ZELVO\\Docs"), dossier);
+    EXPECT_EQ(cle(dossier_de_travail(arbre.racine() + "\\ZELVO\\Docs")), cle(dossier));
 }
 
 } // namespace
