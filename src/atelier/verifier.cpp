@@ -13,7 +13,7 @@
 #include "formats/texte.h"
 #include "platform/ouverture.h"
 #include "platform/plateforme_enregistreuse.h"
-#include "shell/demarrage.h"
+#include "demarrage/demarrage.h"
 #include "state/medias.h"
 #include "state/vue_memoire.h"
 #include "platform/passerelle_qt.h"
@@ -338,8 +338,8 @@ private:
         if (const auto ligne = ligne_profil_qt(section_duree, QStringLiteral("duree"), ini_)) {
             if (duree_entiere.size() > duree.size())
                 avertir("periode-coupee", nom, *ligne, coupe_49(duree_entiere, duree, QStringLiteral("l'interface lira")));
-            const auto fr = intervalle_bannieres(duree, QLocale(QLocale::French, QLocale::France));
-            const auto en = intervalle_bannieres(duree, QLocale::c());
+            const auto fr = intervalle_bannieres(ss(duree), Nombres{","});
+            const auto en = intervalle_bannieres(ss(duree), Nombres{"."});
             if (!fr && !en)
                 avertir("periode-illisible", nom, *ligne,
                         QStringLiteral("période %1 illisible ou hors de 0 à 65,535 secondes : l'interface "

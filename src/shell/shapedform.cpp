@@ -17,12 +17,13 @@
 #include "shell/art/art.h"
 #include "shell/art/art_inclus.h"
 #include "shell/clavier.h"
-#include "shell/demarrage.h"
-#include "shell/disposition.h"
+#include "demarrage/demarrage.h"
+#include "demarrage/disposition.h"
 #include "shell/fabrique.h"
 #include "shell/habillage.h"
 #include "state/sortie.h"
 #include "state/touches.h"
+#include "platform/passerelle_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +32,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -181,7 +183,9 @@ template <typename F> void Shapedform::executer(F&& f)
 bool Shapedform::Form_Load()
 {
     bool ok = false;
-    executer([&] { ok = dalmor::Form_Load(ctx_); });
+    // Numbers as the user's locale writes them (the configuration's period).
+    const Nombres locale{ss(QLocale::system().decimalPoint())};
+    executer([&] { ok = dalmor::Form_Load(ctx_, locale); });
     return ok;
 }
 
@@ -190,7 +194,7 @@ bool Shapedform::Form_Load()
 void Shapedform::disposer(double tpp)
 {
     for (const auto& d : table_controles())
-        controle(d.id)->setGeometry(en_pixels(ajuster_controle(d, tpp), tpp));
+        controle(d.id)->setGeometry(qrect(en_pixels(ajuster_controle(d, tpp), tpp)));
     auto* descriptif = static_cast<QLabel*>(controle(Controle::label_descriptif));
     QFont f = descriptif->font();
     f.setPointSizeF(points_descriptif);

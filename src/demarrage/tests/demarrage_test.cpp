@@ -2,10 +2,10 @@
 // warning and the order of what is seen and heard.
 
 #include "state/testing/monde.h"
-#include "shell/demarrage.h"
+#include "demarrage/demarrage.h"
 
 #include "platform/plateforme_enregistreuse.h"
-#include "platform/testing/arbre_qt.h"
+#include "platform/testing/arbre_temporaire.h"
 #include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,11 @@
 namespace dalmor {
 namespace {
 
-using ArbreTemporaire = test::ArbreTemporaireQt;
-constexpr auto cp1252 = &test::cp1252_qt;
+using test::ArbreTemporaire;
+using test::cp1252;
+using Lignes = std::vector<std::string>;
 
-const QByteArray ini_demo = cp1252(QStringLiteral(
+const std::string ini_demo = cp1252((
     "[Numéro en cours]\r\nnumero=60\r\n"
     "[cyclage en secondes]\r\nduree=5\r\n"
     "[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n"
@@ -27,11 +28,11 @@ struct Demarrage : ::testing::Test, test::Monde {
 
     Demarrage() : Monde(test::Journal::commun)
     {
-        plateforme.programme = ss(arbre.racine());
+        plateforme.programme = arbre.racine();
         plateforme.ecran = TailleReelle{1024 * 15.0, 768 * 15.0};
     }
-    void ini(const QByteArray& contenu) { arbre.ecrire("zelvo/interface/interface.ini", contenu); }
-    bool demarrer() { return Form_Load(ctx, QLocale::c()); }
+    void ini(const std::string& contenu) { arbre.ecrire("zelvo/interface/interface.ini", contenu); }
+    bool demarrer() { return Form_Load(ctx, Nombres{}); }
 };
 
 TEST_F(Demarrage, DemoConfigurationStartsInOrder)
@@ -40,16 +41,16 @@ TEST_F(Demarrage, DemoConfigurationStartsInOrder)
     arbre.ecrire("zelvo/interface/pub/a.gif", "GIF89a");
     ASSERT_TRUE(demarrer());
 
-    const QString son = arbre.racine() + QStringLiteral("\\zelvo\\interface\\sons\\sortiea.wav");
-    const QString banniere = arbre.racine() + QStringLiteral("\\zelvo\\interface\\pub\\a.gif");
-    EXPECT_EQ(qs(plateforme.journal), QStringList({"vue disposer 15", "vue pointeur 11", "son " + son, "vue montrer",
-                                               "vue pointeur 0", "vue banniere " + banniere}));
+    const std::string son = arbre.racine() + "\\zelvo\\interface\\sons\\sortiea.wav";
+    const std::string banniere = arbre.racine() + "\\zelvo\\interface\\pub\\a.gif";
+    EXPECT_EQ(plateforme.journal, Lignes({"vue disposer 15", "vue pointeur 11", "son " + son, "vue montrer",
+                                          "vue pointeur 0", "vue banniere " + banniere}));
     EXPECT_TRUE(vue.forme_appliquee);
-    EXPECT_EQ(qs(vue.legende(Controle::label_numero)), QStringLiteral("60"));
+    EXPECT_EQ(vue.legende(Controle::label_numero), "60");
     EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 5000);
     EXPECT_TRUE(vue.minuterie_active(Minuterie::Timer1));
     EXPECT_EQ(etat.secteur_touche, 8);
-    EXPECT_EQ(qs(etat.chemin_ini), arbre.racine() + QStringLiteral("\\zelvo\\interface\\interface.ini"));
+    EXPECT_EQ(etat.chemin_ini, arbre.racine() + "\\zelvo\\interface\\interface.ini");
     EXPECT_EQ(regions.nb_secteurs, 7);
     EXPECT_TRUE(regions.region_fenetre.has_value());
     EXPECT_EQ(etat.index_pub, 2);
@@ -61,9 +62,9 @@ TEST_F(Demarrage, DemoConfigurationStartsInOrder)
 struct Fin {
     friend void PrintTo(const Fin& f, std::ostream* os) { *os << f.cas; }
     const char* cas;
-    QByteArray ini; // empty: no file at all
+    std::string ini; // empty: no file at all
     bool autre_instance;
-    QString message;
+    std::string message;
 };
 
 class DemarrageInterrompu : public Demarrage, public ::testing::WithParamInterface<Fin> {};
@@ -71,50 +72,46 @@ class DemarrageInterrompu : public Demarrage, public ::testing::WithParamInterfa
 TEST_P(DemarrageInterrompu, EndsBeforeAnyWindowOrSound)
 {
     const Fin& f = GetParam();
-    if (!f.ini.isEmpty())
+    if (!f.ini.empty())
         ini(f.ini);
     plateforme.autre_instance = f.autre_instance;
     EXPECT_FALSE(demarrer());
-    EXPECT_EQ(qs(plateforme.journal),
-              QStringList({"vue disposer 15", "vue pointeur 11", "vue pointeur 0", f.message, "fin"}));
+    EXPECT_EQ(plateforme.journal, Lignes({"vue disposer 15", "vue pointeur 11", "vue pointeur 0", f.message, "fin"}));
     EXPECT_FALSE(vue.fenetre_visible);
     EXPECT_FALSE(vue.minuterie_active(Minuterie::Timer1));
 }
 
-const QString credit = QStringLiteral(
-    "message erreur |  | Le fichier interface.ini du CD Zelvo est absent ou a été modifié.");
-const QString instance = QStringLiteral(
-    "message avertissement | L'interface est déjà lancée | Le CD Zelvo a déjà été lancé");
+const std::string credit = "message erreur |  | Le fichier interface.ini du CD Zelvo est absent ou a été modifié.";
+const std::string instance = "message avertissement | L'interface est déjà lancée | Le CD Zelvo a déjà été lancé";
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, DemarrageInterrompu,
     ::testing::Values(
         Fin{"no_file", {}, false, credit},
-        Fin{"no_section", cp1252(QStringLiteral("[Numéro en cours]\r\nnumero=60\r\n")), false, credit},
+        Fin{"no_section", cp1252("[Numéro en cours]\r\nnumero=60\r\n"), false, credit},
         Fin{"changed_credit",
-            cp1252(QStringLiteral("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu et moi\r\n")), false,
+            cp1252("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu et moi\r\n"), false,
             credit},
         // Read whole: a credit line longer than the 49-character buffer still counts.
         Fin{"credit_cut_would_match",
-            cp1252(QStringLiteral("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu") + QString(40, u'x')
-                   + QStringLiteral("\r\n")),
+            cp1252("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu" + std::string(40, 'x') + "\r\n"),
             false, credit},
         Fin{"other_instance", ini_demo, true, instance}),
     [](const auto& info) { return std::string(info.param.cas); });
 
 TEST_F(Demarrage, KeyNamesIgnoreCaseAndAccentsCase)
 {
-    ini(cp1252(QStringLiteral("[NUMÉRO EN COURS]\r\nNUMERO = 61 \r\n[auteurs]\r\ncopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
+    ini(cp1252(("[NUMÉRO EN COURS]\r\nNUMERO = 61 \r\n[auteurs]\r\ncopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
     ASSERT_TRUE(demarrer());
-    EXPECT_EQ(qs(vue.legende(Controle::label_numero)), QStringLiteral("61"));
+    EXPECT_EQ(vue.legende(Controle::label_numero), "61");
     EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 10000);
 }
 
 TEST_F(Demarrage, MissingNumberLeavesTheDisplayBlank)
 {
-    ini(cp1252(QStringLiteral("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
+    ini(cp1252(("[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
     ASSERT_TRUE(demarrer());
-    EXPECT_EQ(qs(vue.legende(Controle::label_numero)), QString());
+    EXPECT_EQ(vue.legende(Controle::label_numero), "");
 }
 
 struct Ecran {
@@ -132,14 +129,14 @@ TEST_P(DemarrageEcran, WarnsBelow800x600ThenGoesOn)
     plateforme.tpp = 12;
     plateforme.ecran = TailleReelle{e.largeur * 12.0, e.hauteur * 12.0};
     ASSERT_TRUE(demarrer());
-    const QStringList boites = qs(plateforme.lignes(ss(QStringLiteral("message"))));
+    const Lignes boites = plateforme.lignes("message");
     if (e.avertissement)
-        EXPECT_EQ(boites, QStringList({"message erreur | Erreur ! | Zelvo est prévu pour une résolution "
-                                       "minimum de 800x600 pixels sous Windows"}));
+        EXPECT_EQ(boites, Lignes({"message erreur | Erreur ! | Zelvo est prévu pour une résolution "
+                                  "minimum de 800x600 pixels sous Windows"}));
     else
-        EXPECT_TRUE(boites.isEmpty());
+        EXPECT_TRUE(boites.empty());
     EXPECT_TRUE(vue.fenetre_visible);
-    EXPECT_EQ(qs(vue.journal).first(), QStringLiteral("disposer 12"));
+    EXPECT_EQ(vue.journal.front(), "disposer 12");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tailles, DemarrageEcran,
@@ -158,19 +155,21 @@ struct Duree {
 TEST(IntervalleBannieres, ConvertsByTheLocaleWithinTheTimersRange)
 {
     const Duree cas[] = {
-        {"5", "C", 5000},       {"abc", "C", {}},         {"", "C", {}},          {"70", "C", {}},
-        {"0", "C", 0},          {"2,5", "fr_FR", 2500},   {"2.5", "C", 2500},     {"2,5", "C", {}},
-        {"65.535", "C", 65535}, {"65.536", "C", {}},      {"65.5345", "C", 65534}, {"-1", "C", {}},
-        {"0.0005", "C", 0},     {"0.0015", "C", 2},       {"1e400", "C", {}},     {" 3 ", "C", 3000},
+        {"5", ".", 5000},       {"abc", ".", {}},         {"", ".", {}},           {"70", ".", {}},
+        {"0", ".", 0},          {"2,5", ",", 2500},       {"2.5", ".", 2500},      {"2,5", ".", {}},
+        {"2.5", ",", {}},       {"2,5", "\xd9\xab", {}},  {"2\xd9\xab" "5", "\xd9\xab", 2500},
+        {"65.535", ".", 65535}, {"65.536", ".", {}},      {"65.5345", ".", 65534}, {"-1", ".", {}},
+        {"0.0005", ".", 0},     {"0.0015", ".", 2},       {"1e400", ".", {}},      {" 3 ", ".", 3000},
+        {"inf", ".", {}},       {"nan", ".", {}},         {"+4", ".", 4000},       {"0x10", ".", {}},
     };
     for (const Duree& d : cas)
-        EXPECT_EQ(intervalle_bannieres(QString::fromUtf8(d.texte), QLocale(QString::fromLatin1(d.locale))), d.ms)
+        EXPECT_EQ(intervalle_bannieres(d.texte, Nombres{d.locale}), d.ms)
             << d.texte << " in " << d.locale;
 }
 
 TEST_F(Demarrage, InvalidPeriodKeepsTheDesignInterval)
 {
-    ini(cp1252(QStringLiteral("[cyclage en secondes]\r\nduree=70\r\n[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
+    ini(cp1252(("[cyclage en secondes]\r\nduree=70\r\n[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
     ASSERT_TRUE(demarrer());
     EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 10000);
 }

@@ -1,4 +1,4 @@
-#include "shell/disposition.h"
+#include "demarrage/disposition.h"
 
 #include "formats/arrondi.h"
 #include <algorithm>
@@ -12,12 +12,12 @@ GeometrieTwips ajuster_controle(const DefinitionControle& d, double tpp)
     return {d.gauche * f, d.haut * f, d.largeur * f, d.hauteur * f};
 }
 
-QRect en_pixels(const GeometrieTwips& g, double tpp)
+Rectangle en_pixels(const GeometrieTwips& g, double tpp)
 {
     const auto px = [tpp](double twips) { return entier_pair(twips / tpp); };
     const int gauche = px(g.gauche);
     const int haut = px(g.haut);
-    return QRect(gauche, haut, px(g.gauche + g.largeur) - gauche, px(g.haut + g.hauteur) - haut);
+    return Rectangle{gauche, haut, px(g.gauche + g.largeur) - gauche, px(g.haut + g.hauteur) - haut};
 }
 
 int debord_droit(const DefinitionControle& d)
@@ -27,8 +27,8 @@ int debord_droit(const DefinitionControle& d)
     const auto pixels = [](const DefinitionControle& c) {
         return en_pixels(ajuster_controle(c, twips_par_pixel_design), twips_par_pixel_design);
     };
-    const int largeur_conteneur = pixels(definition(*d.conteneur)).width();
-    return std::max(0, pixels(d).right() + 1 - largeur_conteneur);
+    const int largeur_conteneur = pixels(definition(*d.conteneur)).largeur;
+    return std::max(0, pixels(d).droite() - largeur_conteneur);
 }
 
 } // namespace dalmor

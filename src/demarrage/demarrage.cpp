@@ -1,4 +1,4 @@
-#include "shell/demarrage.h"
+#include "demarrage/demarrage.h"
 
 #include "banners/banniere.h"
 #include "formats/arrondi.h"
@@ -6,17 +6,30 @@
 #include "shape/forme.h"
 #include "shape/zones.h"
 #include "state/medias.h"
-#include "platform/passerelle_qt.h"
+#include "formats/texte.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace dalmor {
 
-std::optional<int> intervalle_bannieres(const QString& duree, const QLocale& locale)
+std::optional<int> intervalle_bannieres(std::string_view duree, const Nombres& locale)
 {
-    bool ok = false;
-    const double secondes = locale.toDouble(duree.trimmed(), &ok);
-    if (!ok || !std::isfinite(secondes))
+    // Digits with an optional sign and the locale's decimal separator, as a
+    // person types them; no thousands separators, no other notation.
+    std::string texte(rogner(duree));
+    const std::string& virgule = locale.separateur_decimal;
+    if (virgule != ".") {
+        if (texte.find('.') != std::string::npos)
+            return std::nullopt;
+        if (const auto pos = texte.find(virgule); !virgule.empty() && pos != std::string::npos)
+            texte.replace(pos, virgule.size(), ".");
+    }
+    double secondes = 0;
+    const char* fin = texte.data() + texte.size();
+    const char* debut = texte.data() + (texte.starts_with('+') ? 1 : 0);
+    const auto [ou, erreur] = std::from_chars(debut, fin, secondes);
+    if (texte.empty() || erreur != std::errc() || ou != fin || !std::isfinite(secondes))
         return std::nullopt;
     const double ms = arrondi_pair(secondes * 1000.0);
     if (ms < 0 || ms > 65535)
@@ -24,7 +37,7 @@ std::optional<int> intervalle_bannieres(const QString& duree, const QLocale& loc
     return static_cast<int>(ms);
 }
 
-bool Form_Load(Contexte& ctx, const QLocale& locale)
+bool Form_Load(Contexte& ctx, const Nombres& locale)
 {
     Vue& vue = ctx.vue;
     Plateforme& plateforme = ctx.plateforme;
@@ -48,7 +61,7 @@ bool Form_Load(Contexte& ctx, const QLocale& locale)
                 lire_profil("Numéro en cours", "numero", "", ctx.etat.chemin_ini));
 
     // 7. Banner period.
-    const QString duree = qs(lire_profil("cyclage en secondes", "duree", "", ctx.etat.chemin_ini));
+    const std::string duree = lire_profil("cyclage en secondes", "duree", "", ctx.etat.chemin_ini);
     if (const auto ms = intervalle_bannieres(duree, locale))
         vue.minuterie_intervalle(Minuterie::Timer1, *ms);
 

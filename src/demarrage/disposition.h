@@ -4,7 +4,7 @@
 
 #include "state/controles.h"
 
-#include <QRect>
+#include "geometry/point.h"
 
 namespace dalmor {
 
@@ -18,7 +18,7 @@ GeometrieTwips ajuster_controle(const DefinitionControle& d, double twips_par_pi
 
 // The pixels a control covers, relative to its container: edges rounded to the
 // nearest pixel, so that fractional design values land on the skin's pixels.
-QRect en_pixels(const GeometrieTwips& g, double twips_par_pixel);
+Rectangle en_pixels(const GeometrieTwips& g, double twips_par_pixel);
 
 // How many of a control's pixels lie past its container's right edge, which
 // cuts them off: a label keeps its text clear of them. 0 for a control that

@@ -5,21 +5,27 @@
 
 #include "state/contexte.h"
 
-#include <QLocale>
-#include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace dalmor {
 
 // The credit line that the configuration file must carry.
 inline constexpr const char* ligne_credit = "Interface CD Zelvo - Orim et Sabu";
 
+// How the user's locale writes a decimal number: its decimal separator (one
+// character, UTF-8), as each front-end reads it from its system.
+struct Nombres {
+    std::string separateur_decimal = ".";
+};
+
 // The banner period in milliseconds read from "duree" (seconds, in the
 // locale's notation), or nothing when the text does not give a valid interval.
-std::optional<int> intervalle_bannieres(const QString& duree, const QLocale& locale);
+std::optional<int> intervalle_bannieres(std::string_view duree, const Nombres& locale);
 
 // Runs the whole start-up. Returns false when it ended the program before the
 // window was shown (credit line, another instance).
-bool Form_Load(Contexte& ctx, const QLocale& locale = QLocale::system());
+bool Form_Load(Contexte& ctx, const Nombres& locale);
 
 } // namespace dalmor
