@@ -36,7 +36,7 @@ std::optional<std::string> texte_du_fichier(std::string_view chemin)
         return std::nullopt;
     std::string& octets = *lus;
     if (octets.starts_with("\xEF\xBB\xBF"))
-        return octets.substr(3);
+        return utf8_repare(std::string_view(octets).substr(3));
     return depuis_cp1252(octets);
 }
 

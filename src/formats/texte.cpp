@@ -103,6 +103,17 @@ bool utf8_valide(std::string_view octets)
     return true;
 }
 
+std::string utf8_repare(std::string_view octets)
+{
+    if (utf8_valide(octets))
+        return std::string(octets);
+    std::string r;
+    r.reserve(octets.size() + 8);
+    for (std::size_t i = 0; i < octets.size();)
+        ajouter_utf8(r, point_suivant(octets, i));
+    return r;
+}
+
 char32_t majuscule(char32_t c)
 {
     if (c >= 'a' && c <= 'z')

@@ -18,6 +18,9 @@ char32_t point_suivant(std::string_view texte, std::size_t& i);
 void ajouter_utf8(std::string& texte, char32_t c);
 // True when the bytes are well-formed UTF-8.
 bool utf8_valide(std::string_view octets);
+// The text with each byte that does not start a well-formed sequence
+// replaced by U+FFFD, so that whatever shows it gets UTF-8.
+std::string utf8_repare(std::string_view octets);
 
 // Upper and lower case of one code point, over the letters a Western CD can
 // hold (those of Windows-1252 and of the Latin, Greek and Cyrillic blocks).

@@ -72,6 +72,9 @@ std::vector<CasProfil> cas_profil()
         {"fins mêlées, dernière ligne sans fin", cp1252("[A]\r\nx=1\ny=2"), "A", "y", "", 50, "2"},
         {"marque UTF-8", std::string("\xEF\xBB\xBF[Numéro]\r\nclé=été\r\n"), "numéro", "CLÉ", "", 50,
          "été"},
+        // Each byte that is not UTF-8 reads as U+FFFD, as any UTF-8 decoder gives it.
+        {"marque UTF-8, octets qui n'en sont pas", std::string("\xEF\xBB\xBF[A]\r\nx=a\xE9\xFF" "b\xC3\r\n"), "A", "x",
+         "", 50, "a\xEF\xBF\xBD\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
         {"sans marque: Windows-1252", std::string("[A]\r\nx=\x80 \x9C\xE9\r\n"), "A", "x", "", 50,
          std::string("€ œé")},
         {"première clé gagne", cp1252("[A]\nx=1\nX=2\n"), "A", "x", "", 50, "1"},
