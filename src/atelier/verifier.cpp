@@ -5,6 +5,7 @@
 
 #include "banners/banniere.h"
 #include "catalogue/actions.h"
+#include "formats/arbre_media.h"
 #include "formats/chemins.h"
 #include "formats/fiche.h"
 #include "formats/fichiers.h"
@@ -61,13 +62,14 @@ bool est_url_qt(const QString& cible) { return est_url(ss(cible)); }
 
 using C = Controle;
 
-// The interface reads at most this much of a catalogue file.
-constexpr qint64 taille_catalogue_max = 256 * 1024 * 1024;
-constexpr qint64 taille_profil_max = 16 * 1024 * 1024;
-
-const QString section_numero = QStringLiteral("Numéro en cours");
-const QString section_duree = QStringLiteral("cyclage en secondes");
-const QString section_auteurs = QStringLiteral("Auteurs");
+// The sections and keys of interface.ini the interface reads, in the tool's strings.
+const QString section_numero = qs(arbre_media::section_numero);
+const QString section_duree = qs(arbre_media::section_duree);
+const QString section_auteurs = qs(arbre_media::section_auteurs);
+const QString section_urls = qs(arbre_media::section_urls);
+const QString cle_numero = qs(arbre_media::cle_numero);
+const QString cle_duree = qs(arbre_media::cle_duree);
+const QString cle_credit = qs(arbre_media::cle_credit);
 
 // What each sound accompanies, and how long it may last before the next cue
 // or the end of the program usually cuts it: a tick is cut by the next one
@@ -257,9 +259,9 @@ private:
 
     void interface_ini()
     {
-        ini_ = media(QStringLiteral("zelvo\\interface\\interface.ini"));
+        ini_ = media(qs(arbre_media::ini));
         const QString nom = affiche(ini_);
-        const std::optional<QByteArray> octets = lire_fichier_qt(chemin_natif_qt(ini_), taille_profil_max);
+        const std::optional<QByteArray> octets = lire_fichier_qt(chemin_natif_qt(ini_), arbre_media::taille_profil_max);
         if (!octets) {
             erreur("ini-absent", nom, 0,
                    QStringLiteral("fichier absent : l'interface refusera de démarrer (ligne de crédit "
@@ -294,10 +296,10 @@ private:
         }
 
         // The credit line.
-        const QString credit = lire_profil_qt(section_auteurs, QStringLiteral("Copyright"), QString(), ini_, 0);
-        const QString attendu = QString::fromUtf8(ligne_credit);
+        const QString credit = lire_profil_qt(section_auteurs, cle_credit, QString(), ini_, 0);
+        const QString attendu = qs(arbre_media::ligne_credit);
         if (credit != attendu) {
-            const auto ligne = ligne_profil_qt(section_auteurs, QStringLiteral("Copyright"), ini_);
+            const auto ligne = ligne_profil_qt(section_auteurs, cle_credit, ini_);
             if (ligne)
                 erreur("credit-different", nom, *ligne,
                        QStringLiteral("ligne de crédit %1 au lieu de %2 : l'interface refusera de démarrer")
@@ -312,9 +314,9 @@ private:
         }
 
         // The issue number.
-        const QString numero_entier = lire_profil_qt(section_numero, QStringLiteral("numero"), QString(), ini_, 0);
-        const QString numero = lire_profil_qt(section_numero, QStringLiteral("numero"), QString(), ini_);
-        if (const auto ligne = ligne_profil_qt(section_numero, QStringLiteral("numero"), ini_)) {
+        const QString numero_entier = lire_profil_qt(section_numero, cle_numero, QString(), ini_, 0);
+        const QString numero = lire_profil_qt(section_numero, cle_numero, QString(), ini_);
+        if (const auto ligne = ligne_profil_qt(section_numero, cle_numero, ini_)) {
             if (numero_entier.isEmpty())
                 erreur("numero-vide", nom, *ligne, QStringLiteral("numéro vide : l'afficheur du numéro restera vide"));
             else if (numero_entier.size() > numero.size())
@@ -333,9 +335,9 @@ private:
         }
 
         // The banner period.
-        const QString duree_entiere = lire_profil_qt(section_duree, QStringLiteral("duree"), QString(), ini_, 0);
-        const QString duree = lire_profil_qt(section_duree, QStringLiteral("duree"), QString(), ini_);
-        if (const auto ligne = ligne_profil_qt(section_duree, QStringLiteral("duree"), ini_)) {
+        const QString duree_entiere = lire_profil_qt(section_duree, cle_duree, QString(), ini_, 0);
+        const QString duree = lire_profil_qt(section_duree, cle_duree, QString(), ini_);
+        if (const auto ligne = ligne_profil_qt(section_duree, cle_duree, ini_)) {
             if (duree_entiere.size() > duree.size())
                 avertir("periode-coupee", nom, *ligne, coupe_49(duree_entiere, duree, QStringLiteral("l'interface lira")));
             const auto fr = intervalle_bannieres(ss(duree), Nombres{","});
@@ -401,10 +403,10 @@ private:
 
     void catalogue(int secteur, const Categorie& categorie)
     {
-        const QString chemin = media(QStringLiteral("zelvo\\interface\\txt\\")) + qs(nom_catalogue(categorie.numero));
+        const QString chemin = media(qs(arbre_media::dossier_catalogues)) + qs(nom_catalogue(categorie.numero));
         const QString nom = affiche(chemin);
         const QString rubrique = guillemets(QString::fromUtf8(categorie.titre));
-        std::optional<QByteArray> lu = lire_fichier_qt(chemin_natif_qt(chemin), taille_catalogue_max);
+        std::optional<QByteArray> lu = lire_fichier_qt(chemin_natif_qt(chemin), arbre_media::taille_catalogue_max);
         if (!lu) {
             erreur("catalogue-absent", nom, 0, QStringLiteral("catalogue absent : la liste de la rubrique %1 restera vide").arg(rubrique));
             return;
@@ -1017,10 +1019,10 @@ private:
         if (ini_.isEmpty() || !est_fichier_qt(chemin_natif_qt(ini_)))
             return;
         const QString nom = affiche(ini_);
-        const SectionProfil section = section_profil_qt(qs(section_urls), ini_);
+        const SectionProfil section = section_profil_qt(section_urls, ini_);
         if (section.ligne == 0) {
             if (!montrees.isEmpty()) {
-                const auto [ligne_section, section_lue] = ou_manque(qs(section_urls));
+                const auto [ligne_section, section_lue] = ou_manque(section_urls);
                 avertir("bannieres-sans-adresses", nom, ligne_section,
                         QStringLiteral("aucune adresse de bannière%1 : un clic sur l'une des %2 bannières n'ouvrira rien")
                             .arg(section_lue)
@@ -1054,7 +1056,7 @@ private:
         for (int n = 1; n <= montrees.size(); ++n) {
             const QString cle = QString::number(n);
             const QString fichier = guillemets(montrees[n - 1]);
-            const auto ligne = ligne_profil_qt(qs(section_urls), cle, ini_);
+            const auto ligne = ligne_profil_qt(section_urls, cle, ini_);
             if (!ligne) {
                 avertir("banniere-sans-cle", nom, section.ligne,
                         QStringLiteral("la bannière %1 (%2) n'a pas de clé « %1= » dans [URL des bannières] : un "
@@ -1063,8 +1065,8 @@ private:
                             .arg(fichier));
                 continue;
             }
-            const QString entiere = lire_profil_qt(qs(section_urls), cle, QString(), ini_, 0);
-            const QString valeur = lire_profil_qt(qs(section_urls), cle, QString(), ini_);
+            const QString entiere = lire_profil_qt(section_urls, cle, QString(), ini_, 0);
+            const QString valeur = lire_profil_qt(section_urls, cle, QString(), ini_);
             if (entiere.size() > valeur.size())
                 erreur("adresse-banniere-coupee", nom, *ligne,
                        QStringLiteral("adresse de la bannière %1 (%2) : %3")
@@ -1214,7 +1216,7 @@ private:
 
     void explorateur()
     {
-        const QString chemin = media(QStringLiteral("zelvo\\explorateur\\setup.exe"));
+        const QString chemin = media(qs(arbre_media::installateur_explorateur));
         const QFileInfo info(chemin_natif_qt(chemin));
         if (!info.isFile())
             avertir("explorateur-absent", affiche(chemin), 0,

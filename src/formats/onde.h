@@ -2,6 +2,8 @@
 // The sound cues' wave files: what the player is given and how long a cue plays,
 // read from the RIFF header.
 
+#include "formats/arbre_media.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -9,14 +11,10 @@
 
 namespace dalmor {
 
-// How much of a wave file `duree_onde` needs at most: the chunks before the
-// sound data are a few dozen bytes in practice.
-inline constexpr std::size_t entete_onde_max = 64 * 1024;
-
-// The largest sound file played. A cue lasts a second or two; the player
-// loads a file whole, so a huge one would swell the program for nothing
-// (16 MB is over a minute and a half of CD-quality stereo).
-inline constexpr std::int64_t taille_onde_max = 16 * 1024 * 1024;
+// How much of a wave file `duree_onde` needs at most, and the largest sound
+// file played.
+using arbre_media::entete_onde_max;
+using arbre_media::taille_onde_max;
 
 // Playing time in milliseconds (rounded up) of a wave file whose first bytes
 // are `debut` and whose whole size is `taille`, at the byte rate of its format
