@@ -10,6 +10,7 @@
 #include "formats/fiche.h"
 #include "formats/fichiers.h"
 #include "formats/lecteur.h"
+#include "formats/onde.h"
 #include "formats/profil.h"
 #include "formats/texte.h"
 #include "platform/ouverture.h"
@@ -26,7 +27,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QtEndian>
 
 #include <algorithm>
 #include <map>
@@ -1127,52 +1127,71 @@ private:
 
     // --- sounds -----------------------------------------------------------
 
-    struct FormatSon {
-        bool riff = false;
-        int format = 0; // WAVE format tag
-        int bits = 0;
-        double duree = -1; // seconds
-    };
-
-    static FormatSon format_son(const QByteArray& o)
+    // What a sound file holds, as the makers name it.
+    static QString decrire(const Onde& o)
     {
-        FormatSon f;
-        if (o.size() < 12 || !o.startsWith("RIFF") || o.mid(8, 4) != "WAVE")
-            return f;
-        f.riff = true;
-        quint32 octets_par_seconde = 0;
-        qsizetype i = 12;
-        while (i + 8 <= o.size()) {
-            const QByteArray id = o.mid(i, 4);
-            const quint32 taille = qFromLittleEndian<quint32>(o.constData() + i + 4);
-            const qsizetype corps = i + 8;
-            if (id == "fmt " && corps + 16 <= o.size()) {
-                f.format = qFromLittleEndian<quint16>(o.constData() + corps);
-                octets_par_seconde = qFromLittleEndian<quint32>(o.constData() + corps + 8);
-                f.bits = qFromLittleEndian<quint16>(o.constData() + corps + 14);
-            } else if (id == "data" && octets_par_seconde > 0) {
-                const qint64 donnees = std::min<qint64>(taille, o.size() - corps);
-                f.duree = double(donnees) / octets_par_seconde;
-            }
-            i = corps + taille + (taille & 1);
-        }
-        return f;
-    }
-
-    static QString decrire(const FormatSon& f)
-    {
-        if (!f.riff)
+        if (!o.riff)
             return QStringLiteral("ce n'est pas un fichier WAV");
-        switch (f.format) {
-        case 1: return QStringLiteral("WAV PCM %1 bits").arg(f.bits);
+        switch (o.format) {
+        case 0: return QStringLiteral("fichier WAV");
+        case 1: return QStringLiteral("WAV PCM %1 bits").arg(o.bits);
         case 2: return QStringLiteral("WAV compressé en ADPCM");
         case 3: return QStringLiteral("WAV en virgule flottante");
         case 6: return QStringLiteral("WAV compressé en A-law");
         case 7: return QStringLiteral("WAV compressé en µ-law");
         case 0x55: return QStringLiteral("MP3 dans un WAV");
         case 0xFFFE: return QStringLiteral("WAV « extensible »");
-        default: return QStringLiteral("WAV de format %1").arg(f.format);
+        default: return QStringLiteral("WAV de format %1").arg(o.format);
         }
+    }
+
+    // A chunk's id as read, which in a damaged file may be any four bytes.
+    static QString nom_bloc(const std::string& id)
+    {
+        QString n;
+        for (const char c : id)
+            n += c >= 0x20 && c < 0x7F ? QChar(QLatin1Char(c)) : QChar(u'?');
+        return n;
+    }
+
+    static QString octets(std::int64_t n) { return QStringLiteral("%1 octet%2").arg(n).arg(n > 1 ? QStringLiteral("s") : QString()); }
+
+    // Why the interface keeps a sound file from its player, and how to mend
+    // it; empty when it gives the file to the player.
+    static std::pair<QString, QString> refus(const Onde& o)
+    {
+        const QString pcm = QStringLiteral("enregistrez-le en WAV PCM 8 ou 16 bits");
+        switch (o.defaut) {
+        case DefautOnde::aucun:
+        case DefautOnde::pas_riff: break;
+        case DefautOnde::illisible: return {QStringLiteral("fichier illisible"), QStringLiteral("vérifiez qu'il peut être lu")};
+        case DefautOnde::trop_grande: {
+            QString quoi = o.riff ? decrire(o) : QStringLiteral("fichier");
+            if (o.riff && o.canaux > 0 && o.frequence > 0)
+                quoi += QStringLiteral(" %1 à %2 Hz").arg(o.canaux == 1 ? QStringLiteral("mono")
+                                                          : o.canaux == 2 ? QStringLiteral("stéréo")
+                                                                          : QStringLiteral("%1 canaux").arg(o.canaux))
+                            .arg(o.frequence);
+            const QLocale fr(QLocale::French);
+            return {QStringLiteral("%1 de %2 Mo, au-delà des %3 Mo que l'interface accepte")
+                        .arg(quoi, fr.toString(double(o.taille) / (1024 * 1024), 'f', 1))
+                        .arg(taille_onde_max / (1024 * 1024)),
+                    o.canaux > 1 ? QStringLiteral("raccourcissez-le, ou enregistrez-le en mono ou à une fréquence plus basse")
+                                 : QStringLiteral("raccourcissez-le, ou enregistrez-le à une fréquence plus basse")};
+        }
+        case DefautOnde::coupee:
+            return {QStringLiteral("%1 coupé : son bloc %2 annonce %3 de plus que le fichier n'en contient, que le "
+                                   "lecteur attendrait sans fin")
+                        .arg(decrire(o), guillemets(nom_bloc(o.bloc_coupe)), octets(o.octets_manquants)),
+                    QStringLiteral("enregistrez-le à nouveau, en entier")};
+        case DefautOnde::format_absent:
+            return {QStringLiteral("fichier WAV sans bloc de format complet avant ses données"), pcm};
+        case DefautOnde::debit_nul:
+            return {QStringLiteral("%1 dont le format annonce un débit nul").arg(decrire(o)), pcm};
+        case DefautOnde::donnees_absentes:
+            return {QStringLiteral("%1 sans données dans ses %2 premiers Ko").arg(decrire(o)).arg(entete_onde_max / 1024), pcm};
+        }
+        return {};
     }
 
     void sons_()
@@ -1197,18 +1216,27 @@ private:
                 continue;
             }
             ++lu_.sons;
-            const FormatSon f = format_son(lire_fichier_qt(natif, 64 * 1024 * 1024).value_or(QByteArray()));
-            if (!sondes_.son_jouable(natif)) {
+            // The header as the interface reads it before it gives the file to
+            // its player; the player itself is asked only of a file it would get.
+            const Onde o = examiner_onde(ss(natif));
+            if (const auto [pourquoi, remede] = refus(o); !pourquoi.isEmpty()) {
+                erreur("son-injouable", nom, 0,
+                       QStringLiteral("%1 : l'interface ne le donne pas au lecteur de sons, silence %2 ; %3")
+                           .arg(pourquoi, quand, remede));
+                continue;
+            }
+            if (!o.jouable() || !sondes_.son_jouable(natif)) {
                 erreur("son-injouable", nom, 0,
                        QStringLiteral("%1, que le lecteur de sons ne joue pas : silence %2 ; enregistrez-le en WAV "
                                       "PCM 8 ou 16 bits")
-                           .arg(decrire(f), quand));
+                           .arg(decrire(o), quand));
                 continue;
             }
-            if (f.duree > s.secondes_max)
+            const double duree = double(o.donnees) / o.octets_par_seconde;
+            if (duree > s.secondes_max)
                 avertir("son-trop-long", nom, 0,
                         QStringLiteral("son de %1, joué %2 : %3 avant la fin (au plus %4)")
-                            .arg(secondes(f.duree), quand, QString::fromUtf8(s.coupe), secondes(s.secondes_max)));
+                            .arg(secondes(duree), quand, QString::fromUtf8(s.coupe), secondes(s.secondes_max)));
         }
     }
 
