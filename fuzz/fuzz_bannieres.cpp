@@ -8,6 +8,7 @@
 #include "commun.h"
 
 #include "banners/banniere.h"
+#include "formats/arbre_media.h"
 #include "formats/bannieres.h"
 #include "formats/chemins.h"
 #include "platform/ouverture.h"
@@ -170,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     plateforme.lecteur = racine + '/'; // "root\..." targets stay in the tree
     Regions regions;
     Contexte ctx{etat, vue, plateforme, regions};
-    etat.chemin_ini = chemin_media(plateforme, "zelvo\\interface\\interface.ini");
+    etat.chemin_ini = chemin_media(plateforme, arbre_media::ini);
 
     demarrer_rotation(ctx);
     verifier_liste(etat, pub);

@@ -4,30 +4,33 @@
 
 #include "commun.h"
 
+#include "formats/arbre_media.h"
 #include "formats/profil.h"
 #include "formats/texte.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 using namespace dalmor;
 
 namespace {
 
 struct Lecture {
-    const char* section;
-    const char* cle;
-    const char* defaut;
+    std::string_view section;
+    std::string_view cle;
+    std::string_view defaut;
     int tampon;
 };
 
 // The lookups the interface makes (UTF-8 here; the reader compares text).
+namespace m = arbre_media;
 constexpr Lecture lectures[] = {
-    {"Numéro en cours", "numero", "", tampon_profil},
-    {"cyclage en secondes", "duree", "", tampon_profil},
-    {"Auteurs", "Copyright", "", 0},
-    {"URL des bannières", "1", "fault", tampon_profil},
-    {"URL des bannières", "20", "fault", tampon_profil},
+    {m::section_numero, m::cle_numero, "", tampon_profil},
+    {m::section_duree, m::cle_duree, "", tampon_profil},
+    {m::section_auteurs, m::cle_credit, "", 0},
+    {m::section_urls, "1", m::defaut_url, tampon_profil},
+    {m::section_urls, "20", m::defaut_url, tampon_profil},
 };
 
 // What every read must give, whatever the file holds.
@@ -60,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     fuzz::ecrire(chemin, octets, taille);
 
     for (const Lecture& l : lectures)
-        verifier(l.section, l.cle, l.defaut, chemin, l.tampon);
-    const std::string numero = lire_profil("Numéro en cours", "numero", "", chemin);
+        verifier(std::string(l.section), std::string(l.cle), std::string(l.defaut), chemin, l.tampon);
+    const std::string numero = lire_profil(m::section_numero, m::cle_numero, "", chemin);
     DALMOR_FUZZ_VERIFIER(lire_profil("numéro EN COURS", "NUMERO", "", chemin_cd) == numero);
 
     // A section and a key from the first bytes: byte 0 gives their lengths,

@@ -6,6 +6,7 @@
 #include "atelier/sondes_fenetre.h"
 #include "atelier/verifier.h"
 
+#include "formats/arbre_media.h"
 #include "formats/chemins.h"
 #include "formats/profil.h"
 #include "state/medias.h"
@@ -204,8 +205,8 @@ int graver(const OptionsGraver& o)
 
     // 4. The image, labelled with the issue number.
     PlateformeMuette plateforme(arbre);
-    const std::string ini = chemin_media(plateforme, "zelvo\\interface\\interface.ini");
-    const QString etiquette = etiquette_volume(qs(lire_profil("Numéro en cours", "numero", "", ini)));
+    const std::string ini = chemin_media(plateforme, arbre_media::ini);
+    const QString etiquette = etiquette_volume(qs(lire_profil(arbre_media::section_numero, arbre_media::cle_numero, "", ini)));
     QFile::remove(image);
     QStringList args{QStringLiteral("-no_rc"), QStringLiteral("-report_about"), QStringLiteral("WARNING"),
                      QStringLiteral("-outdev"), image, QStringLiteral("-volid"), etiquette,

@@ -7,6 +7,7 @@
 #include "atelier/vitrine.h"
 
 #include "catalogue/actions.h"
+#include "formats/arbre_media.h"
 #include "formats/chemins.h"
 #include "formats/fiche.h"
 #include "formats/fichiers.h"
@@ -43,7 +44,6 @@ constexpr int echelle = 3;
 constexpr int marge_peau = 6;
 constexpr int colonnes = 2;
 constexpr int rangees = 3;
-constexpr qint64 taille_catalogue_max = 256 * 1024 * 1024;
 const QColor rouge(200, 20, 20);
 
 // Where a control lies in the window, as the window placed it.
@@ -288,8 +288,8 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
     // last record set them, and they are no part of it.
     const QRect zone_aide = reunion(fenetre, {C::zone_texte}, 3);
 
-    const std::string ini = chemin_media(ctx.plateforme, "zelvo\\interface\\interface.ini");
-    const QString numero = qs(lire_profil("Numéro en cours", "numero", "", ini));
+    const std::string ini = chemin_media(ctx.plateforme, arbre_media::ini);
+    const QString numero = qs(lire_profil(arbre_media::section_numero, arbre_media::cle_numero, "", ini));
 
     QPdfWriter pdf(sortie);
     pdf.setResolution(resolution);
@@ -324,7 +324,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
     for (int secteur = 1; secteur <= nb_categories; ++secteur) {
         const Categorie& cat = categories[static_cast<size_t>(secteur)];
         const QString rubrique = QString::fromUtf8(cat.titre);
-        const QString chemin = qs(chemin_media(ctx.plateforme, "zelvo\\interface\\txt\\") + nom_catalogue(cat.numero));
+        const QString chemin = qs(chemin_media(ctx.plateforme, arbre_media::dossier_catalogues) + nom_catalogue(cat.numero));
         const QString fichier = affiche(chemin);
         const QString nom_fichier = QFileInfo(fichier).fileName();
         pages.section(QStringLiteral("%1 (%2)").arg(rubrique, fichier));
@@ -332,7 +332,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
         vitrine.choisir_categorie(secteur);
         const QStringList noms = vitrine.entrees();
         std::optional<QByteArray> octets;
-        if (std::optional<std::string> lus = lire_fichier(chemin_natif(ss(chemin)), taille_catalogue_max))
+        if (std::optional<std::string> lus = lire_fichier(chemin_natif(ss(chemin)), arbre_media::taille_catalogue_max))
             octets = QByteArray::fromStdString(*lus);
         const CatalogueLu lu(octets.value_or(QByteArray()));
 

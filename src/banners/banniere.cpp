@@ -1,5 +1,6 @@
 #include "banners/banniere.h"
 
+#include "formats/arbre_media.h"
 #include "formats/bannieres.h"
 #include "formats/profil.h"
 #include "platform/ouverture.h"
@@ -11,12 +12,12 @@ namespace dalmor {
 
 std::string dossier_bannieres(const Plateforme& plateforme)
 {
-    return chemin_media(plateforme, "zelvo\\interface\\pub\\");
+    return chemin_media(plateforme, arbre_media::dossier_bannieres);
 }
 
 std::string motif_bannieres(const Plateforme& plateforme)
 {
-    return chemin_media(plateforme, "zelvo\\interface\\pub\\*.*");
+    return chemin_media(plateforme, arbre_media::motif_bannieres);
 }
 
 void lister_fichiers(Contexte& ctx, std::string_view motif)
@@ -87,8 +88,8 @@ void ouvrir_url_banniere(Contexte& ctx)
     son_tick(ctx);
     // The banner on show is the slot before the one shown next.
     const std::string cle = std::to_string(ctx.etat.index_pub - 1);
-    const std::string valeur = lire_profil(section_urls, cle, defaut_url, ctx.etat.chemin_ini);
-    if (valeur == defaut_url)
+    const std::string valeur = lire_profil(arbre_media::section_urls, cle, arbre_media::defaut_url, ctx.etat.chemin_ini);
+    if (valeur == arbre_media::defaut_url)
         return;
     lancer_fichier(ctx.plateforme, cible_banniere(valeur, ctx.plateforme.racine_lecteur()));
 }

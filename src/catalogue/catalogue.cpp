@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 
 #include "catalogue/actions.h"
+#include "formats/arbre_media.h"
 #include "formats/fiche.h"
 #include "state/medias.h"
 #include "state/sortie.h"
@@ -20,16 +21,12 @@ using C = Controle;
 // The whole catalogue file of the current category, or nothing when no
 // category was chosen or the file cannot be read. Read at once: the record
 // lookup scans it from the start on every call.
-// A catalogue is a few kilobytes; the cap only stops a device or a runaway
-// file from taking all the memory.
-constexpr std::int64_t taille_catalogue_max = 256 * 1024 * 1024;
-
 std::optional<std::string> lire_catalogue(const Etat& etat)
 {
     if (!etat.categorie_en_cours)
         return std::nullopt;
     return lire_fichier(chemin_natif(etat.chemin_txt + nom_catalogue(*etat.categorie_en_cours)),
-                        taille_catalogue_max);
+                        arbre_media::taille_catalogue_max);
 }
 
 void montrer_fiche(Contexte& ctx, const FicheAffichee& f)
@@ -90,7 +87,7 @@ void choisir_categorie(Contexte& ctx, int k)
 void charger_liste(Contexte& ctx)
 {
     ctx.vue.liste_vider();
-    ctx.etat.chemin_txt = chemin_media(ctx.plateforme, "zelvo\\interface\\txt\\");
+    ctx.etat.chemin_txt = chemin_media(ctx.plateforme, arbre_media::dossier_catalogues);
     try {
         if (const std::optional<std::string> contenu = lire_catalogue(ctx.etat))
             for (const std::string& nom : noms_entrees(*contenu))

@@ -1,6 +1,7 @@
 #include "demarrage/demarrage.h"
 
 #include "banners/banniere.h"
+#include "formats/arbre_media.h"
 #include "formats/arrondi.h"
 #include "formats/profil.h"
 #include "shape/forme.h"
@@ -54,20 +55,20 @@ bool Form_Load(Contexte& ctx, const Nombres& locale)
     // 3, 4, 5.
     vue.pointeur(Pointeur::attente);
     ctx.etat.secteur_touche = aucun_secteur;
-    ctx.etat.chemin_ini = chemin_media(plateforme, "zelvo\\interface\\interface.ini");
+    ctx.etat.chemin_ini = chemin_media(plateforme, arbre_media::ini);
 
     // 6. Issue number.
     vue.legende(Controle::label_numero,
-                lire_profil("Numéro en cours", "numero", "", ctx.etat.chemin_ini));
+                lire_profil(arbre_media::section_numero, arbre_media::cle_numero, "", ctx.etat.chemin_ini));
 
     // 7. Banner period.
-    const std::string duree = lire_profil("cyclage en secondes", "duree", "", ctx.etat.chemin_ini);
+    const std::string duree = lire_profil(arbre_media::section_duree, arbre_media::cle_duree, "", ctx.etat.chemin_ini);
     if (const auto ms = intervalle_bannieres(duree, locale))
         vue.minuterie_intervalle(Minuterie::Timer1, *ms);
 
     // 8. The credit line.
-    const std::string credit = lire_profil("Auteurs", "Copyright", "", ctx.etat.chemin_ini, 0);
-    if (credit != ligne_credit) {
+    const std::string credit = lire_profil(arbre_media::section_auteurs, arbre_media::cle_credit, "", ctx.etat.chemin_ini, 0);
+    if (credit != arbre_media::ligne_credit) {
         vue.pointeur(Pointeur::defaut);
         plateforme.message("Le fichier interface.ini du CD Zelvo est absent ou a été modifié.", "",
                            Icone::Erreur, Boutons::Ok);

@@ -11,16 +11,13 @@
 
 namespace dalmor {
 
-// The credit line that the configuration file must carry.
-inline constexpr const char* ligne_credit = "Interface CD Zelvo - Orim et Sabu";
-
 // How the user's locale writes a decimal number: its decimal separator (one
 // character, UTF-8), as each front-end reads it from its system.
 struct Nombres {
     std::string separateur_decimal = ".";
 };
 
-// The banner period in milliseconds read from "duree" (seconds, in the
+// The banner period in milliseconds read from its key (seconds, in the
 // locale's notation), or nothing when the text does not give a valid interval.
 std::optional<int> intervalle_bannieres(std::string_view duree, const Nombres& locale);
 

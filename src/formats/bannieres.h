@@ -10,11 +10,6 @@ namespace dalmor {
 // Number of banner slots the interface shows.
 inline constexpr int nb_max_pub = 20;
 
-// The profile section that maps a banner's key ("1" for the first banner
-// shown, ...) to its target, and the value read when a key is missing.
-inline constexpr std::string_view section_urls = "URL des bannières";
-inline constexpr std::string_view defaut_url = "fault";
-
 // The names of the plain files a pattern such as "...\pub\*.*" matches: no
 // folders, no hidden files (names starting with a dot), no pipes, devices or
 // broken links; a link to a file counts as the file. In the order the file

@@ -1,5 +1,6 @@
 #include "formats/fiche.h"
 
+#include "formats/arbre_media.h"
 #include "formats/arrondi.h"
 #include "formats/lecteur.h"
 #include "formats/texte.h"
@@ -102,7 +103,7 @@ int secteur_de_categorie(int numero)
 
 std::string nom_catalogue(int numero)
 {
-    return "text_0" + std::to_string(numero) + ".txt";
+    return std::string(arbre_media::prefixe_catalogue) + std::to_string(numero) + std::string(arbre_media::extension_catalogue);
 }
 
 std::span<const Statut> table_statuts() { return statuts; }

@@ -1,5 +1,6 @@
 #include "formats/profil.h"
 
+#include "formats/arbre_media.h"
 #include "formats/chemins.h"
 #include "formats/texte.h"
 
@@ -16,10 +17,6 @@ namespace dalmor {
 
 namespace {
 
-// A profile file is a few kilobytes; anything past this is not read, so a
-// huge or endless file cannot hold the interface up.
-constexpr std::int64_t taille_lue_max = 16 * 1024 * 1024;
-
 bool meme_nom(std::string_view a, std::string_view b)
 {
     return egal_sans_casse(a, b);
@@ -31,7 +28,7 @@ bool meme_nom(std::string_view a, std::string_view b)
 // are opened: a folder, a pipe or a device gives the default.
 std::optional<std::string> texte_du_fichier(std::string_view chemin)
 {
-    std::optional<std::string> lus = lire_fichier(chemin_natif(chemin), taille_lue_max);
+    std::optional<std::string> lus = lire_fichier(chemin_natif(chemin), arbre_media::taille_profil_max);
     if (!lus)
         return std::nullopt;
     std::string& octets = *lus;

@@ -3,6 +3,7 @@
 
 #include "shape/explorateur.h"
 
+#include "formats/arbre_media.h"
 #include "formats/fichiers.h"
 #include "platform/ouverture.h"
 #include "state/medias.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The installer's place on the CD, joined to the media root as it is: from a
 // drive root this gives two separators in a row, which the file system ignores.
-const std::string installateur = "\\zelvo\\explorateur\\setup.exe";
+const std::string installateur = "\\" + std::string(arbre_media::installateur_explorateur);
 
 const std::string titre_question = "Installation de l'explorateur Zelvo";
 // Three lines: a carriage return is a line break in a message box.

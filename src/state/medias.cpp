@@ -1,5 +1,7 @@
 #include "state/medias.h"
 
+#include "formats/arbre_media.h"
+
 namespace dalmor {
 
 std::string chemin_media(const Plateforme& plateforme, std::string_view relatif)
@@ -11,16 +13,15 @@ std::string chemin_media(const Plateforme& plateforme, std::string_view relatif)
 }
 
 namespace {
-void jouer(Contexte& ctx, const char* fichier)
+void jouer(Contexte& ctx, std::string_view fichier)
 {
-    ctx.plateforme.jouer_son(
-        chemin_media(ctx.plateforme, std::string("zelvo\\interface\\sons\\") + fichier));
+    ctx.plateforme.jouer_son(chemin_media(ctx.plateforme, std::string(arbre_media::dossier_sons) + std::string(fichier)));
 }
 } // namespace
 
-void son_sortie_a(Contexte& ctx) { jouer(ctx, "sortiea.wav"); }
-void son_sortie_b(Contexte& ctx) { jouer(ctx, "sortieb.wav"); }
-void son_tick(Contexte& ctx) { jouer(ctx, "tick.wav"); }
-void son_tick2(Contexte& ctx) { jouer(ctx, "tick2.wav"); }
+void son_sortie_a(Contexte& ctx) { jouer(ctx, arbre_media::son_sortie_a); }
+void son_sortie_b(Contexte& ctx) { jouer(ctx, arbre_media::son_sortie_b); }
+void son_tick(Contexte& ctx) { jouer(ctx, arbre_media::son_tick); }
+void son_tick2(Contexte& ctx) { jouer(ctx, arbre_media::son_tick2); }
 
 } // namespace dalmor

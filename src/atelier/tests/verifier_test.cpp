@@ -320,6 +320,24 @@ std::vector<Cas> cas()
          "zelvo/interface/sons/tick2.wav", 0, E, "WAV en virgule flottante, que le lecteur de sons ne joue pas"},
         {"son trop long", [](Arbre& a) { a.ecrire("zelvo/interface/sons/sortiea.wav", wav(5.0, 1, 8)); },
          "zelvo/interface/sons/sortiea.wav", 0, A, "son de 5,0 s, joué au démarrage : le premier clic le coupera avant la fin"},
+        {"son qui n'est pas un WAV", [](Arbre& a) { a.ecrire("zelvo/interface/sons/tick2.wav", "ID3 pas un WAV"); },
+         "zelvo/interface/sons/tick2.wav", 0, E,
+         "ce n'est pas un fichier WAV, que le lecteur de sons ne joue pas : silence au lancement d'un programme"},
+        // The interface keeps these from its player, which would wait for the
+        // missing bytes forever; the checker must not ask it either.
+        {"son coupé", [](Arbre& a) { a.ecrire("zelvo/interface/sons/tick.wav", wav(0.5).left(2000)); },
+         "zelvo/interface/sons/tick.wav", 0, E,
+         "WAV PCM 16 bits coupé : son bloc « data » annonce 6044 octets de plus que le fichier n'en contient, que le "
+         "lecteur attendrait sans fin : l'interface ne le donne pas au lecteur de sons, silence à chaque secteur",
+         "son de"},
+        {"son au-delà de 16 Mo",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/sons/sortieb.wav", wav(0.0));
+             QFile(a.chemin("zelvo/interface/sons/sortieb.wav")).resize(17 * 1024 * 1024);
+         },
+         "zelvo/interface/sons/sortieb.wav", 0, E,
+         "WAV PCM 16 bits mono à 8000 Hz de 17,0 Mo, au-delà des 16 Mo que l'interface accepte : l'interface ne le "
+         "donne pas au lecteur de sons, silence quand la fenêtre est réduite ou fermée"},
 
         // names
         {"noms de même casse", [](Arbre& a) { a.ecrire("zelvo/docs/Page.html", "<html></html>"); }, "zelvo/docs/page.html", 0, A,
