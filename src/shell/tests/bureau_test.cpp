@@ -172,8 +172,9 @@ TEST_F(Bureau, ADoubleClickCountsOnce)
         EXPECT_EQ(qs(plateforme.lignes(ss("son"))).size(), c.sons);
         EXPECT_EQ(qs(plateforme.lignes(ss("ouvrir"))).size(), c.ouvertures);
         // What the empty part launches is the current record.
-        if (c.ou == vide && c.ouvertures == 1)
+        if (c.ou == vide && c.ouvertures == 1) {
             EXPECT_TRUE(qs(plateforme.lignes(ss("ouvrir"))).value(0).contains("budget.sh"));
+        }
     }
 
     // The help button, lit under the pointer: help mode goes on and stays on.
