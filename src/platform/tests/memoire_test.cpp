@@ -219,10 +219,10 @@ TEST(CopieEnMemoire, LeProgrammeLuiMemeEstCopie)
     // make ours (none on this kernel, or its writable data before 5.14).
     std::ifstream maps("/proc/self/maps");
     std::string ligne;
-    while (std::getline(maps, ligne)) {
-        if (ligne.size() >= programme.size() && ligne.compare(ligne.size() - programme.size(), programme.size(), programme) == 0)
+    while (std::getline(maps, ligne))
+        if (ligne.size() >= programme.size() && ligne.compare(ligne.size() - programme.size(), programme.size(), programme) == 0) {
             EXPECT_NE(ligne.find("rw-p"), std::string::npos) << ligne;
-    }
+        }
 }
 
 } // namespace
