@@ -4,9 +4,10 @@
 # makers' tool burns the demo media tree beside it,
 #   build/disque/installe/atelier/dalmor-atelier graver media build/disque/zelvo.iso
 # keeping the disc's tree in build/disque/arbre. The image: ISO 9660 with Rock
-# Ridge and Joliet, in build/disque/zelvo.iso.
+# Ridge and Joliet, in build/disque/zelvo.iso. Arguments go to the configure
+# step, after -DDALMOR_DISQUE=ON (the private Qt and the `disque` target).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/construire.sh
+bash scripts/construire.sh -DDALMOR_DISQUE=ON "$@"
 cmake --build build --target disque
 echo "Disc image: build/disque/zelvo.iso"

@@ -35,8 +35,10 @@ for outil in cmake xvfb-run python3; do
 done
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
-    cmake -S "$racine" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDALMOR_BENCHMARKS=ON >/dev/null
+    cmake -S "$racine" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
+# The measurement programs, in a build made before as in a new one.
+cmake -S "$racine" -B "$build" -DDALMOR_BENCHMARKS=ON >/dev/null
 type_build=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 case $type_build in
     Release|RelWithDebInfo) ;;
@@ -48,7 +50,7 @@ cmake --build "$build" -j2 --target dalmor_premiere_image plancher_premiere_imag
 mesure=$build/src/shell/mesure
 cd_demo=$build/mesure
 for f in "$cd_demo/dalmor_premiere_image" "$mesure/dalmor_survol_bench" "$mesure/dalmor_catalogue_octets_bench"; do
-    [[ -x $f ]] || { echo "not built: $f (is Google Benchmark installed?)" >&2; exit 2; }
+    [[ -x $f ]] || { echo "not built: $f" >&2; exit 2; }
 done
 
 travail=$(mktemp -d)

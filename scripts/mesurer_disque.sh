@@ -47,6 +47,9 @@ done
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$racine" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
+# The disc as it ships (its private Qt and the `disque` target) and the
+# floor's programs, in a build made before as in a new one.
+cmake -S "$racine" -B "$build" -DDALMOR_DISQUE=ON -DDALMOR_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j2 --target disque plancher_premiere_image dalmor_peau_png >/dev/null
 
 arbre=$build/disque/arbre

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the core and its tests for 64-bit Windows with MinGW-w64 into
 # build-windows/ and runs them under Wine, in a Wine prefix of that folder
-# (build-windows/wine, made once and reused). Arguments go to the configure
-# step.
+# (build-windows/wine, made once and reused). A warning of our code fails the
+# build. Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/dependances.sh
@@ -11,7 +11,7 @@ B=build-windows
 export WINEPREFIX="$PWD/$B/wine"
 wine_lance=cmake/sous_wine.sh
 
-cmake -S . -B "$B" --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake -S . -B "$B" --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDALMOR_WERROR=ON "$@"
 cmake --build "$B" -j"$(nproc)"
 
 # Wine's server lingers a little after the tests; it is ours to end.

@@ -100,7 +100,8 @@ std::optional<Debordement> Vitrine::debordement(Controle c)
     mise_en_page.setTextOption(option);
     const QRect cadre = l->contentsRect();
     const qreal interligne = QFontMetricsF(l->font()).leading();
-    Debordement d{c};
+    Debordement d;
+    d.etiquette = c;
     qreal y = cadre.top() - interligne;
     QStringList textes;
     qreal plus_large = -1;

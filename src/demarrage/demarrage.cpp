@@ -24,7 +24,7 @@ std::optional<int> intervalle_bannieres(std::string_view duree, const Nombres& l
         if (texte.find('.') != std::string::npos)
             return std::nullopt;
         if (const auto pos = texte.find(virgule); !virgule.empty() && pos != std::string::npos)
-            texte.replace(pos, virgule.size(), ".");
+            texte = texte.substr(0, pos) + '.' + texte.substr(pos + virgule.size());
     }
     double secondes = 0;
     const char* fin = texte.data() + texte.size();

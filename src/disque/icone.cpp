@@ -1,6 +1,6 @@
 // Writes the machine's icon as a PNG file, for the root of the disc: the mark
 // of the window's icon, painted at the given size.
-//   dalmor_icone FILE [SIZE]
+//   dalmor_disque_icone FILE [SIZE]
 
 #include "shell/art/peinture.h"
 

@@ -43,6 +43,10 @@ std::string texte_du_chemin(const fs::path& chemin)
 
 namespace {
 
+#ifndef _WIN32
+// The case-blind walk below, where file names see letter case (Windows'
+// own lookup already ignores it).
+
 // The entry of `dossier` whose name matches `nom` without regard to case:
 // the exact name when there are several, else the first in code-unit
 // order, so the choice never depends on the order the disc lists them in.
@@ -81,6 +85,7 @@ std::vector<std::string> decouper(const std::string& texte, char separateur)
         debut = fin + 1;
     }
 }
+#endif
 
 // Lexically clean: no ".", no "..", no doubled or final separator.
 std::string propre(std::string_view chemin)

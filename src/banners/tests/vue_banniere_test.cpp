@@ -66,9 +66,10 @@ protected:
     // Waits until the movie shown has stopped by itself (end or error).
     void attendre_arret()
     {
-        if (vue.film())
+        if (vue.film()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !vue.film() || vue.film()->state() == QMovie::NotRunning; },
                             attente_max_ms));
+        }
     }
 
     // Waits for `n` more frames of the movie on show.

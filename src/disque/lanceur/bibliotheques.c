@@ -158,7 +158,7 @@ int bibliotheques_manquantes(const struct recherche* r, const char* chemin, stru
     int n = 0;
     char ligne[1024];
     while (fgets(ligne, sizeof ligne, f)) {
-        struct bibliotheque b = {{0}};
+        struct bibliotheque b = {0};
         if (ligne[0] == '#'
             || sscanf(ligne, "%127s %15s %127s %127s", b.soname, b.classe, b.debian, b.fedora) < 2)
             continue;

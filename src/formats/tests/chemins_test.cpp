@@ -37,7 +37,7 @@ protected:
     std::string r(const std::string& relatif) const { return arbre.racine() + relatif; }
     // What a path of the tree comes out as: on Windows with its own
     // separator and the case as asked, the file system ignoring case.
-    std::string sortie(const std::string& demande, const std::string& attendu) const
+    std::string sortie([[maybe_unused]] const std::string& demande, [[maybe_unused]] const std::string& attendu) const
     {
 #ifdef _WIN32
         std::string s = r(demande);

@@ -70,9 +70,7 @@ struct Machine : test::Monde {
         vue.fil = &fil;
         plateforme.programme = arbre.racine();
         test::ecrire_catalogues_machine(arbre);
-        arbre.ecrire(std::string("zelvo/interface/interface.ini"),
-                     "[URL des banni\xe8res]\r\n1=https://www.example.org/\r\n");
-        etat.chemin_ini = arbre.racine() + std::string("/zelvo/interface/interface.ini");
+        etat.chemin_ini = arbre.ecrire_interface();
         etat.nb_pub = 1;
         etat.index_pub = 2;
         etat.secteur_touche = aucun_secteur;

@@ -4,6 +4,7 @@
 
 #include "platform/passerelle_qt.h"
 #include "platform/testing/arbre_temporaire.h"
+#include "platform/testing/impression_qt.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,10 @@ public:
         return qs(arbre_.ecrire(ss(relatif), std::string_view(contenu.constData(), static_cast<std::size_t>(contenu.size()))));
     }
     QString dossier(const QString& relatif) { return qs(arbre_.dossier(ss(relatif))); }
+    QString ecrire_interface(const char* bannieres = "1=https://www.example.org/\r\n")
+    {
+        return qs(arbre_.ecrire_interface(bannieres));
+    }
     ArbreTemporaire& noyau() { return arbre_; }
 
 private:

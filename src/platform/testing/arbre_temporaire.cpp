@@ -53,6 +53,16 @@ std::string ArbreTemporaire::dossier(std::string_view relatif)
     return chemin;
 }
 
+std::string ArbreTemporaire::ecrire_interface(std::string_view bannieres)
+{
+    return ecrire("zelvo/interface/interface.ini",
+                  "[Num\xe9ro en cours]\r\nnumero=60\r\n"
+                  "[cyclage en secondes]\r\nduree=5\r\n"
+                  "[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n"
+                  "[URL des banni\xe8res]\r\n"
+                      + std::string(bannieres));
+}
+
 std::string cp1252(std::string_view texte)
 {
     // Latin-1 covers every character the tests use; the few cp1252-only ones

@@ -18,6 +18,11 @@ public:
     // Writes a file below the root (relative path with '/'), creating folders.
     std::string ecrire(std::string_view relatif, std::string_view contenu);
     std::string dossier(std::string_view relatif);
+    // The smallest tree the interface starts on: zelvo/interface/interface.ini
+    // (Windows-1252) with the issue number, the banner period, the credit line
+    // it checks and `bannieres` ("N=target" lines ending in CR LF) under the
+    // banners' section. Returns the file's path.
+    std::string ecrire_interface(std::string_view bannieres = "1=https://www.example.org/\r\n");
 
 private:
     std::string racine_;

@@ -220,8 +220,9 @@ TEST(CopieEnMemoire, LeProgrammeLuiMemeEstCopie)
     std::ifstream maps("/proc/self/maps");
     std::string ligne;
     while (std::getline(maps, ligne))
-        if (ligne.size() >= programme.size() && ligne.compare(ligne.size() - programme.size(), programme.size(), programme) == 0)
+        if (ligne.size() >= programme.size() && ligne.compare(ligne.size() - programme.size(), programme.size(), programme) == 0) {
             EXPECT_NE(ligne.find("rw-p"), std::string::npos) << ligne;
+        }
 }
 
 } // namespace

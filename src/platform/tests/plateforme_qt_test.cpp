@@ -2,6 +2,7 @@
 
 #include "formats/chemins.h"
 #include "platform/testing/arbre_temporaire.h"
+#include "platform/testing/impression_qt.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -22,9 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 #include <cstdio>
 

@@ -33,8 +33,7 @@ struct Clavier : ::testing::Test {
 
     Clavier()
     {
-        arbre.ecrire("zelvo/interface/interface.ini",
-                     "[Num\xe9ro en cours]\r\nnumero=60\r\n[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n");
+        arbre.ecrire_interface();
         // Vie pratique (HOME, slot 4): two entries.
         arbre.ecrire("zelvo/interface/txt/text_00.txt",
                      cp1252(QStringLiteral("@Budget Facile\r\nEditions Exemple\r\nS!F100!E!F\r\nD:\\prog\\budget.sh\r\n"

@@ -25,11 +25,6 @@ namespace {
 using ArbreTemporaire = test::ArbreTemporaireQt;
 constexpr auto cp1252 = &test::cp1252_qt;
 
-const char* const ini = "[Num\xe9ro en cours]\r\nnumero=60\r\n[cyclage en secondes]\r\nduree=5\r\n"
-                        "[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n"
-                        "[URL des banni\xe8res]\r\n0=https://www.example.org/zero\r\n"
-                        "1=https://www.example.org/un\r\n";
-
 constexpr QPoint peau_nue{120, 450};
 constexpr QPoint centre{592, 426};
 constexpr QPoint home{545, 362};
@@ -60,7 +55,7 @@ protected:
 
     Bureau()
     {
-        arbre.ecrire("zelvo/interface/interface.ini", QByteArray(ini));
+        arbre.ecrire_interface("0=https://www.example.org/zero\r\n1=https://www.example.org/un\r\n");
         arbre.ecrire("zelvo/interface/txt/text_00.txt",
                      cp1252(QStringLiteral("@Budget Facile\r\nEditions Exemple\r\nS!F100!E!F\r\nD:\\prog\\budget.sh\r\n"
                                            "\"Tenez vos comptes, simplement.\"\r\n"
@@ -177,8 +172,9 @@ TEST_F(Bureau, ADoubleClickCountsOnce)
         EXPECT_EQ(qs(plateforme.lignes(ss("son"))).size(), c.sons);
         EXPECT_EQ(qs(plateforme.lignes(ss("ouvrir"))).size(), c.ouvertures);
         // What the empty part launches is the current record.
-        if (c.ou == vide && c.ouvertures == 1)
+        if (c.ou == vide && c.ouvertures == 1) {
             EXPECT_TRUE(qs(plateforme.lignes(ss("ouvrir"))).value(0).contains("budget.sh"));
+        }
     }
 
     // The help button, lit under the pointer: help mode goes on and stays on.

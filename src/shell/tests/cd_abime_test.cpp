@@ -778,8 +778,9 @@ TEST_P(CdAbime, TheWindowSurvivesAndStaysUsable)
     etape("press on a sector", [&] { cliquer(secteur_vie_pratique); });
     EXPECT_EQ(texte(Controle::Label_categorie), QStringLiteral("Vie pratique"));
     EXPECT_TRUE(f->controle(Controle::Picture4)->isVisible());
-    if (c.entrees >= 0)
+    if (c.entrees >= 0) {
         EXPECT_EQ(liste->count(), c.entrees);
+    }
 
     // A record, by the pointer and by the keys.
     etape("list click", [&] {
@@ -836,8 +837,9 @@ TEST_P(CdAbime, TheWindowSurvivesAndStaysUsable)
     EXPECT_EQ(f->etat().mode_aide, 0);
     EXPECT_TRUE(f->isVisible());
 
-    if (plafond)
+    if (plafond) {
         EXPECT_LT(octets_lus() - lus_avant, 64 * 1024 * 1024) << "a media file was read without end";
+    }
     EXPECT_TRUE(lentes.isEmpty()) << "events over " << borne_ms << " ms: " << qPrintable(lentes.join(", "));
 }
 

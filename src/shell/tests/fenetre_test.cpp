@@ -21,10 +21,6 @@ namespace {
 using ArbreTemporaire = test::ArbreTemporaireQt;
 constexpr auto cp1252 = &test::cp1252_qt;
 
-const char* const ini = "[Num\xe9ro en cours]\r\nnumero=60\r\n[cyclage en secondes]\r\nduree=5\r\n"
-                        "[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n"
-                        "[URL des banni\xe8res]\r\n1=https://www.example.org/\r\n";
-
 struct Fenetre : ::testing::Test {
     ArbreTemporaire arbre;
     PlateformeEnregistreuse plateforme;
@@ -32,7 +28,7 @@ struct Fenetre : ::testing::Test {
 
     Fenetre()
     {
-        arbre.ecrire("zelvo/interface/interface.ini", QByteArray(ini));
+        arbre.ecrire_interface();
         // Vie pratique (HOME): three entries.
         arbre.ecrire("zelvo/interface/txt/text_00.txt",
                      cp1252(QStringLiteral("Catalogue vie pratique\r\n"

@@ -115,8 +115,9 @@ TEST(Art, CompiledInArtworkIsTheOnePaintedNow)
     for (const auto& d : table_controles()) {
         const QImage image = image_incluse(d.id);
         EXPECT_EQ(image.isNull(), d.image_largeur == 0) << d.nom;
-        if (!image.isNull())
+        if (!image.isNull()) {
             EXPECT_EQ(image, peindre_image(d.id, 1.0).convertToFormat(QImage::Format_ARGB32_Premultiplied)) << d.nom;
+        }
     }
 }
 
