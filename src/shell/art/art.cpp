@@ -1,7 +1,7 @@
 #include "shell/art/art.h"
 
-#include "formats/arrondi.h"
 #include "shell/art/peinture.h"
+#include "state/place.h"
 
 #include <QPainter>
 #include <array>
@@ -109,10 +109,8 @@ namespace art {
 QRect place_image(Controle c)
 {
     const DefinitionControle& d = definition(c);
-    // The window lays controls out on the nearest whole pixel.
-    const int x = entier_pair(d.gauche / double(twips_par_pixel_design));
-    const int y = entier_pair(d.haut / double(twips_par_pixel_design));
-    return QRect(x, y, d.image_largeur, d.image_hauteur);
+    const Rectangle r = place_controle(c, twips_par_pixel_design);
+    return QRect(r.x, r.y, d.image_largeur, d.image_hauteur);
 }
 
 std::optional<Eclairage> eclairage_image(Controle c)

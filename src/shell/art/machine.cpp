@@ -9,6 +9,7 @@
 #include "shape/silhouette.h"
 #include "shape/zones.h"
 #include "platform/passerelle_qt.h"
+#include "state/place.h"
 
 #include <QConicalGradient>
 #include <QFont>
@@ -32,12 +33,8 @@ constexpr qreal pi = 3.14159265358979323846;
 
 // ----------------------------------------------------------------- geometry
 
-QRectF boite(Controle c)
-{
-    const DefinitionControle& d = definition(c);
-    const qreal t = twips_par_pixel_design;
-    return QRectF(d.gauche / t, d.haut / t, d.largeur / t, d.hauteur / t);
-}
+// Where the window shows a control.
+QRectF boite(Controle c) { return QRectF(qrect(place_controle(c, twips_par_pixel_design))); }
 
 QRectF boite_ellipse(const std::array<int, 4>& b)
 {
@@ -261,7 +258,7 @@ QRectF zone_aeration()
 
 QPointF centre_haut_parleur() { return QPointF(zone_aeration().center().x(), silhouette().carter.centre.y + 14); }
 
-QRectF fenetre_bandeau() { return boite(Controle::Picture8).adjusted(-3, -3, 4, 3); }
+QRectF fenetre_bandeau() { return bande_dessinee().adjusted(-3, -3, 4, 3); }
 
 QRectF bornes_roue()
 {
@@ -1223,7 +1220,7 @@ void vis_du_corps(QPainter& p)
 {
     const auto& c = contour_exterieur();
     const QRectF unite_b = boite(Controle::List1);
-    const QRectF bandeau_b = boite(Controle::Picture8);
+    const QRectF bandeau_b = bande_dessinee();
     const QPointF points[] = {
         qpointf(c[381]) + QPointF(16, 12),                     // top-left corner
         qpointf(c[7]) + QPointF(20, 10),                       // in the notch
@@ -1237,6 +1234,13 @@ void vis_du_corps(QPainter& p)
 }
 
 } // namespace
+
+QRectF bande_dessinee()
+{
+    const DefinitionControle& d = definition(Controle::Picture8);
+    const qreal t = twips_par_pixel_design;
+    return QRectF(boite(Controle::Picture8).topLeft(), QSizeF(d.largeur / t, d.hauteur / t));
+}
 
 const QPainterPath& chemin_fenetre()
 {
