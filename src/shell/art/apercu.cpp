@@ -6,6 +6,7 @@
 #include "shell/art/art.h"
 #include "shell/art/focus.h"
 #include "shell/art/peinture.h"
+#include "state/place.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,11 +27,10 @@ QImage vue(qreal dpr, std::initializer_list<Controle> montrees)
     for (Controle c : montrees) {
         const QRect ou = art::place_image(c);
         QImage i = peindre_image(c, dpr);
-        const DefinitionControle& d = definition(c);
-        // a picture larger than its box is cut at the box
-        const QSizeF boite(d.largeur / 15.0, d.hauteur / 15.0);
+        // a picture larger than its control is cut at the control
+        const Rectangle boite = place_controle(c, twips_par_pixel_design);
         p.save();
-        p.setClipRect(QRectF(ou.topLeft(), boite));
+        p.setClipRect(QRect(boite.x, boite.y, boite.largeur, boite.hauteur));
         p.drawImage(QPointF(ou.topLeft()), i);
         p.restore();
     }
