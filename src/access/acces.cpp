@@ -84,7 +84,7 @@ public:
     {
         if (!fenetre_)
             return {};
-        const QRect b = qrect(boite_partie(partie_));
+        const QRect b = qrect(boite_partie(f_->contexte_lu(), partie_));
         return QRect(fenetre_->mapToGlobal(b.topLeft()), b.size());
     }
 
@@ -159,7 +159,7 @@ private:
 // the focus; it holds the last text said.
 class InterfaceAnnonce : public EnfantDeLaFenetre {
 public:
-    explicit InterfaceAnnonce(QWidget* fenetre) : EnfantDeLaFenetre(fenetre) {}
+    InterfaceAnnonce(QWidget* fenetre, FenetreAccessible* f) : EnfantDeLaFenetre(fenetre), f_(f) {}
 
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? texte : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
@@ -168,7 +168,7 @@ public:
         // Over the record panel, where help mode writes.
         if (!fenetre_)
             return {};
-        const QRect b = qrect(boite_partie(Partie::panneau));
+        const QRect b = qrect(boite_partie(f_->contexte_lu(), Partie::panneau));
         return QRect(fenetre_->mapToGlobal(b.topLeft()), b.size());
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
@@ -180,6 +180,9 @@ public:
     }
 
     QString texte;
+
+private:
+    FenetreAccessible* f_;
 };
 
 // What a reader was last told of a part.
@@ -344,7 +347,7 @@ public:
         if (!widget())
             return;
         if (!id_annonce_) {
-            id_annonce_ = QAccessible::registerAccessibleInterface(new InterfaceAnnonce(widget()));
+            id_annonce_ = QAccessible::registerAccessibleInterface(new InterfaceAnnonce(widget(), f_));
             QAccessibleEvent cree(QAccessible::accessibleInterface(id_annonce_), QAccessible::ObjectCreated);
             QAccessible::updateAccessibility(&cree);
         }

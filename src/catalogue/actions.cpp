@@ -7,10 +7,14 @@ namespace dalmor {
 namespace {
 using C = Controle;
 constexpr std::array<Action, 4> actions{{
-    {1, C::button_lancer, C::bouton_lancer_on, true, "Lancer"},
-    {2, C::button_Telecharger, C::button_telecharger_on, false, "Télécharger"},
-    {3, C::button_ouvrir, C::bouton_ouvrir_on, false, "Ouvrir"},
-    {4, C::button_installer, C::button_installer_on, false, "Installer"},
+    {.type_action = 1, .pictogramme = C::button_lancer, .enfoncee = C::bouton_lancer_on,
+     .enfoncee_avant = true, .verbe = "Lancer"},
+    {.type_action = 2, .pictogramme = C::button_Telecharger, .enfoncee = C::button_telecharger_on,
+     .enfoncee_avant = false, .verbe = "Télécharger"},
+    {.type_action = 3, .pictogramme = C::button_ouvrir, .enfoncee = C::bouton_ouvrir_on,
+     .enfoncee_avant = false, .verbe = "Ouvrir"},
+    {.type_action = 4, .pictogramme = C::button_installer, .enfoncee = C::button_installer_on,
+     .enfoncee_avant = false, .verbe = "Installer"},
 }};
 } // namespace
 

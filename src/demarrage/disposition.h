@@ -8,17 +8,10 @@
 
 namespace dalmor {
 
-struct GeometrieTwips {
-    double gauche, haut, largeur, hauteur;
-};
-
-// ajuster_controles for one control: its design pixels expressed in twips of a
-// screen with this many twips per pixel.
-GeometrieTwips ajuster_controle(const DefinitionControle& d, double twips_par_pixel);
-
-// The pixels a control covers, relative to its container: edges rounded to the
-// nearest pixel, so that fractional design values land on the skin's pixels.
-Rectangle en_pixels(const GeometrieTwips& g, double twips_par_pixel);
+// Where a front-end puts a control's window on a screen with this many twips
+// per pixel: its place (state/place.h) relative to its container, the window
+// itself or the control it lies in.
+Rectangle geometrie_controle(Controle c, double twips_par_pixel);
 
 // How many of a control's pixels lie past its container's right edge, which
 // cuts them off: a label keeps its text clear of them. 0 for a control that

@@ -32,9 +32,9 @@ struct SortieParSource {
     bool cacher_zone_texte;
 };
 constexpr std::array<SortieParSource, 3> sorties_par_source{{
-    {SourceAide::BoutonAide, true},
-    {SourceAide::F1, false},
-    {SourceAide::Echap, false},
+    {.source = SourceAide::BoutonAide, .cacher_zone_texte = true},
+    {.source = SourceAide::F1, .cacher_zone_texte = false},
+    {.source = SourceAide::Echap, .cacher_zone_texte = false},
 }};
 
 // Out of help mode the wheel shows the current category, and only it: a

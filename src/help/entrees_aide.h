@@ -53,7 +53,7 @@ struct DefinitionAide {
     std::array<TexteAide, 6> textes; // same order as labels_aide
     // The home entry: writing it empties List1 first, and its description
     // is followed by two line feeds and the exit hint.
-    bool accueil;
+    bool accueil = false;
 };
 
 const std::array<DefinitionAide, nb_entrees_aide>& table_aide();

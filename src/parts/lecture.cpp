@@ -4,6 +4,7 @@
 #include "formats/fiche.h"
 #include "help/entrees_aide.h"
 #include "shape/zones.h"
+#include "state/place.h"
 
 #include "formats/texte.h"
 
@@ -194,7 +195,7 @@ EtatLu etat_lu(const Contexte& ctx, Partie p)
     return e;
 }
 
-Rectangle boite_partie(Partie p)
+Rectangle boite_partie(const Contexte& ctx, Partie p)
 {
     const DefinitionPartie& d = definition(p);
     switch (d.zone) {
@@ -219,22 +220,7 @@ Rectangle boite_partie(Partie p)
     }
     case Zone::Controle: break;
     }
-    // A control inside a container lies at its place in the container.
-    Rectangle boite;
-    bool nulle = true;
-    for (std::optional<Controle> c = d.controle; c; c = definition(*c).conteneur) {
-        const DefinitionControle& dc = definition(*c);
-        const auto pixels = [](double twips) { return static_cast<int>(twips / twips_par_pixel_design); };
-        const Rectangle r{pixels(dc.gauche), pixels(dc.haut), pixels(dc.largeur), pixels(dc.hauteur)};
-        if (nulle) {
-            boite = r;
-        } else {
-            boite.x += r.x;
-            boite.y += r.y;
-        }
-        nulle = boite.largeur == 0 && boite.hauteur == 0;
-    }
-    return boite;
+    return place_controle(*d.controle, ctx.plateforme.twips_par_pixel());
 }
 
 std::string texte_fiche(const Contexte& ctx)

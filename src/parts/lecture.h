@@ -37,8 +37,8 @@ struct EtatLu {
 EtatLu etat_lu(const Contexte& ctx, Partie p);
 
 // Where the part lies on the window, in window pixels: the box of its hot
-// area, rectangle or control.
-Rectangle boite_partie(Partie p);
+// area or rectangle, or its control's place, where the window shows it.
+Rectangle boite_partie(const Contexte& ctx, Partie p);
 
 // The record panel read as one text: its captions from top to bottom, blank
 // ones left out, as sentences ("Budget, Editions. Tenez vos comptes.

@@ -85,18 +85,16 @@ void clic_banniere(Contexte& ctx) { ouvrir_url_banniere(ctx); }
 // Enter in the list.
 void activer_liste(Contexte& ctx, const DefinitionPartie&) { List1_KeyDown(ctx, touche_entree, 0); }
 
-constexpr auto aucune_region = static_cast<std::optional<Region> Regions::*>(nullptr);
-
 constexpr DefinitionPartie secteur(Partie id, int slot, Controle image, EntreeAide entree)
 {
-    return {id, nullptr, Zone::Secteur, slot, aucune_region, nullptr, image, entree, true,
-            appui_secteur, nullptr, nullptr, nullptr, nullptr};
+    return {.id = id, .zone = Zone::Secteur, .secteur = slot, .controle = image, .entree = entree,
+            .focalisable = true, .appui = appui_secteur};
 }
 
 constexpr DefinitionPartie affichage(Partie id, const char* nom, Controle c, EntreeAide entree)
 {
-    return {id, nom, Zone::Controle, 0, aucune_region, nullptr, c, entree, false,
-            nullptr, nullptr, nullptr, survol_element_aide, nullptr};
+    return {.id = id, .nom = nom, .zone = Zone::Controle, .controle = c, .entree = entree,
+            .focalisable = false, .survol = survol_element_aide};
 }
 
 const std::array<DefinitionPartie, nb_parties> parties{{
@@ -107,27 +105,34 @@ const std::array<DefinitionPartie, nb_parties> parties{{
     secteur(P::secteur_5, 5, C::Picture5, E::secteur_5),
     secteur(P::secteur_6, 6, C::Picture6, E::secteur_6),
     secteur(P::secteur_7, 7, C::Picture7, E::secteur_7),
-    {P::bouton_central, "Bouton central", Zone::Region, 0, &Regions::zone_bouton_central, nullptr,
-     C::bouton_rouge_on, E::zone_bouton_central, true, appui_bouton_central, nullptr, nullptr, nullptr, nullptr},
-    {P::liste, "Liste des fichiers", Zone::Controle, 0, aucune_region, nullptr, C::List1, E::List1, true,
-     nullptr, nullptr, nullptr, survol_element_aide, activer_liste},
-    {P::explorateur, "Explorateur du CD", Zone::Region, 0, &Regions::zone_explorateur, nullptr,
-     C::button_explore_on, E::zone_explorateur, true, appui_explorateur, nullptr, nullptr, nullptr, nullptr},
-    {P::banniere, "Bannière partenaire", Zone::Controle, 0, aucune_region, nullptr, C::Picture9, E::Picture9,
-     true, nullptr, clic_banniere, nullptr, survol_element_aide, nullptr},
-    {P::aide, "Aide", Zone::Rectangle, 0, aucune_region, zone_aide, C::button_aide, E::button_aide, true,
-     nullptr, clic_aide, survol_aide, survol_element_aide, nullptr},
-    {P::minimiser, "Réduire", Zone::Rectangle, 0, aucune_region, zone_minimiser, C::button_minimize,
-     E::zone_minimiser, true, nullptr, clic_minimiser, survol_minimiser, nullptr, nullptr},
-    {P::quitter, "Quitter", Zone::Rectangle, 0, aucune_region, zone_quitter, C::button_quitter,
-     E::zone_quitter, true, nullptr, clic_quitter, survol_quitter, nullptr, nullptr},
+    {.id = P::bouton_central, .nom = "Bouton central", .zone = Zone::Region, .region = &Regions::zone_bouton_central,
+     .controle = C::bouton_rouge_on, .entree = E::zone_bouton_central, .focalisable = true,
+     .appui = appui_bouton_central},
+    {.id = P::liste, .nom = "Liste des fichiers", .zone = Zone::Controle,
+     .controle = C::List1, .entree = E::List1, .focalisable = true,
+     .survol = survol_element_aide, .activer = activer_liste},
+    {.id = P::explorateur, .nom = "Explorateur du CD", .zone = Zone::Region, .region = &Regions::zone_explorateur,
+     .controle = C::button_explore_on, .entree = E::zone_explorateur, .focalisable = true,
+     .appui = appui_explorateur},
+    {.id = P::banniere, .nom = "Bannière partenaire", .zone = Zone::Controle,
+     .controle = C::Picture9, .entree = E::Picture9, .focalisable = true,
+     .clic = clic_banniere, .survol = survol_element_aide},
+    {.id = P::aide, .nom = "Aide", .zone = Zone::Rectangle, .rectangle = zone_aide,
+     .controle = C::button_aide, .entree = E::button_aide, .focalisable = true,
+     .clic = clic_aide, .survol_peau = survol_aide, .survol = survol_element_aide},
+    {.id = P::minimiser, .nom = "Réduire", .zone = Zone::Rectangle, .rectangle = zone_minimiser,
+     .controle = C::button_minimize, .entree = E::zone_minimiser, .focalisable = true,
+     .clic = clic_minimiser, .survol_peau = survol_minimiser},
+    {.id = P::quitter, .nom = "Quitter", .zone = Zone::Rectangle, .rectangle = zone_quitter,
+     .controle = C::button_quitter, .entree = E::zone_quitter, .focalisable = true,
+     .clic = clic_quitter, .survol_peau = survol_quitter},
     affichage(P::categorie, "Catégorie", C::Label_categorie, E::Label_categorie),
     affichage(P::numero, "Numéro du CD", C::label_numero, E::label_numero),
     affichage(P::panneau, "Fiche du programme", C::zone_texte, E::zone_texte),
     // The flag of the record's language: read by the record's sentence and
     // as an image of its own; no help entry, no press.
-    {P::drapeau, "Langue", Zone::Controle, 0, aucune_region, nullptr, C::french_flag_picture, std::nullopt, false,
-     nullptr, nullptr, nullptr, nullptr, nullptr},
+    {.id = P::drapeau, .nom = "Langue", .zone = Zone::Controle,
+     .controle = C::french_flag_picture, .focalisable = false},
 }};
 
 } // namespace

@@ -50,32 +50,33 @@ enum class Zone {
     Controle,  // a control that takes its own pointer events
 };
 
+// A row names what it has; what it leaves out is empty.
 struct DefinitionPartie {
     Partie id;
-    const char* nom; // what a reader is told it is (UTF-8); sectors: their category's title
+    const char* nom = nullptr; // what a reader is told it is (UTF-8); sectors: their category's title
     Zone zone;
-    int secteur;                                       // Zone::Secteur: slot 1..7
-    std::optional<Region> Regions::*region;            // Zone::Region
-    const RectangleZone& (*rectangle)();                   // Zone::Rectangle
+    int secteur = 0;                                   // Zone::Secteur: slot 1..7
+    std::optional<Region> Regions::*region = nullptr;  // Zone::Region
+    const RectangleZone& (*rectangle)() = nullptr;     // Zone::Rectangle
     // The control whose pointer events are the part's (Zone::Controle), or
     // the picture that shows it lit or chosen.
-    std::optional<Controle> controle;
-    std::optional<EntreeAide> entree;
+    std::optional<Controle> controle = {};
+    std::optional<EntreeAide> entree = {};
     // Takes the keyboard focus at all times; a part that does not but has a
     // help entry takes it in help mode (focus.h).
     bool focalisable;
     // A press of the pointer on the skin over the part. True when the press
     // ends there and the window is not dragged.
-    bool (*appui)(Contexte&, const DefinitionPartie&);
+    bool (*appui)(Contexte&, const DefinitionPartie&) = nullptr;
     // Press and release of the left button over its control.
-    void (*clic)(Contexte&);
+    void (*clic)(Contexte&) = nullptr;
     // The pointer over the part's rectangle of the skin.
-    void (*survol_peau)(Contexte&, const DefinitionPartie&);
+    void (*survol_peau)(Contexte&, const DefinitionPartie&) = nullptr;
     // The pointer over the part's own control.
-    void (*survol)(Contexte&, const DefinitionPartie&);
+    void (*survol)(Contexte&, const DefinitionPartie&) = nullptr;
     // What the keyboard's Space or Enter, or a reader's action, does: what a
     // left press on it does.
-    void (*activer)(Contexte&, const DefinitionPartie&);
+    void (*activer)(Contexte&, const DefinitionPartie&) = nullptr;
 };
 
 std::span<const DefinitionPartie, nb_parties> table_parties();

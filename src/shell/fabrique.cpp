@@ -255,7 +255,7 @@ ControlesFenetre creer_controles(QWidget* fenetre, QObject* filtre)
         w->setProperty(propriete_controle, static_cast<int>(d.id));
         // Placed before it is shown: a widget shown without a size is first
         // sized to its contents, which loads the font of every label.
-        w->setGeometry(qrect(en_pixels(ajuster_controle(d, twips_par_pixel_design), twips_par_pixel_design)));
+        w->setGeometry(qrect(geometrie_controle(d.id, twips_par_pixel_design)));
         w->setVisible(d.visible);
         w->setEnabled(d.actif);
         // A disabled control lets presses and moves through to what lies

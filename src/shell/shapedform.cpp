@@ -194,7 +194,7 @@ bool Shapedform::Form_Load()
 void Shapedform::disposer(double tpp)
 {
     for (const auto& d : table_controles())
-        controle(d.id)->setGeometry(qrect(en_pixels(ajuster_controle(d, tpp), tpp)));
+        controle(d.id)->setGeometry(qrect(geometrie_controle(d.id, tpp)));
     auto* descriptif = static_cast<QLabel*>(controle(Controle::label_descriptif));
     QFont f = descriptif->font();
     f.setPointSizeF(points_descriptif);

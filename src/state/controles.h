@@ -63,21 +63,22 @@ struct Couleur {
     int r, g, b;
 };
 
+// A row names what it has; what it leaves out is empty.
 struct DefinitionControle {
     Controle id;
     const char* nom;
     Genre genre;
-    std::optional<Controle> conteneur; // empty: the window itself
+    std::optional<Controle> conteneur = {}; // empty: the window itself
     // Design geometry in twips at 15 twips per pixel, relative to the container.
     int gauche, haut, largeur, hauteur;
     bool visible;  // at start
     bool actif;    // enabled
     // Picture size in pixels (0 x 0: no picture).
-    int image_largeur, image_hauteur;
-    const char* legende;   // labels: design caption
-    std::optional<Police> police;
-    std::optional<Couleur> couleur; // labels and list: text; Picture8: background
-    const char* infobulle;
+    int image_largeur = 0, image_hauteur = 0;
+    const char* legende = nullptr; // labels: design caption
+    std::optional<Police> police = {};
+    std::optional<Couleur> couleur = {}; // labels and list: text; Picture8: background
+    const char* infobulle = nullptr;
 };
 
 const std::array<DefinitionControle, nb_controles>& table_controles();

@@ -3,12 +3,16 @@
 
 #include "state/testing/monde.h"
 #include "demarrage/demarrage.h"
+#include "demarrage/disposition.h"
 
 #include "platform/plateforme_enregistreuse.h"
 #include "platform/testing/arbre_temporaire.h"
+#include "state/place.h"
 #include "state/vue_memoire.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace dalmor {
 namespace {
@@ -172,6 +176,48 @@ TEST_F(Demarrage, InvalidPeriodKeepsTheDesignInterval)
     ini(cp1252(("[cyclage en secondes]\r\nduree=70\r\n[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n")));
     ASSERT_TRUE(demarrer());
     EXPECT_EQ(vue.minuterie_intervalle(Minuterie::Timer1), 10000);
+}
+
+// Where the controls lie: edges rounded within the container, the
+// container's place added; the same on a screen of any density.
+TEST(Place, ChildrenLieAtTheirContainersPlacePlusTheirOwn)
+{
+    using C = Controle;
+    const struct {
+        Controle controle;
+        Rectangle place;
+    } cas[] = {
+        // 7000 x 830 twips: 466 2/3 x 55 1/3 pixels, rounded on both edges
+        {C::Picture8, {9, 524, 467, 55}},
+        // 24 twips into the strip is 1.6 pixels: 2
+        {C::Picture9, {11, 526, 488, 52}},
+        {C::Gif89a1, {6, 522, 473, 53}},
+        // 9490 twips is 632 2/3 pixels: 633
+        {C::button_minimize, {633, 93, 25, 27}},
+        {C::label_nomdusoft, {176, 85, 192, 20}},
+        {C::label_descriptif, {183, 144, 180, 165}},
+        {C::List1, {493, 112, 125, 134}},
+    };
+    for (double tpp : {15.0, 12.0, 10.0, 7.5, 0.0, -15.0, std::nan("")})
+        for (const auto& c : cas) {
+            const Rectangle r = place_controle(c.controle, tpp);
+            EXPECT_EQ(r, c.place) << definition(c.controle).nom << " at " << tpp << ": " << r.x << ',' << r.y
+                                  << ' ' << r.largeur << 'x' << r.hauteur;
+        }
+    // The geometry a front-end gives a child's window is its place in the container.
+    for (const DefinitionControle& d : table_controles()) {
+        const Rectangle place = place_controle(d.id, 12.0);
+        Rectangle attendue = place;
+        if (d.conteneur) {
+            attendue.x -= place_controle(*d.conteneur, 12.0).x;
+            attendue.y -= place_controle(*d.conteneur, 12.0).y;
+        }
+        EXPECT_EQ(geometrie_controle(d.id, 12.0), attendue) << d.nom;
+    }
+    // Text clear of what the panel cuts off: the description's right edge
+    // lies 3 pixels past the panel's.
+    EXPECT_EQ(debord_droit(definition(C::label_descriptif)), 3);
+    EXPECT_EQ(debord_droit(definition(C::List1)), 0);
 }
 
 } // namespace

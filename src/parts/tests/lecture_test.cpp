@@ -187,19 +187,19 @@ TEST(BoitePartie, EachBoxHoldsThePartAndLiesOnTheWindow)
         {P::aide, {635, 128}}, {P::liste, {550, 150}}, {P::banniere, {200, 550}}, {P::numero, {555, 30}},
     };
     for (const Cas& c : cas)
-        EXPECT_TRUE(boite_partie(c.partie).contient(c.dedans)) << int(c.partie);
+        EXPECT_TRUE(boite_partie(m.ctx, c.partie).contient(c.dedans)) << int(c.partie);
     // Rectangle b lies wholly in a.
     const auto tient = [](const Rectangle& a, const Rectangle& b) {
         return b.x >= a.x && b.y >= a.y && b.droite() <= a.droite() && b.bas() <= a.bas();
     };
     for (const DefinitionPartie& d : table_parties()) {
-        const Rectangle b = boite_partie(d.id);
+        const Rectangle b = boite_partie(m.ctx, d.id);
         EXPECT_FALSE(b.vide()) << int(d.id);
         EXPECT_TRUE(tient(Rectangle{0, 0, 800, 600}, b)) << int(d.id);
     }
     // A sector's box holds its whole hot area.
     for (int slot = 1; slot <= 7; ++slot)
-        EXPECT_TRUE(tient(boite_partie(partie_secteur(slot)), m.regions.secteurs[size_t(slot)]->englobant()))
+        EXPECT_TRUE(tient(boite_partie(m.ctx, partie_secteur(slot)), m.regions.secteurs[size_t(slot)]->englobant()))
             << slot;
 }
 

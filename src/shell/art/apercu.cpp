@@ -1,9 +1,12 @@
 // Writes the skin, every picture and the icon as PNG files into a folder, and
-// a few views of the skin with pictures shown over it, to look at the art.
+// a few views of the skin with pictures or the focus marks shown over it, to
+// look at the art.
 //   dalmor_art_apercu FOLDER [DEVICE_PIXEL_RATIO]
 
 #include "shell/art/art.h"
+#include "shell/art/focus.h"
 #include "shell/art/peinture.h"
+#include "state/place.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -24,11 +27,10 @@ QImage vue(qreal dpr, std::initializer_list<Controle> montrees)
     for (Controle c : montrees) {
         const QRect ou = art::place_image(c);
         QImage i = peindre_image(c, dpr);
-        const DefinitionControle& d = definition(c);
-        // a picture larger than its box is cut at the box
-        const QSizeF boite(d.largeur / 15.0, d.hauteur / 15.0);
+        // a picture larger than its control is cut at the control
+        const Rectangle boite = place_controle(c, twips_par_pixel_design);
         p.save();
-        p.setClipRect(QRectF(ou.topLeft(), boite));
+        p.setClipRect(QRect(boite.x, boite.y, boite.largeur, boite.hauteur));
         p.drawImage(QPointF(ou.topLeft()), i);
         p.restore();
     }
@@ -72,6 +74,15 @@ int main(int argc, char** argv)
            QStringLiteral("vue_composee_2"));
     ecrire(vue(dpr, {C::Picture4, C::button_aide, C::button_Telecharger}),
            QStringLiteral("vue_composee_3"));
+    // every part's focus mark at once
+    {
+        QImage img = vue(dpr, {});
+        QPainter p(&img);
+        for (int i = 0; i < nb_parties; ++i)
+            art::peindre_focus(p, static_cast<Partie>(i));
+        p.end();
+        ecrire(img, QStringLiteral("vue_focus"));
+    }
     // every picture at four times the density on one sheet
     {
         QImage planche(1400, 1200, QImage::Format_ARGB32_Premultiplied);

@@ -1,7 +1,7 @@
 #include "shell/art/art.h"
 
-#include "formats/arrondi.h"
 #include "shell/art/peinture.h"
+#include "state/place.h"
 
 #include <QPainter>
 #include <array>
@@ -22,67 +22,35 @@ struct ImageDe {
     Eclairage eclairage;
 };
 
-Eclairage secteur(int slot)
-{
-    Eclairage e;
-    e.secteur = slot;
-    return e;
-}
-Eclairage bouton(Bouton b)
-{
-    Eclairage e;
-    e.bouton = b;
-    return e;
-}
-Eclairage pictogramme(Pictogramme p, bool enfonce)
-{
-    Eclairage e;
-    e.pictogramme = p;
-    e.centre_enfonce = enfonce;
-    return e;
-}
-Eclairage drapeau(Drapeau d)
-{
-    Eclairage e;
-    e.drapeau = d;
-    return e;
-}
-Eclairage lentille()
-{
-    Eclairage e;
-    e.lentille = true;
-    return e;
-}
-
 const std::array<ImageDe, 23>& images()
 {
     using C = Controle;
     static const std::array<ImageDe, 23> table{{
         {C::zone_texte, Eclairage{}}, // the green screen itself
-        {image_secteur(1), secteur(1)},
-        {image_secteur(2), secteur(2)},
-        {image_secteur(3), secteur(3)},
-        {image_secteur(4), secteur(4)},
-        {image_secteur(5), secteur(5)},
-        {image_secteur(6), secteur(6)},
-        {image_secteur(7), secteur(7)},
-        {C::button_minimize, bouton(Bouton::Minimiser)},
-        {C::button_aide, bouton(Bouton::Aide)},
-        {C::button_quitter, bouton(Bouton::Quitter)},
-        {C::button_explore_on, lentille()},
+        {image_secteur(1), {.secteur = 1}},
+        {image_secteur(2), {.secteur = 2}},
+        {image_secteur(3), {.secteur = 3}},
+        {image_secteur(4), {.secteur = 4}},
+        {image_secteur(5), {.secteur = 5}},
+        {image_secteur(6), {.secteur = 6}},
+        {image_secteur(7), {.secteur = 7}},
+        {C::button_minimize, {.bouton = Bouton::Minimiser}},
+        {C::button_aide, {.bouton = Bouton::Aide}},
+        {C::button_quitter, {.bouton = Bouton::Quitter}},
+        {C::button_explore_on, {.lentille = true}},
         // The flag pictures carry each other's names: this one shows the
         // United Kingdom (its tool tip says the program is in English).
-        {C::french_flag_picture, drapeau(Drapeau::RoyaumeUni)},
-        {C::english_flag_picture, drapeau(Drapeau::France)},
-        {C::button_lancer, pictogramme(Pictogramme::Lancer, false)},
-        {C::button_ouvrir, pictogramme(Pictogramme::Ouvrir, false)},
-        {C::button_installer, pictogramme(Pictogramme::Installer, false)},
-        {C::button_Telecharger, pictogramme(Pictogramme::Telecharger, false)},
-        {C::bouton_lancer_on, pictogramme(Pictogramme::Lancer, true)},
-        {C::bouton_ouvrir_on, pictogramme(Pictogramme::Ouvrir, true)},
-        {C::button_installer_on, pictogramme(Pictogramme::Installer, true)},
-        {C::button_telecharger_on, pictogramme(Pictogramme::Telecharger, true)},
-        {C::bouton_rouge_on, pictogramme(Pictogramme::Aucun, true)},
+        {C::french_flag_picture, {.drapeau = Drapeau::RoyaumeUni}},
+        {C::english_flag_picture, {.drapeau = Drapeau::France}},
+        {C::button_lancer, {.pictogramme = Pictogramme::Lancer}},
+        {C::button_ouvrir, {.pictogramme = Pictogramme::Ouvrir}},
+        {C::button_installer, {.pictogramme = Pictogramme::Installer}},
+        {C::button_Telecharger, {.pictogramme = Pictogramme::Telecharger}},
+        {C::bouton_lancer_on, {.centre_enfonce = true, .pictogramme = Pictogramme::Lancer}},
+        {C::bouton_ouvrir_on, {.centre_enfonce = true, .pictogramme = Pictogramme::Ouvrir}},
+        {C::button_installer_on, {.centre_enfonce = true, .pictogramme = Pictogramme::Installer}},
+        {C::button_telecharger_on, {.centre_enfonce = true, .pictogramme = Pictogramme::Telecharger}},
+        {C::bouton_rouge_on, {.centre_enfonce = true, .pictogramme = Pictogramme::Aucun}},
     }};
     return table;
 }
@@ -109,10 +77,8 @@ namespace art {
 QRect place_image(Controle c)
 {
     const DefinitionControle& d = definition(c);
-    // The window lays controls out on the nearest whole pixel.
-    const int x = entier_pair(d.gauche / double(twips_par_pixel_design));
-    const int y = entier_pair(d.haut / double(twips_par_pixel_design));
-    return QRect(x, y, d.image_largeur, d.image_hauteur);
+    const Rectangle r = place_controle(c, twips_par_pixel_design);
+    return QRect(r.x, r.y, d.image_largeur, d.image_hauteur);
 }
 
 std::optional<Eclairage> eclairage_image(Controle c)

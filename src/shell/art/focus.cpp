@@ -2,7 +2,9 @@
 
 #include "shell/art/peinture.h"
 
+#include "platform/passerelle_qt.h"
 #include "shape/zones.h"
+#include "state/place.h"
 
 #include <QPen>
 #include <QPolygonF>
@@ -11,18 +13,8 @@ namespace dalmor::art {
 
 namespace {
 
-// A control's design place on the window, inside its containers.
-QRectF boite_controle(Controle c)
-{
-    QRectF r;
-    for (std::optional<Controle> k = c; k; k = definition(*k).conteneur) {
-        const DefinitionControle& d = definition(*k);
-        const qreal t = twips_par_pixel_design;
-        const QRectF b(d.gauche / t, d.haut / t, d.largeur / t, d.hauteur / t);
-        r = r.isNull() ? b : r.translated(b.topLeft());
-    }
-    return r;
-}
+// Where the window shows a control.
+QRectF boite_controle(Controle c) { return QRectF(qrect(place_controle(c, twips_par_pixel_design))); }
 
 QPainterPath ellipse(const std::array<int, 4>& b, qreal marge)
 {
@@ -61,7 +53,7 @@ QPainterPath contour_focus(Partie partie)
         return p;
     }
     case Partie::liste: return cadre(boite_controle(Controle::List1).adjusted(-4, -4, 4, 4), 4);
-    case Partie::banniere: return cadre(boite_controle(Controle::Picture8).adjusted(-3, -3, 3, 3), 4);
+    case Partie::banniere: return cadre(bande_dessinee().adjusted(-3, -3, 3, 3), 4);
     case Partie::aide: return rond(Controle::button_aide, 14);
     case Partie::minimiser: return rond(Controle::button_minimize, 14);
     case Partie::quitter: return rond(Controle::button_quitter, 14);

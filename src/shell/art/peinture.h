@@ -38,6 +38,12 @@ const QPainterPath& chemin_fenetre();
 // place rounded to whole pixels as the window lays it out, at the picture's size.
 QRect place_image(Controle c);
 
+// The banner strip as the machine was drawn round it: at its place, at its
+// design size of 466 2/3 x 55 1/3 pixels, where its widget is 467 x 55. Its
+// window on the skin, the screw above it and its focus mark keep to it, so
+// that the painted machine stays as it was drawn.
+QRectF bande_dessinee();
+
 // What a control's picture shows, or nothing for controls without a picture.
 std::optional<Eclairage> eclairage_image(Controle c);
 

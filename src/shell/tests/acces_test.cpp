@@ -5,6 +5,7 @@
 #include "shell/shapedform.h"
 
 #include "parts/focus.h"
+#include "parts/lecture.h"
 #include "platform/plateforme_enregistreuse.h"
 #include "platform/testing/arbre_qt.h"
 #include "platform/testing/impression.h"
@@ -18,7 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
+
+// Rectangles in failure messages as x,y wxh.
+void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
 
 namespace dalmor {
 namespace {
@@ -327,6 +335,60 @@ TEST_F(Clavier, ActionsDoWhatPressesDoAndTheTreeFollows)
     enfant(w, "Quitter")->actionInterface()->doAction(QStringLiteral("Appuyer"));
     QTRY_VERIFY(qs(plateforme.journal).contains(QStringLiteral("fin")));
 }
+
+
+// ---- where a reader is told each part lies
+
+// The real window laid out on a screen of some density (twips per pixel: 15
+// is 96 dots per inch, 12 is 120, 10 is 144, 7.5 is 192).
+struct Boites : ::testing::TestWithParam<double> {
+    test::ArbreTemporaireQt arbre;
+    PlateformeEnregistreuse plateforme;
+    std::unique_ptr<Shapedform> f;
+
+    Boites()
+    {
+        arbre.ecrire("zelvo/interface/interface.ini",
+                     "[Num\xe9ro en cours]\r\nnumero=60\r\n[Auteurs]\r\nCopyright=Interface CD Zelvo - Orim et Sabu\r\n");
+        plateforme.programme = ss(arbre.racine());
+        plateforme.tpp = GetParam();
+        plateforme.ecran = TailleReelle{1920 * GetParam(), 1080 * GetParam()};
+        f = std::make_unique<Shapedform>(plateforme);
+        EXPECT_TRUE(f->Form_Load());
+    }
+    ~Boites() override { f->hide(); }
+
+    // Where the window shows a control, in its own pixels.
+    QRect montre(Controle c)
+    {
+        QWidget* w = f->controle(c);
+        return QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size());
+    }
+};
+
+TEST_P(Boites, EveryPartsBoxIsWhereTheWindowShowsItsControl)
+{
+    int vus = 0;
+    for (const DefinitionPartie& d : table_parties()) {
+        if (d.zone != Zone::Controle)
+            continue; // a hot area of the skin, which has no window of its own
+        ++vus;
+        EXPECT_EQ(qrect(boite_partie(f->contexte_lu(), d.id)), montre(*d.controle))
+            << d.nom << " at " << GetParam() << " twips per pixel";
+    }
+    EXPECT_GT(vus, 0);
+    // As the reader gets it, on the screen: the banner, which lies in the strip.
+    QAccessibleInterface* banniere = nullptr;
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
+    for (int i = 0; i < w->childCount(); ++i)
+        if (w->child(i)->text(QAccessible::Name) == QStringLiteral("Bannière partenaire"))
+            banniere = w->child(i);
+    ASSERT_TRUE(banniere);
+    QWidget* vue = f->controle(Controle::Picture9);
+    EXPECT_EQ(banniere->rect(), QRect(vue->mapToGlobal(QPoint(0, 0)), vue->size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densites, Boites, ::testing::Values(15.0, 12.0, 10.0, 7.5));
 
 } // namespace
 } // namespace dalmor
