@@ -1,7 +1,7 @@
 #include "windows/banniere_gdiplus.h"
 
 #include "formats/chemins.h"
-#include "windows/texte_windows.h"
+#include "platform/plateforme_windows.h"
 
 #include <algorithm>
 #include <cstdio>

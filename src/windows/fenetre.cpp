@@ -13,7 +13,7 @@
 #include "state/sortie.h"
 #include "state/touches.h"
 #include "windows/polices.h"
-#include "windows/texte_windows.h"
+#include "platform/plateforme_windows.h"
 
 #include <windowsx.h>
 

@@ -4,8 +4,7 @@
 
 #include "demarrage/demarrage.h"
 #include "windows/fenetre.h"
-#include "windows/plateforme_provisoire.h"
-#include "windows/texte_windows.h"
+#include "platform/plateforme_windows.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -18,7 +17,7 @@ dalmor::Nombres nombres_du_systeme()
     dalmor::Nombres n;
     wchar_t separateur[8] = {};
     if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separateur, 8) > 0 && separateur[0] != 0)
-        n.separateur_decimal = dalmor::windows::etroit(separateur);
+        n.separateur_decimal = dalmor::etroit(separateur);
     return n;
 }
 
@@ -44,8 +43,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 
     int code = 0;
     {
-        dalmor::windows::PlateformeProvisoire plateforme;
+        dalmor::PlateformeWindows plateforme;
         dalmor::windows::Fenetre fenetre(instance, plateforme);
+        // The start-up's boxes and the shell's launches belong to the window.
+        plateforme.fenetre(fenetre.handle());
         if (fenetre.Form_Load(nombres_du_systeme())) {
             MSG m;
             while (GetMessageW(&m, nullptr, 0, 0) > 0) {

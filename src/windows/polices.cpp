@@ -1,6 +1,6 @@
 #include "windows/polices.h"
 
-#include "windows/texte_windows.h"
+#include "platform/plateforme_windows.h"
 
 #include <cmath>
 #include <cstring>
