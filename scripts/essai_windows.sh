@@ -18,48 +18,16 @@ cd "$(dirname "$0")/.."
 racine_projet=$PWD
 B=build-windows
 
-exe=${1:-}
-if [ -z "$exe" ]; then
-  exe=$(find "$B" -name DALMOR.EXE -not -path "$B/wine*" -not -path '*/CMakeFiles/*' 2>/dev/null | head -1)
-fi
-if [ -z "$exe" ] || [ ! -f "$exe" ]; then
+. scripts/wine_commun.sh
+if ! programmes_windows "${1:-}"; then
   echo "essai_windows: no DALMOR.EXE built in $B/ (scripts/tester_windows.sh builds it): nothing tried"
   exit 0
 fi
-exe=$(realpath "$exe")
-marqueur=$(find "$B" -name MARQUEUR.EXE -not -path "$B/wine*" -not -path '*/CMakeFiles/*' 2>/dev/null | head -1)
-[ -n "$marqueur" ] || { echo "FAIL: MARQUEUR.EXE is not built in $B/" >&2; exit 1; }
-marqueur=$(realpath "$marqueur")
 
 travail=$(mktemp -d /tmp/dalmor-essai-windows.XXXXXX)
 xvfb_pid=
 openbox_pid=
 pid=
-
-# Wine, quiet, in a prefix of its own (made once, kept in build-windows/):
-# neither the .NET nor the HTML engine (Wine would offer to download them),
-# no menu entries written into the host's desktop.
-export WINEPREFIX=$racine_projet/$B/wine-essai
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
-  *UTF-8*|*utf8*|*UTF8*|*utf-8*) ;;
-  *) export LC_ALL=C.UTF-8 ;;
-esac
-# The audio device: ALSA's default output, written to a file (ALSA reads its
-# configuration from $HOME). The file grows while a sound plays.
-export HOME=$travail/maison
-mkdir -p "$HOME"
-son_brut=$travail/son.raw
-cat >"$HOME/.asoundrc" <<EOF
-pcm.!default {
-  type file
-  slave.pcm "null"
-  file "$son_brut"
-  format "raw"
-}
-EOF
-
 nettoyer() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
@@ -69,46 +37,17 @@ nettoyer() {
 }
 trap nettoyer EXIT
 
-# 1. The prefix: made without a display, then the settings the runs need.
-if [ ! -e "$WINEPREFIX/.pret" ]; then
-  echo "essai_windows: making the Wine prefix $WINEPREFIX"
-  (unset DISPLAY WAYLAND_DISPLAY; wineboot -i >"$travail/wineboot.log" 2>&1 && wineserver -w) \
-    || { cat "$travail/wineboot.log" >&2; echo "FAIL: the Wine prefix could not be made" >&2; exit 1; }
-  touch "$WINEPREFIX/.pret"
-fi
-(
-  unset DISPLAY WAYLAND_DISPLAY
-  # A crash ends the process without a dialog waiting for someone.
-  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDebugger /t REG_DWORD /d 0 /f
-  # Sound through ALSA, which the file above sends to a file.
-  wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d alsa /f
-  # D: is a CD drive.
-  wine reg add 'HKLM\Software\Wine\Drives' /v 'd:' /t REG_SZ /d cdrom /f
-) >"$travail/reg.log" 2>&1 || { cat "$travail/reg.log" >&2; echo "FAIL: the prefix's settings" >&2; exit 1; }
-
-# 2. The CD: the demo media tree, DALMOR.EXE at its root, the marker program
-#    as the first Vie pratique entry's target; the drive D: of the prefix.
+# 1. The prefix, its sound going to a file.
+environnement_wine
+prefixe_wine
+# 2. The CD, as the drive D:.
 cd_dir=$travail/cd
-cp -a media "$cd_dir"
-cp "$exe" "$cd_dir/DALMOR.EXE"
-dossier_marque=$cd_dir/zelvo/programmes/vie/budget
-cp "$marqueur" "$dossier_marque/MARQUEUR.EXE"
-sed -i 's/^\(D:\\zelvo\\programmes\\vie\\budget\\\)lancer\.sh/\1MARQUEUR.EXE/' \
-  "$cd_dir/zelvo/interface/txt/text_00.txt"
-grep -q 'MARQUEUR.EXE' "$cd_dir/zelvo/interface/txt/text_00.txt" \
-  || { echo "FAIL: the first entry's target could not be changed" >&2; exit 1; }
-marque=$dossier_marque/MARQUEUR.marque
-mkdir -p "$WINEPREFIX/dosdevices"
-ln -sfn "$cd_dir" "$WINEPREFIX/dosdevices/d:"
+cd_windows "$cd_dir"
+lecteur_d "$cd_dir"
 # The user's profile folder, as the prefix has it.
 profil=$(unset DISPLAY; wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
-
 # 3. The screen.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
-[ -s "$travail/ecran" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$travail/ecran")"
+ecran_xvfb
 
 capture() {
   local nom=$1
@@ -117,16 +56,6 @@ capture() {
     mkdir -p "$DALMOR_ESSAI_CAPTURES"
     cp "$travail/$nom.png" "$DALMOR_ESSAI_CAPTURES/"
   fi
-}
-
-# The first visible window named exactly TITLE, waiting up to N tenths of a second.
-fenetre_nommee() {
-  local titre=$1 n=$2 f=
-  for _ in $(seq "$n"); do
-    f=$(xdotool search --onlyvisible --name "^$titre\$" 2>/dev/null | head -1) && [ -n "$f" ] && break
-    sleep 0.1
-  done
-  echo "$f"
 }
 
 taille_son() { stat -c %s "$son_brut" 2>/dev/null || echo 0; }

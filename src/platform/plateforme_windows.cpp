@@ -160,6 +160,12 @@ struct PlateformeWindows::Son {
                 numero = son->demandes;
             }
             const std::optional<SonJouable> s = son_jouable(chemin);
+            {
+                // The platform went while the file was read: nothing more is heard.
+                const std::lock_guard l(son->verrou);
+                if (son->fin)
+                    return;
+            }
             // A new cue stops the one before, even when it is silence.
             const bool joue = s && ::PlaySoundW(s->chemin.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
             if (!s)
