@@ -125,6 +125,9 @@ essayer() {
       printf '[%s] ' "$(xdotool getwindowname "$w" 2>/dev/null)"; done)" >&2
     kill -0 "$pid" 2>/dev/null && echo "the process is still running" >&2 || echo "the process ended" >&2
     cat "$travail/sortie-$nom.txt" >&2
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    pid=
     return 1
   fi
   echo "ok ($nom): window mapped"
