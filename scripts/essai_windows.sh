@@ -11,12 +11,26 @@
 #   - the centre button runs the entry's program, in the user's profile folder;
 #   - a second start says the interface already runs, and ends;
 #   - the quit button ends the process, with its sounds.
-# Every wait is bounded. DALMOR_ESSAI_CAPTURES=DIR keeps the screenshots.
-#   scripts/essai_windows.sh [DALMOR.EXE]   (default: the one build-windows/ holds)
+# With --image ISO, the disc image itself too (scripts/graver.sh makes it),
+# mounted through fuseiso as D:, under openbox: the same checks but the
+# centre button's (the disc's programs are the Linux ones, and it is
+# read-only). Every wait is bounded. DALMOR_ESSAI_CAPTURES=DIR keeps the
+# screenshots.
+#   scripts/essai_windows.sh [DALMOR.EXE] [--image ISO]
+#   (default: the DALMOR.EXE build-windows/ holds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine_projet=$PWD
 B=build-windows
+image=
+arguments=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --image) image=$(realpath "$2"); shift 2 ;;
+    *) arguments+=("$1"); shift ;;
+  esac
+done
+set -- "${arguments[@]}"
 
 . scripts/wine_commun.sh
 if ! programmes_windows "${1:-}"; then
@@ -33,6 +47,7 @@ nettoyer() {
   wineserver -k 2>/dev/null || true
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  fusermount -u "$travail/disque" 2>/dev/null || true
   rm -rf "$travail"
 }
 trap nettoyer EXIT
@@ -169,9 +184,13 @@ essayer() {
   fi
 
   # The centre button: the entry's program runs, in the profile folder.
-  xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
-  for _ in $(seq 100); do [ -s "$marque" ] && break; sleep 0.1; done
-  if [ -s "$marque" ]; then
+  if [ "$nom" != disque ]; then
+    xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
+    for _ in $(seq 100); do [ -s "$marque" ] && break; sleep 0.1; done
+  fi
+  if [ "$nom" = disque ]; then
+    :
+  elif [ -s "$marque" ]; then
     local dossier
     dossier=$(head -1 "$marque" | tr -d '\r')
     echo "ok ($nom): the centre button ran the entry's program, in $dossier"
@@ -246,8 +265,24 @@ openbox_pid=$!
 sleep 1
 essayer openbox || echec=1
 
+# The disc image as it ships, as the drive D:.
+if [ -n "$image" ]; then
+  disque=$travail/disque
+  mkdir -p "$disque"
+  fuseiso -p "$image" "$disque"
+  if [ -f "$disque/DALMOR.EXE" ] && [ -f "$disque/AUTORUN.INF" ]; then
+    lecteur_d "$disque"
+    essayer disque || echec=1
+  else
+    echo "FAIL (disque): no DALMOR.EXE and AUTORUN.INF at the root of $image" >&2
+    echec=1
+  fi
+  wineserver -k 2>/dev/null || true
+  fusermount -u "$disque" 2>/dev/null || true
+fi
+
 if [ "$echec" -ne 0 ]; then
   echo "essai_windows: FAILED" >&2
   exit 1
 fi
-echo "essai_windows: DALMOR.EXE passed under Wine ($(wine --version 2>/dev/null)), with and without openbox"
+echo "essai_windows: DALMOR.EXE passed under Wine ($(wine --version 2>/dev/null)), with and without openbox${image:+, and from $image}"
