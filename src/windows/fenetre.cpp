@@ -574,6 +574,17 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
         if (m == WM_SYSCHAR || w == L'\r' || w == 27 || w == L'\t' || (w == L' ' && GetKeyState(VK_CONTROL) < 0))
             return 0;
         break;
+    case WM_PAINT:
+        // Empty, the box is its black screen, with no focus frame on a row
+        // that is not there.
+        if (SendMessageW(liste_, LB_GETCOUNT, 0, 0) == 0) {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(liste_, &ps);
+            FillRect(dc, &ps.rcPaint, fond_liste_);
+            EndPaint(liste_, &ps);
+            return 0;
+        }
+        break;
     case WM_MOUSEMOVE:
         executer([&] { survol_controle(ctx_, Controle::List1); });
         break;
@@ -595,6 +606,8 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
         const LRESULT r = CallWindowProcW(proc_liste_systeme_, liste_, m, w, l);
         if (m == WM_SETFOCUS)
             focus_sur_liste_ = true;
+        if (SendMessageW(liste_, LB_GETCOUNT, 0, 0) == 0)
+            InvalidateRect(liste_, nullptr, TRUE);
         maj_marque();
         return r;
     }
