@@ -7,6 +7,7 @@
 #include "demarrage/disposition.h"
 #include "help/aide.h"
 #include "parts/focus.h"
+#include "parts/lecture.h"
 #include "parts/routeur.h"
 #include "shape/deplacement.h"
 #include "shape/explorateur.h"
@@ -30,6 +31,8 @@ constexpr int id_liste = 100;
 // Timers: the interface's three by their number, then the banner's frames.
 constexpr UINT_PTR id_minuterie_base = 1;
 constexpr UINT_PTR id_images_banniere = 10;
+// A reader's action, carried out once its call has returned.
+constexpr UINT message_activer = WM_APP + 1;
 
 const COLORREF texte_liste = RGB(192, 255, 192);
 const COLORREF fond_selection = RGB(0, 96, 0);
@@ -126,6 +129,10 @@ Fenetre::Fenetre(HINSTANCE instance, Plateforme& plateforme)
 
 Fenetre::~Fenetre()
 {
+    if (acces_) {
+        acces_->deconnecter();
+        acces_->Release();
+    }
     for (HFONT f : polices_)
         if (f)
             DeleteObject(f);
@@ -669,8 +676,39 @@ void Fenetre::focaliser(Partie p)
         SetFocus(hwnd_);
     }
     maj_marque();
+    // Readers follow the focus over the parts of the skin; the list box tells them itself.
+    if (p != Partie::liste)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, id_acces(p));
     executer([&] { survol_clavier(ctx_, p); });
 }
+
+RECT Fenetre::sur_ecran(const Rectangle& r) const
+{
+    RECT e = en_appareil(r);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&e), 2);
+    return e;
+}
+
+std::optional<Partie> Fenetre::partie_en(POINT ecran) const
+{
+    ScreenToClient(hwnd_, &ecran);
+    const Position l = position_logique(ecran.x, ecran.y, echelle_);
+    const Point p{static_cast<int>(l.x), static_cast<int>(l.y)};
+    // The smallest box that holds the point: the flag before the panel.
+    std::optional<Partie> r;
+    long long aire = 0;
+    for (const DefinitionPartie& d : table_parties()) {
+        const Rectangle b = boite_partie(d.id);
+        const long long a = static_cast<long long>(b.largeur) * b.hauteur;
+        if (b.contient(p) && etat_lu(ctx_, d.id).expose && (!r || a < aire)) {
+            r = d.id;
+            aire = a;
+        }
+    }
+    return r;
+}
+
+void Fenetre::activer_plus_tard(Partie p) { PostMessageW(hwnd_, message_activer, static_cast<WPARAM>(p), 0); }
 
 void Fenetre::maj_marque()
 {
@@ -923,6 +961,17 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
         SetWindowPos(hwnd_, nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(l) == OBJID_CLIENT) {
+            if (!acces_)
+                acces_ = new AccesFenetre(*this);
+            return LresultFromObject(__uuidof(IAccessible), w, acces_);
+        }
+        break;
+    case message_activer:
+        if (w < static_cast<WPARAM>(nb_parties))
+            executer([&] { activer(ctx_, static_cast<Partie>(w)); });
+        return 0;
     case WM_CLOSE:
         // Alt+F4 (the key handlers ran the exit steps) or a close asked by
         // the system: the window unloads and the program ends. The window is

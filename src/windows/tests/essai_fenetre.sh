@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# essai_fenetre.sh DALMOR.EXE MEDIA FORME WINEPREFIX
+# essai_fenetre.sh DALMOR.EXE MEDIA FORME WINEPREFIX [LECTEUR.EXE]
 # Starts DALMOR.EXE under Wine on a private X screen from a copy of the media
 # tree MEDIA (the program beside it, at the tree's root), checks that the
 # window's X shape is the outline FORME (forme.txt of the art folder), uses
-# it a little (a sector, the list, the keyboard) and ends it with Alt+F4:
+# it a little (a sector, the list, the keyboard; with LECTEUR.EXE, a screen
+# reader's view through Active Accessibility) and ends it with Alt+F4:
 # the process must end. DALMOR_CAPTURES=DIR keeps the screenshots; with
 # openbox installed the same runs again under it.
 set -euo pipefail
-exe=$1 media=$2 forme=$3
+exe=$1 media=$2 forme=$3 lecteur=${5:-}
 export WINEPREFIX=$4
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 ici=$(cd "$(dirname "$0")" && pwd)
@@ -51,6 +52,10 @@ sleep 1
 xdotool key Tab Tab
 sleep 1
 import -window root "$captures/\$nom-fiche.png"
+if [ -n "$lecteur" ]; then
+  wine "$lecteur" | tr -d '\\r'
+  import -window root "$captures/\$nom-lecteur.png"
+fi
 xdotool key alt+F4
 for _ in \$(seq 1 40); do
   kill -0 \$pid 2>/dev/null || break
