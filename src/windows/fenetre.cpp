@@ -16,6 +16,7 @@
 #include "windows/polices.h"
 #include "platform/plateforme_windows.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -117,6 +118,12 @@ Fenetre::Fenetre(HINSTANCE instance, Plateforme& plateforme)
         SetWindowLongPtrW(liste_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Fenetre::proc_liste)));
     fond_liste_ = CreateSolidBrush(RGB(0, 0, 0));
     banniere_ = std::make_unique<BanniereGdiplus>(hwnd_, id_images_banniere);
+
+    INITCOMMONCONTROLSEX cc{sizeof cc, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&cc);
+    infobulles_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                  instance, nullptr);
 
     changer_echelle(echelle_de(hwnd_));
 
@@ -230,8 +237,28 @@ RECT Fenetre::en_appareil(const Rectangle& r) const
     return RECT{a(r.x), a(r.y), a(r.droite()), a(r.bas())};
 }
 
+void Fenetre::maj_infobulle(Controle c)
+{
+    const DefinitionControle& d = definition(c);
+    if (!infobulles_ || !d.infobulle)
+        return;
+    const std::wstring texte = large(d.infobulle);
+    TTTOOLINFOW t{};
+    t.cbSize = sizeof t;
+    t.uFlags = TTF_SUBCLASS;
+    t.hwnd = hwnd_;
+    t.uId = static_cast<UINT_PTR>(c) + 1;
+    t.rect = en_appareil(place_controle(c));
+    t.lpszText = const_cast<wchar_t*>(texte.c_str());
+    SendMessageW(infobulles_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&t));
+    if (visibles_[n(c)])
+        SendMessageW(infobulles_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&t));
+}
+
 void Fenetre::placer_liste()
 {
+    for (const DefinitionControle& d : table_controles())
+        maj_infobulle(d.id);
     if (!liste_)
         return;
     const RECT r = en_appareil(place_controle(Controle::List1));
@@ -291,6 +318,7 @@ void Fenetre::montrer(Controle c, bool visible)
     v = visible;
     if (c == Controle::List1)
         ShowWindow(liste_, visible ? SW_SHOWNA : SW_HIDE);
+    maj_infobulle(c);
     invalider(place_controle(c));
 }
 

@@ -96,6 +96,8 @@ private:
     void cacher_marque();
 
     void dessiner_liste(const DRAWITEMSTRUCT& d);
+    // The tool tip of a control that has one, while it is shown.
+    void maj_infobulle(Controle c);
     void fermer();
 
     HINSTANCE instance_;
@@ -104,6 +106,7 @@ private:
     Contexte ctx_;
     HWND hwnd_ = nullptr;
     HWND liste_ = nullptr;
+    HWND infobulles_ = nullptr;
     WNDPROC proc_liste_systeme_ = nullptr;
 
     Visibles visibles_{};

@@ -6,7 +6,9 @@
 # it a little (a sector, the list, the keyboard; with LECTEUR.EXE, a screen
 # reader's view through Active Accessibility) and ends it with Alt+F4:
 # the process must end. DALMOR_CAPTURES=DIR keeps the screenshots; with
-# openbox installed the same runs again under it.
+# openbox installed the same runs again under it, then at twice the density
+# (the system at 192 dots per inch): the window is 1600 x 1200 and its shape
+# the outline at twice the size.
 set -euo pipefail
 exe=$1 media=$2 forme=$3 lecteur=${5:-}
 export WINEPREFIX=$4
@@ -30,30 +32,36 @@ cp "$exe" "$arbre/DALMOR.EXE"
 captures=${DALMOR_CAPTURES:-$arbre/captures}
 mkdir -p "$captures"
 
-essai() { # $1: name of the run, $2: window manager or ""
-  local nom=$1 gestionnaire=$2
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -s "$nom" "$gestionnaire" <<FIN
+densite() { # dots per inch of the prefix's screen
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -w
+}
+
+essai() { # $1: name of the run, $2: window manager or "", $3: device pixels per design pixel
+  local nom=$1 gestionnaire=$2 s=${3:-1}
+  densite $((96 * s))
+  xvfb-run -a -s "-screen 0 $((1024 * s))x$((768 * s))x24" bash -s "$nom" "$gestionnaire" "$s" <<FIN
 set -euo pipefail
-nom=\$1 gestionnaire=\$2
+nom=\$1 gestionnaire=\$2 s=\$3
 [ -n "\$gestionnaire" ] && { \$gestionnaire >/dev/null 2>&1 & sleep 1; }
 cd "$arbre"
 wine ./DALMOR.EXE >/dev/null 2>&1 &
 pid=\$!
-/usr/bin/python3 "$ici/forme_x.py" "$forme" 90
+/usr/bin/python3 "$ici/forme_x.py" "$forme" 90 \$s
 id=\$(xdotool search --name '^Dalmor$' | head -1)
 eval "\$(xdotool getwindowgeometry --shell "\$id")"
 sleep 2
 import -window root "$captures/\$nom-depart.png"
 # HOME, then the third entry of the list, then Tab twice (the focus mark).
-xdotool mousemove \$((X + 540)) \$((Y + 360)) click 1
+xdotool mousemove \$((X + 540 * s)) \$((Y + 360 * s)) click 1
 sleep 1.5
-xdotool mousemove \$((X + 530)) \$((Y + 135)) click 1
+xdotool mousemove \$((X + 530 * s)) \$((Y + 135 * s)) click 1
 sleep 1
 xdotool key Tab Tab
 sleep 1
 import -window root "$captures/\$nom-fiche.png"
 if [ -n "$lecteur" ]; then
-  wine "$lecteur" | tr -d '\\r'
+  wine "$lecteur" "Vie pratique" | tr -d '\\r'
   import -window root "$captures/\$nom-lecteur.png"
 fi
 xdotool key alt+F4
@@ -74,3 +82,4 @@ essai nu ""
 if command -v openbox >/dev/null; then
   essai openbox openbox
 fi
+essai double "" 2

@@ -1,7 +1,9 @@
 // A screen reader's view of DALMOR.EXE through Active Accessibility, from
 // another process as a reader sees it: every part named, with its role and
 // action, then the action of the WEB sector, which must fill the list with
-// the Internet category. Prints what it reads; exits 0 when all held.
+// the Internet category. With an argument, the list must first show that
+// category (what the pointer chose before). Prints what it reads; exits 0
+// when all held.
 
 #include <windows.h>
 #include <oleacc.h>
@@ -34,7 +36,7 @@ std::string nom(IAccessible* a, long id)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     CoInitialize(nullptr);
     HWND h = nullptr;
@@ -69,6 +71,14 @@ int main()
         a->get_accRole(v, &role);
         a->get_accDefaultAction(v, &action);
         std::printf("%2ld role %2ld  %s  [%s]\n", i, role.lVal, nom(a, i).c_str(), texte(action).c_str());
+    }
+    if (argc > 1) {
+        const std::string avant = nom(a, 9);
+        std::printf("before the action: %s\n", avant.c_str());
+        if (avant.find(argv[1]) == std::string::npos) {
+            std::printf("the list does not show %s\n", argv[1]);
+            ++fautes;
+        }
     }
     // Slot 5 of the wheel: WEB, the Internet category.
     if (nom(a, 5) != "Rubrique Internet") {
