@@ -7,6 +7,7 @@
 #include "demarrage/disposition.h"
 #include "help/aide.h"
 #include "parts/focus.h"
+#include "parts/lecture.h"
 #include "parts/routeur.h"
 #include "shape/deplacement.h"
 #include "shape/explorateur.h"
@@ -15,6 +16,7 @@
 #include "windows/polices.h"
 #include "platform/plateforme_windows.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -30,6 +32,8 @@ constexpr int id_liste = 100;
 // Timers: the interface's three by their number, then the banner's frames.
 constexpr UINT_PTR id_minuterie_base = 1;
 constexpr UINT_PTR id_images_banniere = 10;
+// A reader's action, carried out once its call has returned.
+constexpr UINT message_activer = WM_APP + 1;
 
 const COLORREF texte_liste = RGB(192, 255, 192);
 const COLORREF fond_selection = RGB(0, 96, 0);
@@ -115,6 +119,12 @@ Fenetre::Fenetre(HINSTANCE instance, Plateforme& plateforme)
     fond_liste_ = CreateSolidBrush(RGB(0, 0, 0));
     banniere_ = std::make_unique<BanniereGdiplus>(hwnd_, id_images_banniere);
 
+    INITCOMMONCONTROLSEX cc{sizeof cc, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&cc);
+    infobulles_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                  instance, nullptr);
+
     changer_echelle(echelle_de(hwnd_));
 
     for (const auto& m : table_minuteries()) {
@@ -126,6 +136,10 @@ Fenetre::Fenetre(HINSTANCE instance, Plateforme& plateforme)
 
 Fenetre::~Fenetre()
 {
+    if (acces_) {
+        acces_->deconnecter();
+        acces_->Release();
+    }
     for (HFONT f : polices_)
         if (f)
             DeleteObject(f);
@@ -223,8 +237,28 @@ RECT Fenetre::en_appareil(const Rectangle& r) const
     return RECT{a(r.x), a(r.y), a(r.droite()), a(r.bas())};
 }
 
+void Fenetre::maj_infobulle(Controle c)
+{
+    const DefinitionControle& d = definition(c);
+    if (!infobulles_ || !d.infobulle)
+        return;
+    const std::wstring texte = large(d.infobulle);
+    TTTOOLINFOW t{};
+    t.cbSize = sizeof t;
+    t.uFlags = TTF_SUBCLASS;
+    t.hwnd = hwnd_;
+    t.uId = static_cast<UINT_PTR>(c) + 1;
+    t.rect = en_appareil(place_controle(c));
+    t.lpszText = const_cast<wchar_t*>(texte.c_str());
+    SendMessageW(infobulles_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&t));
+    if (visibles_[n(c)])
+        SendMessageW(infobulles_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&t));
+}
+
 void Fenetre::placer_liste()
 {
+    for (const DefinitionControle& d : table_controles())
+        maj_infobulle(d.id);
     if (!liste_)
         return;
     const RECT r = en_appareil(place_controle(Controle::List1));
@@ -284,6 +318,7 @@ void Fenetre::montrer(Controle c, bool visible)
     v = visible;
     if (c == Controle::List1)
         ShowWindow(liste_, visible ? SW_SHOWNA : SW_HIDE);
+    maj_infobulle(c);
     invalider(place_controle(c));
 }
 
@@ -574,6 +609,17 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
         if (m == WM_SYSCHAR || w == L'\r' || w == 27 || w == L'\t' || (w == L' ' && GetKeyState(VK_CONTROL) < 0))
             return 0;
         break;
+    case WM_PAINT:
+        // Empty, the box is its black screen, with no focus frame on a row
+        // that is not there.
+        if (SendMessageW(liste_, LB_GETCOUNT, 0, 0) == 0) {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(liste_, &ps);
+            FillRect(dc, &ps.rcPaint, fond_liste_);
+            EndPaint(liste_, &ps);
+            return 0;
+        }
+        break;
     case WM_MOUSEMOVE:
         executer([&] { survol_controle(ctx_, Controle::List1); });
         break;
@@ -595,6 +641,8 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
         const LRESULT r = CallWindowProcW(proc_liste_systeme_, liste_, m, w, l);
         if (m == WM_SETFOCUS)
             focus_sur_liste_ = true;
+        if (SendMessageW(liste_, LB_GETCOUNT, 0, 0) == 0)
+            InvalidateRect(liste_, nullptr, TRUE);
         maj_marque();
         return r;
     }
@@ -656,8 +704,39 @@ void Fenetre::focaliser(Partie p)
         SetFocus(hwnd_);
     }
     maj_marque();
+    // Readers follow the focus over the parts of the skin; the list box tells them itself.
+    if (p != Partie::liste)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, id_acces(p));
     executer([&] { survol_clavier(ctx_, p); });
 }
+
+RECT Fenetre::sur_ecran(const Rectangle& r) const
+{
+    RECT e = en_appareil(r);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&e), 2);
+    return e;
+}
+
+std::optional<Partie> Fenetre::partie_en(POINT ecran) const
+{
+    ScreenToClient(hwnd_, &ecran);
+    const Position l = position_logique(ecran.x, ecran.y, echelle_);
+    const Point p{static_cast<int>(l.x), static_cast<int>(l.y)};
+    // The smallest box that holds the point: the flag before the panel.
+    std::optional<Partie> r;
+    long long aire = 0;
+    for (const DefinitionPartie& d : table_parties()) {
+        const Rectangle b = boite_partie(d.id);
+        const long long a = static_cast<long long>(b.largeur) * b.hauteur;
+        if (b.contient(p) && etat_lu(ctx_, d.id).expose && (!r || a < aire)) {
+            r = d.id;
+            aire = a;
+        }
+    }
+    return r;
+}
+
+void Fenetre::activer_plus_tard(Partie p) { PostMessageW(hwnd_, message_activer, static_cast<WPARAM>(p), 0); }
 
 void Fenetre::maj_marque()
 {
@@ -910,6 +989,17 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
         SetWindowPos(hwnd_, nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(l) == OBJID_CLIENT) {
+            if (!acces_)
+                acces_ = new AccesFenetre(*this);
+            return LresultFromObject(__uuidof(IAccessible), w, acces_);
+        }
+        break;
+    case message_activer:
+        if (w < static_cast<WPARAM>(nb_parties))
+            executer([&] { activer(ctx_, static_cast<Partie>(w)); });
+        return 0;
     case WM_CLOSE:
         // Alt+F4 (the key handlers ran the exit steps) or a close asked by
         // the system: the window unloads and the program ends. The window is

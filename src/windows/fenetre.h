@@ -8,6 +8,7 @@
 #include "demarrage/demarrage.h"
 #include "parts/parties.h"
 #include "state/contexte.h"
+#include "windows/acces_msaa.h"
 #include "windows/banniere_gdiplus.h"
 #include "windows/images.h"
 #include "windows/traduction.h"
@@ -21,7 +22,7 @@
 
 namespace dalmor::windows {
 
-class Fenetre : public Vue {
+class Fenetre : public Vue, public SourceAcces {
 public:
     Fenetre(HINSTANCE instance, Plateforme& plateforme);
     ~Fenetre() override;
@@ -51,6 +52,14 @@ public:
     void fenetre_fermer() override;
     void deplacer_fenetre() override;
     void banniere(const std::string& chemin) override;
+
+    // SourceAcces
+    const Contexte& contexte_lu() const override { return ctx_; }
+    HWND fenetre() const override { return hwnd_; }
+    RECT sur_ecran(const Rectangle& r) const override;
+    std::optional<Partie> partie_en(POINT ecran) const override;
+    std::optional<Partie> partie_focalisee() const override;
+    void activer_plus_tard(Partie p) override;
 
 private:
     static LRESULT CALLBACK proc(HWND h, UINT m, WPARAM w, LPARAM l);
@@ -82,12 +91,13 @@ private:
     void touche(int code, int shift, bool depuis_liste, bool* cachee);
 
     // Keyboard focus over the machine's parts.
-    std::optional<Partie> partie_focalisee() const;
     void focaliser(Partie p);
     void maj_marque();
     void cacher_marque();
 
     void dessiner_liste(const DRAWITEMSTRUCT& d);
+    // The tool tip of a control that has one, while it is shown.
+    void maj_infobulle(Controle c);
     void fermer();
 
     HINSTANCE instance_;
@@ -96,6 +106,7 @@ private:
     Contexte ctx_;
     HWND hwnd_ = nullptr;
     HWND liste_ = nullptr;
+    HWND infobulles_ = nullptr;
     WNDPROC proc_liste_systeme_ = nullptr;
 
     Visibles visibles_{};
@@ -127,6 +138,8 @@ private:
     std::optional<Partie> marque_peinte_;
 
     bool fermee_ = false;
+    // What screen readers hold of the window, made when first asked for.
+    AccesFenetre* acces_ = nullptr;
 };
 
 } // namespace dalmor::windows

@@ -11,6 +11,22 @@
 
 namespace {
 
+// The window draws itself at the screen's density but speaks to the core in
+// design pixels (a pointer position, a control's place): for the core the
+// screen has the design's 15 twips per pixel, and its size is counted in
+// those pixels (the system's logical pixels), which is what the window
+// needs of it. The system's own twips would make the core's whole-pixel
+// conversions drift at 150 % and 200 % (7.5 twips per pixel is taken as 8).
+class PlateformeDalmor : public dalmor::PlateformeWindows {
+public:
+    double twips_par_pixel() const override { return dalmor::twips_par_pixel_design; }
+    dalmor::TailleReelle ecran_twips() const override
+    {
+        const double t = PlateformeWindows::twips_par_pixel();
+        return {GetSystemMetrics(SM_CXSCREEN) * t, GetSystemMetrics(SM_CYSCREEN) * t};
+    }
+};
+
 // Numbers as the user's locale writes them (the configuration's banner period).
 dalmor::Nombres nombres_du_systeme()
 {
@@ -43,7 +59,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 
     int code = 0;
     {
-        dalmor::PlateformeWindows plateforme;
+        PlateformeDalmor plateforme;
         dalmor::windows::Fenetre fenetre(instance, plateforme);
         // The start-up's boxes and the shell's launches belong to the window.
         plateforme.fenetre(fenetre.handle());

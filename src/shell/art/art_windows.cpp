@@ -6,12 +6,17 @@
 // outline clips it, and a window without alpha would show the soft edge's
 // pixels darkened), every control's picture under the control's name, the
 // focus mark round each part (marque_N.png, cut to where it is drawn),
-// icone.ico, art.rc and art_windows.h.
+// icone.ico, art.rc and art_windows.h; and forme.txt, the window's outline
+// as the program applies it (one rectangle a line: x y width height), for the
+// checks of the real window.
 
 #include "shell/art/art.h"
 #include "shell/art/focus.h"
 
 #include "parts/parties.h"
+#include "platform/plateforme_enregistreuse.h"
+#include "shape/forme.h"
+#include "state/vue_memoire.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,7 +160,19 @@ int main(int argc, char** argv)
         rc += QStringLiteral("%1 ICON \"%2\"\n").arg(id_icone).arg(chemin);
     }
 
-    for (const auto& [nom, texte] : {std::pair{QStringLiteral("art.rc"), rc},
+    // The outline at the design density, as start-up builds it.
+    QString forme;
+    {
+        Etat etat;
+        Regions regions;
+        VueMemoire vue;
+        PlateformeEnregistreuse plateforme;
+        Contexte ctx{etat, vue, plateforme, regions};
+        for (const Rectangle& r : creer_forme(ctx, 1.0f, 1.0f, 0, 0).rectangles())
+            forme += QStringLiteral("%1 %2 %3 %4\n").arg(r.x).arg(r.y).arg(r.largeur).arg(r.hauteur);
+    }
+
+    for (const auto& [nom, texte] : {std::pair{QStringLiteral("forme.txt"), forme},std::pair{QStringLiteral("art.rc"), rc},
                                      std::pair{QStringLiteral("art_windows.h"), entete}}) {
         QFile f(dossier.filePath(nom));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texte.toUtf8()) < 0) {
