@@ -41,7 +41,7 @@ while IFS= read -r -d '' exe; do
       etrangeres=1
     fi
   done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
-done < <(find "$B" -iname '*.exe' -not -path '*/CMakeFiles/*' -not -path "$B/wine/*" -not -path "$B/wine-essai/*" -print0)
+done < <(find "$B" -iname '*.exe' -not -path '*/CMakeFiles/*' -not -path "$B/wine*" -print0)
 [ "$etrangeres" -eq 0 ]
 
 ctest --test-dir "$B" --output-on-failure -j"$(nproc)"
