@@ -168,7 +168,10 @@ int main(int argc, char** argv)
         VueMemoire vue;
         PlateformeEnregistreuse plateforme;
         Contexte ctx{etat, vue, plateforme, regions};
-        for (const Rectangle& r : creer_forme(ctx, 1.0f, 1.0f, 0, 0).rectangles())
+        // Held here: a loop over the rectangles of the returned temporary
+        // would read them after it is gone.
+        const auto contour = creer_forme(ctx, 1.0f, 1.0f, 0, 0);
+        for (const Rectangle& r : contour.rectangles())
             forme += QStringLiteral("%1 %2 %3 %4\n").arg(r.x).arg(r.y).arg(r.largeur).arg(r.hauteur);
     }
 
