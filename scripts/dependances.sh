@@ -17,6 +17,9 @@ paquets=(
   # The core's tests built for Windows and run under Wine. wine64 alone has
   # no launcher on the PATH: wine brings wine and wineboot.
   g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine64 wine
+  # DALMOR.EXE driven under Wine (scripts/essai_windows.sh): its sounds go
+  # through ALSA into a file.
+  libasound2
 )
 
 manquants=()

@@ -11,7 +11,18 @@ B=build-windows
 export WINEPREFIX="$PWD/$B/wine"
 wine_lance=cmake/sous_wine.sh
 
-cmake -S . -B "$B" --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDALMOR_WERROR=ON "$@"
+# The pictures DALMOR.EXE embeds are painted by the Qt side's art painter on
+# this machine, in the native tree (build/, the one the README's test command
+# builds). Without them the Windows program is skipped, the core still built.
+art=()
+if cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null \
+   && cmake --build build -j"$(nproc)" --target art_windows; then
+  art=(-DDALMOR_ART_WINDOWS="$PWD/build/art_windows")
+else
+  echo "the art painter did not build here: DALMOR.EXE is skipped" >&2
+fi
+
+cmake -S . -B "$B" --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDALMOR_WERROR=ON "${art[@]}" "$@"
 cmake --build "$B" -j"$(nproc)"
 
 # Wine's server lingers a little after the tests; it is ours to end.
@@ -30,7 +41,7 @@ while IFS= read -r -d '' exe; do
       etrangeres=1
     fi
   done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
-done < <(find "$B" -name '*.exe' -not -path '*/CMakeFiles/*' -not -path "$B/wine/*" -print0)
+done < <(find "$B" -iname '*.exe' -not -path '*/CMakeFiles/*' -not -path "$B/wine*" -print0)
 [ "$etrangeres" -eq 0 ]
 
 ctest --test-dir "$B" --output-on-failure -j"$(nproc)"

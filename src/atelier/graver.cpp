@@ -105,6 +105,30 @@ QString etiquette_volume(const QString& numero)
     return (QStringLiteral("ZELVO_") + n).left(32);
 }
 
+QByteArray autorun_etiquete(const QByteArray& inf, const QString& numero)
+{
+    // What Windows shows beside the drive: printable ASCII, read alike in any
+    // code page.
+    QString n = numero.trimmed();
+    n.replace(QRegularExpression(QStringLiteral("[^ -~]")), QStringLiteral("_"));
+    const QByteArray ligne = (QStringLiteral("label=Zelvo") + (n.isEmpty() ? QString() : QLatin1Char(' ') + n)).toLatin1();
+    QList<QByteArray> lignes = inf.split('\n');
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    bool pose = false;
+    for (QByteArray& l : lignes) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+        if (l.trimmed().toLower().startsWith("label=")) {
+            l = ligne;
+            pose = true;
+        }
+    }
+    if (!pose)
+        lignes.append(ligne);
+    return lignes.join("\r\n") + "\r\n";
+}
+
 int graver(const OptionsGraver& o)
 {
     const QString dossier = QDir::cleanPath(QFileInfo(o.dossier).absoluteFilePath());
@@ -183,6 +207,22 @@ int graver(const OptionsGraver& o)
             return 1;
     }
 
+    // The Windows program's AUTORUN.INF names the disc as the image does.
+    PlateformeMuette plateforme(arbre);
+    const std::string ini = chemin_media(plateforme, arbre_media::ini);
+    const QString numero = qs(lire_profil(arbre_media::section_numero, arbre_media::cle_numero, "", ini));
+    if (QFile inf(arbre + QStringLiteral("/AUTORUN.INF")); inf.exists()) {
+        if (!inf.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray etiquete = autorun_etiquete(inf.readAll(), numero);
+        inf.close();
+        if (!inf.open(QIODevice::WriteOnly | QIODevice::Truncate) || inf.write(etiquete) != etiquete.size())
+            return 1;
+    } else {
+        dire(QStringLiteral("pas de DALMOR.EXE ni d'AUTORUN.INF dans l'interface installée : le disque ne démarre "
+                            "que sous Linux"));
+    }
+
     // 3. The start profiled from this tree: the pre-read list and the order
     // of the files on the disc. The installed interface brings the way to do
     // it; without it (or without cmake) the disc keeps the list installed
@@ -204,9 +244,7 @@ int graver(const OptionsGraver& o)
     }
 
     // 4. The image, labelled with the issue number.
-    PlateformeMuette plateforme(arbre);
-    const std::string ini = chemin_media(plateforme, arbre_media::ini);
-    const QString etiquette = etiquette_volume(qs(lire_profil(arbre_media::section_numero, arbre_media::cle_numero, "", ini)));
+    const QString etiquette = etiquette_volume(numero);
     QFile::remove(image);
     QStringList args{QStringLiteral("-no_rc"), QStringLiteral("-report_about"), QStringLiteral("WARNING"),
                      QStringLiteral("-outdev"), image, QStringLiteral("-volid"), etiquette,

@@ -27,6 +27,10 @@ const QStringList& hors_disque();
 // ISO 9660 allows upper-case letters, digits and '_' only, 32 at most.
 QString etiquette_volume(const QString& numero);
 
+// The Windows program's AUTORUN.INF with its label set to the issue number
+// ("label=Zelvo 60"), in place of any it had; lines end with CR LF.
+QByteArray autorun_etiquete(const QByteArray& inf, const QString& numero);
+
 // Runs the checker, lays out the tree, profiles the start and writes the
 // image. Findings go to standard output, progress to standard error. The
 // exit status: 0 done, 1 refused (errors) or failed, 2 unusable options.

@@ -1,5 +1,6 @@
-// Writes the machine's icon as a PNG file, for the root of the disc: the mark
-// of the window's icon, painted at the given size.
+// Writes the machine's icon, for the root of the disc: the mark of the
+// window's icon, painted at the given size, as a PNG file (the Linux
+// desktop's) or, for a FILE ending in .ico, a Windows icon (AUTORUN.INF's).
 //   dalmor_disque_icone FILE [SIZE]
 
 #include "shell/art/peinture.h"
@@ -31,7 +32,9 @@ int main(int argc, char** argv)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         dalmor::art::peindre_marque(p, QRectF(0, 0, cote, cote));
     }
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    const QString fichier = QString::fromLocal8Bit(argv[1]);
+    const char* format = fichier.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? "ICO" : "PNG";
+    if (!image.save(fichier, format)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -75,6 +75,18 @@ TEST(Graver, EtiquetteDuVolume)
     EXPECT_EQ(etiquette_volume(QString(40, u'9')).size(), 32);
 }
 
+// AUTORUN.INF names the disc by its issue, in place of the label it had.
+TEST(Graver, EtiquetteDeLAutorun)
+{
+    const QByteArray inf("[autorun]\r\nopen=DALMOR.EXE\r\nicon=ZELVO.ICO\r\nlabel=Zelvo\r\n");
+    EXPECT_EQ(autorun_etiquete(inf, QStringLiteral("60")),
+              QByteArray("[autorun]\r\nopen=DALMOR.EXE\r\nicon=ZELVO.ICO\r\nlabel=Zelvo 60\r\n"));
+    EXPECT_EQ(autorun_etiquete("[autorun]\nopen=DALMOR.EXE\n", QStringLiteral(" n\u00b062 ")),
+              QByteArray("[autorun]\r\nopen=DALMOR.EXE\r\nlabel=Zelvo n_62\r\n"));
+    EXPECT_EQ(autorun_etiquete("[autorun]\r\nLABEL=ancien\r\nopen=DALMOR.EXE", QString()),
+              QByteArray("[autorun]\r\nlabel=Zelvo\r\nopen=DALMOR.EXE\r\n"));
+}
+
 TEST(Graver, ImageDuDisqueEtRefus)
 {
     const QString xorriso = QStandardPaths::findExecutable(QStringLiteral("xorriso"));
@@ -147,6 +159,18 @@ TEST(Graver, ImageDuDisqueEtRefus)
                          QStringLiteral("-maxdepth"), QStringLiteral("1")});
     EXPECT_TRUE(r.sortie.contains("'/DALMOR.EXE'")) << r.sortie.toStdString();
     EXPECT_TRUE(r.sortie.contains("'/AUTORUN.INF'")) << r.sortie.toStdString();
+    // As Windows reads the disc: the Joliet tree, the names as they are, and
+    // AUTORUN.INF labelled with the issue.
+    r = lancer(xorriso, {QStringLiteral("-read_fs"), QStringLiteral("norock"), QStringLiteral("-indev"), iso, QStringLiteral("-find"), QStringLiteral("/"),
+                         QStringLiteral("-maxdepth"), QStringLiteral("1")});
+    for (const char* nom : {"'/DALMOR.EXE'", "'/AUTORUN.INF'", "'/LISEZMOI.txt'", "'/zelvo'"})
+        EXPECT_TRUE(r.sortie.contains(QLatin1String(nom))) << nom << "\n" << r.sortie.toStdString();
+    const QString inf = sortie.filePath(QStringLiteral("AUTORUN.INF"));
+    r = lancer(xorriso, {QStringLiteral("-osirrox"), QStringLiteral("on"), QStringLiteral("-indev"), iso,
+                         QStringLiteral("-extract"), QStringLiteral("/AUTORUN.INF"), inf});
+    QFile lu_inf(inf);
+    ASSERT_TRUE(lu_inf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lu_inf.readAll(), QByteArray("[autorun]\r\nopen=DALMOR.EXE\r\nlabel=Zelvo 60\r\n"));
 }
 
 // Where no interface is installed, the maker is told where to point.

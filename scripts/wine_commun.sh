@@ -1,0 +1,103 @@
+# Shared by the scripts that run DALMOR.EXE under Wine (essai_windows.sh,
+# mesurer_windows.sh); sourced from the project's root, with `travail` set to
+# a fresh work folder and `B` to the Windows build folder.
+
+# The programs the Windows tree built: DALMOR.EXE (or the one given) and the
+# marker program. Sets `exe` and `marqueur`; false when DALMOR.EXE is missing.
+programmes_windows() {
+  exe=${1:-}
+  if [ -z "$exe" ]; then
+    exe=$(find "$B" -name DALMOR.EXE -not -path "$B/wine*" -not -path '*/CMakeFiles/*' 2>/dev/null | head -1)
+  fi
+  [ -n "$exe" ] && [ -f "$exe" ] || return 1
+  exe=$(realpath "$exe")
+  marqueur=$(find "$B" -name MARQUEUR.EXE -not -path "$B/wine*" -not -path '*/CMakeFiles/*' 2>/dev/null | head -1)
+  [ -n "$marqueur" ] || { echo "FAIL: MARQUEUR.EXE is not built in $B/" >&2; exit 1; }
+  marqueur=$(realpath "$marqueur")
+}
+
+# Wine, quiet, in a prefix of its own (made once, kept in build-windows/):
+# neither the .NET nor the HTML engine (Wine would offer to download them),
+# no menu entries written into the host's desktop. The audio device: ALSA's
+# default output, written to the file `son_brut` (ALSA reads its
+# configuration from $HOME), which grows while a sound plays.
+environnement_wine() {
+  export WINEPREFIX=$PWD/$B/wine-essai
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+  case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+    *UTF-8*|*utf8*|*UTF8*|*utf-8*) ;;
+    *) export LC_ALL=C.UTF-8 ;;
+  esac
+  export HOME=$travail/maison
+  mkdir -p "$HOME"
+  son_brut=$travail/son.raw
+  cat >"$HOME/.asoundrc" <<EOF
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$son_brut"
+  format "raw"
+}
+EOF
+}
+
+# The prefix, made without a display, then the settings the runs need.
+prefixe_wine() {
+  if [ ! -e "$WINEPREFIX/.pret" ]; then
+    echo "making the Wine prefix $WINEPREFIX"
+    (unset DISPLAY WAYLAND_DISPLAY; wineboot -i >"$travail/wineboot.log" 2>&1 && wineserver -w) \
+      || { cat "$travail/wineboot.log" >&2; echo "FAIL: the Wine prefix could not be made" >&2; exit 1; }
+    touch "$WINEPREFIX/.pret"
+  fi
+  (
+    unset DISPLAY WAYLAND_DISPLAY
+    # A crash ends the process without a dialog waiting for someone.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDebugger /t REG_DWORD /d 0 /f
+    # Sound through ALSA, which the configuration above sends to a file.
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d alsa /f
+    # D: is a CD drive.
+    wine reg add 'HKLM\Software\Wine\Drives' /v 'd:' /t REG_SZ /d cdrom /f
+  ) >"$travail/reg.log" 2>&1 || { cat "$travail/reg.log" >&2; echo "FAIL: the prefix's settings" >&2; exit 1; }
+}
+
+# The CD in folder DEST: the demo media tree, DALMOR.EXE at its root, the
+# marker program as the first Vie pratique entry's target. Sets `marque`, the
+# file the marker program writes when it runs.
+cd_windows() {
+  local dest=$1
+  cp -a media "$dest"
+  cp "$exe" "$dest/DALMOR.EXE"
+  local dossier_marque=$dest/zelvo/programmes/vie/budget
+  cp "$marqueur" "$dossier_marque/MARQUEUR.EXE"
+  sed -i 's/^\(D:\\zelvo\\programmes\\vie\\budget\\\)lancer\.sh/\1MARQUEUR.EXE/' \
+    "$dest/zelvo/interface/txt/text_00.txt"
+  grep -q 'MARQUEUR.EXE' "$dest/zelvo/interface/txt/text_00.txt" \
+    || { echo "FAIL: the first entry's target could not be changed" >&2; exit 1; }
+  marque=$dossier_marque/MARQUEUR.marque
+}
+
+# Makes FOLDER the prefix's drive D:.
+lecteur_d() {
+  mkdir -p "$WINEPREFIX/dosdevices"
+  ln -sfn "$1" "$WINEPREFIX/dosdevices/d:"
+}
+
+# A private X screen; sets `xvfb_pid` and DISPLAY.
+ecran_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
+  [ -s "$travail/ecran" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -1 "$travail/ecran")"
+}
+
+# The first visible window named exactly TITLE, waiting up to N tenths of a second.
+fenetre_nommee() {
+  local titre=$1 n=$2 f=
+  for _ in $(seq "$n"); do
+    f=$(xdotool search --onlyvisible --name "^$titre\$" 2>/dev/null | head -1) && [ -n "$f" ] && break
+    sleep 0.1
+  done
+  echo "$f"
+}
