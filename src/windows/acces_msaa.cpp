@@ -249,7 +249,7 @@ HRESULT AccesFenetre::accLocation(long* x, long* y, long* l, long* h, VARIANT en
     const int p = partie(enfant);
     if (p == aucun)
         return E_INVALIDARG;
-    const RECT r = source_->sur_ecran(p == soi ? Rectangle{0, 0, 800, 600} : boite_partie(static_cast<Partie>(p)));
+    const RECT r = source_->sur_ecran(p == soi ? Rectangle{0, 0, 800, 600} : boite_partie(source_->contexte_lu(), static_cast<Partie>(p)));
     *x = r.left;
     *y = r.top;
     *l = r.right - r.left;

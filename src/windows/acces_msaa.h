@@ -32,7 +32,7 @@ public:
 // The child id of a part (ids start at 1; 0 is the window itself).
 inline LONG id_acces(Partie p) { return static_cast<LONG>(p) + 1; }
 
-class AccesFenetre : public IAccessible {
+class AccesFenetre final : public IAccessible {
 public:
     explicit AccesFenetre(SourceAcces& source) : source_(&source) {}
     // The window is gone: a reader still holding the object gets an error.

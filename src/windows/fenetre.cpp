@@ -726,7 +726,7 @@ std::optional<Partie> Fenetre::partie_en(POINT ecran) const
     std::optional<Partie> r;
     long long aire = 0;
     for (const DefinitionPartie& d : table_parties()) {
-        const Rectangle b = boite_partie(d.id);
+        const Rectangle b = boite_partie(ctx_, d.id);
         const long long a = static_cast<long long>(b.largeur) * b.hauteur;
         if (b.contient(p) && etat_lu(ctx_, d.id).expose && (!r || a < aire)) {
             r = d.id;

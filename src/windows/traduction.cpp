@@ -1,6 +1,6 @@
 #include "windows/traduction.h"
 
-#include "demarrage/disposition.h"
+#include "state/place.h"
 #include "state/touches.h"
 
 #include <algorithm>
@@ -9,11 +9,6 @@
 namespace dalmor::windows {
 
 namespace {
-
-Rectangle pixels_design(const DefinitionControle& d)
-{
-    return en_pixels(ajuster_controle(d, twips_par_pixel_design), twips_par_pixel_design);
-}
 
 Rectangle intersection(const Rectangle& a, const Rectangle& b)
 {
@@ -53,14 +48,11 @@ Visibles visibles_au_depart()
 
 Rectangle place_controle(Controle c)
 {
+    // The core's one place, cut by the container as the window system cuts a
+    // child window.
+    const Rectangle r = dalmor::place_controle(c, twips_par_pixel_design);
     const DefinitionControle& d = definition(c);
-    Rectangle r = pixels_design(d);
-    if (!d.conteneur)
-        return r;
-    const Rectangle conteneur = place_controle(*d.conteneur);
-    r.x += conteneur.x;
-    r.y += conteneur.y;
-    return intersection(r, conteneur);
+    return d.conteneur ? intersection(r, place_controle(*d.conteneur)) : r;
 }
 
 std::optional<Controle> controle_sous(Point p, const Visibles& visibles)

@@ -111,8 +111,9 @@ TEST(Souris, UnClicDeControleEstUnAppuiEtUnRelacheGaucheSurLui)
         EXPECT_EQ(s.capture(), Controle::button_minimize) << c.quoi;
         const ActionSouris a = s.relache(c.bouton, c.relache);
         EXPECT_EQ(a.genre, c.clic ? G::ClicControle : G::Rien) << c.quoi;
-        if (c.clic)
+        if (c.clic) {
             EXPECT_EQ(a.controle, Controle::button_minimize);
+        }
         EXPECT_EQ(s.capture(), std::nullopt) << c.quoi;
     }
 }
