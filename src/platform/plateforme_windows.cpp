@@ -110,13 +110,14 @@ std::optional<SonJouable> son_jouable(std::string_view chemin)
     // within the size cap whose chunks hold what they announce.
     if (!onde_jouable(natif))
         return std::nullopt;
-    const std::optional<std::string> debut = lire_fichier(natif, entete_onde_max);
-    const std::optional<int> duree = debut ? duree_onde(*debut, taille_fichier(natif)) : std::nullopt;
-    if (!duree)
+    std::optional<std::string> octets = lire_fichier(natif, taille_onde_max);
+    const std::optional<int> duree = octets ? duree_onde(*octets, octets->size()) : std::nullopt;
+    // Read whole and still what was checked: a file changed meanwhile is silence.
+    if (!duree || !lire_onde(*octets, octets->size()).jouable())
         return std::nullopt;
     std::error_code erreur;
     const fs::path absolu = fs::absolute(chemin_fs(natif), erreur);
-    return SonJouable{erreur ? chemin_fs(natif).wstring() : absolu.wstring(), *duree};
+    return SonJouable{erreur ? chemin_fs(natif).wstring() : absolu.wstring(), *duree, std::move(*octets)};
 }
 
 std::wstring nom_instance_par_defaut()
@@ -144,6 +145,8 @@ struct PlateformeWindows::Son {
     // heard (nothing when it is silence).
     Horloge::time_point demande_a{};
     std::optional<int> duree_ms;
+    // What the system's player is playing from (this thread's alone).
+    std::string joue;
 
     static void boucle(const std::shared_ptr<Son>& son)
     {
@@ -159,17 +162,21 @@ struct PlateformeWindows::Son {
                 son->attente.reset();
                 numero = son->demandes;
             }
-            const std::optional<SonJouable> s = son_jouable(chemin);
+            std::optional<SonJouable> s = son_jouable(chemin);
             {
                 // The platform went while the file was read: nothing more is heard.
                 const std::lock_guard l(son->verrou);
                 if (son->fin)
                     return;
             }
-            // A new cue stops the one before, even when it is silence.
-            const bool joue = s && ::PlaySoundW(s->chemin.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+            // A new cue stops the one before, even when it is silence. It is
+            // played from memory; the bytes of the one before are let go only
+            // once the call has stopped it.
+            const bool joue = s && ::PlaySoundW(reinterpret_cast<LPCWSTR>(s->octets.data()), nullptr,
+                                                SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
             if (!s)
                 ::PlaySoundW(nullptr, nullptr, 0);
+            son->joue = s ? std::move(s->octets) : std::string();
             {
                 const std::lock_guard l(son->verrou);
                 if (numero == son->demandes) {

@@ -35,6 +35,9 @@ unsigned style_de_message(Icone icone, Boutons boutons);
 struct SonJouable {
     std::wstring chemin;
     int duree_ms = 0;
+    // The whole file, read once: the player plays it from memory, so that a
+    // slow or pulled disc never stalls the system's sound code.
+    std::string octets;
 };
 std::optional<SonJouable> son_jouable(std::string_view chemin);
 
