@@ -8,12 +8,13 @@
 #     witness points of src/shape/tests/points_contour.h), not its box;
 #   - the start sound reaches the audio device (an ALSA sink writing a file);
 #   - a press on a sector fills the list (the list's pixels, before and after);
+#   - Enter held in the list runs the entry's program once, not at each repeat;
 #   - the centre button runs the entry's program, in the user's profile folder;
 #   - a second start says the interface already runs, and ends;
 #   - the quit button ends the process, with its sounds.
 # With --image ISO, the disc image itself too (scripts/graver.sh makes it),
-# mounted through fuseiso as D:, under openbox: the same checks but the
-# centre button's (the disc's programs are the Linux ones, and it is
+# mounted through fuseiso as D:, under openbox: the same checks but those that run
+# an entry (the disc's programs are the Linux ones, and it is
 # read-only). Every wait is bounded. DALMOR_ESSAI_CAPTURES=DIR keeps the
 # screenshots.
 #   scripts/essai_windows.sh [DALMOR.EXE] [--image ISO]
@@ -156,8 +157,10 @@ essayer() {
     echec=1
   fi
 
-  if [ "$(taille_son)" -gt 0 ]; then
-    echo "ok ($nom): the start sound reached the audio device ($(taille_son) bytes)"
+  local son_depart
+  son_depart=$(taille_son)
+  if [ "$son_depart" -gt 0 ]; then
+    echo "ok ($nom): the start sound reached the audio device ($son_depart bytes)"
   else
     echo "FAIL ($nom): no sound reached the audio device at the start" >&2
     echec=1
@@ -181,6 +184,32 @@ essayer() {
   else
     echo "FAIL ($nom): the list did not fill ($avant pixels of text before, $apres after)" >&2
     echec=1
+  fi
+
+  # Enter held in the list runs the first entry once: the keyboard's
+  # repeats do not run it again.
+  if [ "$nom" != disque ]; then
+    xdotool key Down
+    sleep 0.5
+    xdotool keydown Return
+    for _ in $(seq 100); do [ -s "$marque" ] && break; sleep 0.1; done
+    if [ -s "$marque" ]; then
+      rm -f "$marque"
+      sleep 2
+      xdotool keyup Return
+      sleep 1
+      if [ -e "$marque" ]; then
+        echo "FAIL ($nom): Enter held in the list ran the entry's program again" >&2
+        echec=1
+      else
+        echo "ok ($nom): Enter held in the list ran the entry's program once"
+      fi
+    else
+      xdotool keyup Return
+      echo "FAIL ($nom): Enter in the list did not run the entry's program" >&2
+      echec=1
+    fi
+    rm -f "$marque"
   fi
 
   # The centre button: the entry's program runs, in the profile folder.
@@ -211,7 +240,12 @@ essayer() {
   if [ -n "$boite" ]; then
     capture "$nom-instance"
     xdotool windowactivate --sync "$boite" 2>/dev/null || xdotool windowfocus "$boite" 2>/dev/null || true
-    xdotool key --window "$boite" Return
+    # To the focused box, not by its id: the box closes on the press, and
+    # xdotool, finding no window for the release, would leave Return held,
+    # repeating into the next window (which would then run its entry again
+    # and again).
+    xdotool key Return
+    xdotool keyup Return 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$pid2" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid2" 2>/dev/null; then
       echo "FAIL ($nom): the second start did not end after its box" >&2

@@ -453,6 +453,8 @@ void Shapedform::keyPressEvent(QKeyEvent* e)
 {
     const int code = code_touche(e);
     const int shift = bits_maj(e);
+    if (e->isAutoRepeat() && une_fois_par_appui(code))
+        return;
     Form_KeyDown(code, shift);
     if (est_alt_f4(code, shift)) {
         close();
@@ -496,6 +498,8 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
             auto* k = static_cast<QKeyEvent*>(e);
             const int code = code_touche(k);
             const int shift = bits_maj(k);
+            if (k->isAutoRepeat() && une_fois_par_appui(code))
+                return true; // the list's own Space would choose again
             Form_KeyDown(code, shift);
             executer([&] { List1_KeyDown(ctx_, code, shift); });
             if (est_alt_f4(code, shift)) {

@@ -21,4 +21,13 @@ inline constexpr int bit_alt = 4;
 
 inline bool est_alt_f4(int code, int shift) { return code == touche_f4 && (shift & bit_alt) != 0; }
 
+// A key held down repeats moves only (arrows, Home, End, Tab, letters). The
+// keys that launch, press, toggle help or close act once per press: a held
+// Enter would otherwise start the entry's program again at every repeat.
+inline bool une_fois_par_appui(int code)
+{
+    return code == touche_entree || code == touche_espace || code == touche_echap
+        || (code >= touche_f1 && code < touche_f1 + 24);
+}
+
 } // namespace dalmor

@@ -589,8 +589,8 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
     case WM_SYSKEYDOWN: {
         bool cachee = false;
         touche(code_touche(static_cast<unsigned>(w)),
-               bits_maj(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0), true,
-               &cachee);
+               bits_maj(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0),
+               deja_enfoncee(l), true, &cachee);
         if (cachee || m == WM_SYSKEYDOWN)
             return 0;
         // With nothing chosen, the first arrow chooses the first entry (the
@@ -654,10 +654,10 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
 
 // ---- keyboard and focus ----
 
-void Fenetre::touche(int code, int shift, bool depuis_liste, bool* cachee)
+void Fenetre::touche(int code, int shift, bool repetee, bool depuis_liste, bool* cachee)
 {
     const std::optional<Partie> focus = depuis_liste ? std::optional<Partie>(Partie::liste) : partie_focalisee();
-    const ActionsTouche a = actions_touche(code, shift, focus);
+    const ActionsTouche a = actions_touche(code, shift, focus, repetee);
     if (cachee)
         *cachee = a.cachee_a_la_liste || a.tabulation.has_value();
     if (a.tabulation) {
@@ -905,8 +905,8 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         touche(code_touche(static_cast<unsigned>(w)),
-               bits_maj(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0), false,
-               nullptr);
+               bits_maj(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0),
+               deja_enfoncee(l), false, nullptr);
         return 0;
     case WM_SYSCHAR:
     case WM_CHAR:

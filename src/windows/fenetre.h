@@ -88,7 +88,7 @@ private:
     Position position(LPARAM l) const;
     float twips(double pixels) const;
     BoutonsTenus boutons_tenus() const;
-    void touche(int code, int shift, bool depuis_liste, bool* cachee);
+    void touche(int code, int shift, bool repetee, bool depuis_liste, bool* cachee);
 
     // Keyboard focus over the machine's parts.
     void focaliser(Partie p);

@@ -143,9 +143,14 @@ void Souris::abandonner()
     suivi_.reset();
 }
 
-ActionsTouche actions_touche(int code, int shift, std::optional<Partie> focus)
+ActionsTouche actions_touche(int code, int shift, std::optional<Partie> focus, bool repetee)
 {
     ActionsTouche a;
+    if (repetee && une_fois_par_appui(code)) {
+        // Nobody hears it, the list box neither (its Space would choose again).
+        a.cachee_a_la_liste = focus == Partie::liste;
+        return a;
+    }
     if (code == touche_tab && (shift & (bit_ctrl | bit_alt)) == 0) {
         a.tabulation = (shift & bit_maj) == 0;
         return a;

@@ -12,6 +12,7 @@
 #include "geometry/point.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace dalmor::windows {
@@ -101,12 +102,15 @@ struct ActionsTouche {
     // what the interface keeps).
     bool cachee_a_la_liste = false;
 };
-ActionsTouche actions_touche(int code, int shift, std::optional<Partie> focus);
+// `repetee`: the key was already down (the keyboard's own repeat).
+ActionsTouche actions_touche(int code, int shift, std::optional<Partie> focus, bool repetee = false);
 
 // A virtual-key code as the interface's key handlers know it (the same
 // numbering; keys they have no use for are 0).
 int code_touche(unsigned vk);
 // Shift bits from the three modifiers' states.
 int bits_maj(bool maj, bool ctrl, bool alt);
+// A key message's lParam says the key was already down: the keyboard repeats it.
+inline bool deja_enfoncee(std::intptr_t lparam) { return (lparam & (std::intptr_t{1} << 30)) != 0; }
 
 } // namespace dalmor::windows

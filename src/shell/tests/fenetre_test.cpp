@@ -177,6 +177,18 @@ TEST_F(Fenetre, ListSelectionShowsTheRecord)
     ASSERT_EQ(qs(plateforme.journal).size(), 2);
     EXPECT_TRUE(qs(plateforme.journal)[0].endsWith("tick2.wav"));
     EXPECT_TRUE(qs(plateforme.journal)[1].startsWith("ouvrir " + arbre.racine() + "\\docs\\recettes | "));
+    // Held down, Enter launches once: its repeats do nothing, while a held
+    // arrow still moves on.
+    plateforme.journal.clear();
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_F1, Qt::Key_Space}) {
+        QKeyEvent repete(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(l, &repete);
+    }
+    EXPECT_TRUE(qs(plateforme.journal).isEmpty());
+    EXPECT_EQ(f->etat().mode_aide, 0);
+    QKeyEvent fleche(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(l, &fleche);
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Agenda"));
 }
 
 TEST_F(Fenetre, FirstArrowKeyAfterAChoiceSelectsTheFirstEntry)

@@ -166,6 +166,7 @@ TEST(Touches, QuiEntendQuoi)
         int code, shift;
         std::optional<Partie> focus;
         ActionsTouche attendu;
+        bool repetee = false;
     };
     auto t = [](bool fenetre, bool liste, bool fermer, bool partie, bool cachee) {
         ActionsTouche a;
@@ -194,9 +195,18 @@ TEST(Touches, QuiEntendQuoi)
         {"Space on the centre button", touche_espace, 0, Partie::bouton_central, t(true, false, false, true, false)},
         {"Right on a sector", touche_droite, 0, Partie::secteur_5, t(true, false, false, true, false)},
         {"F1 with no part focused", touche_f1, 0, std::nullopt, t(true, false, false, false, false)},
+        // Held down: moves repeat, the keys that launch, press, toggle or
+        // close act once.
+        {"Enter held in the list", touche_entree, 0, Partie::liste, t(false, false, false, false, true), true},
+        {"Space held on the centre button", touche_espace, 0, Partie::bouton_central, {}, true},
+        {"F1 held on a sector", touche_f1, 0, Partie::secteur_2, {}, true},
+        {"Alt+F4 held in the list", touche_f4, bit_alt, Partie::liste, t(false, false, false, false, true), true},
+        {"Down held in the list", touche_bas, 0, Partie::liste, t(true, true, false, false, false), true},
+        {"Right held on a sector", touche_droite, 0, Partie::secteur_5, t(true, false, false, true, false), true},
+        {"Tab held", touche_tab, 0, Partie::liste, tab_avant, true},
     };
     for (const Cas& c : cas) {
-        const ActionsTouche a = actions_touche(c.code, c.shift, c.focus);
+        const ActionsTouche a = actions_touche(c.code, c.shift, c.focus, c.repetee);
         EXPECT_EQ(a.fenetre, c.attendu.fenetre) << c.quoi;
         EXPECT_EQ(a.liste, c.attendu.liste) << c.quoi;
         EXPECT_EQ(a.fermer, c.attendu.fermer) << c.quoi;
@@ -211,6 +221,8 @@ TEST(Touches, CodesEtModificateurs)
     EXPECT_EQ(code_touche(0x70), touche_f1);   // VK_F1
     EXPECT_EQ(code_touche(0x73), touche_f4);   // VK_F4
     EXPECT_EQ(code_touche(0x0D), touche_entree);
+    EXPECT_FALSE(deja_enfoncee(0x001C0001));  // a first press
+    EXPECT_TRUE(deja_enfoncee(0x401C0001));   // the keyboard's repeat
     EXPECT_EQ(code_touche(0x28), touche_bas);
     EXPECT_EQ(code_touche('Q'), 'Q');
     EXPECT_EQ(code_touche(0x10), 0); // Shift alone
