@@ -5,7 +5,8 @@
 # Vie pratique entry runs a marker program (MARQUEUR.EXE, built beside the
 # tests). On a bare Xvfb, then under openbox, it checks that
 #   - the window maps, and its X bounding shape is the machine's outline (the
-#     witness points of src/shape/tests/points_contour.h), not its box;
+#     witness points of src/shape/tests/points_contour.h), not its box; the
+#     pointer is over it inside the outline, over the desktop outside;
 #   - the start sound reaches the audio device (an ALSA sink writing a file);
 #   - a press on a sector fills the list (the list's pixels, before and after);
 #   - Enter held in the list runs the entry's program once, not at each repeat;
@@ -103,8 +104,17 @@ if not points:
 for x, y, attendu, ou in points:
     if dedans(int(x), int(y)) != (attendu == 'true'):
         fautes.append(f"({x}, {y}), {ou}: {'outside' if attendu == 'true' else 'inside'} the X shape")
+# The pointer at each witness point: over the window inside the outline, over
+# the desktop (no window of the root's) outside it, where a click passes through.
+racine = d.screen().root
+for x, y, attendu, ou in points:
+    w.warp_pointer(int(x), int(y))
+    d.sync()
+    sous = racine.query_pointer().child
+    if (sous != 0) != (attendu == 'true'):
+        fautes.append(f"the pointer at ({x}, {y}), {ou}, is {'over the desktop' if attendu == 'true' else 'over a window'}")
 print(f"   X bounding shape: {len(rects)} rectangles, {aire} pixels of {geo.width * geo.height}, "
-      f"{len(points)} witness points")
+      f"{len(points)} witness points, under the pointer too")
 if fautes:
     print("\n".join(fautes), file=sys.stderr)
     sys.exit(1)

@@ -50,6 +50,14 @@ int AccesFenetre::partie(const VARIANT& enfant) const
     return aucun;
 }
 
+HRESULT AccesFenetre::enfant_connu(const VARIANT& enfant, int& p) const
+{
+    if (!source_)
+        return CO_E_OBJNOTCONNECTED; // the window is gone; the reader may still hold us
+    p = partie(enfant);
+    return p == aucun ? E_INVALIDARG : S_OK;
+}
+
 HRESULT AccesFenetre::QueryInterface(REFIID iid, void** objet)
 {
     if (!objet)
@@ -113,11 +121,9 @@ HRESULT AccesFenetre::get_accChild(VARIANT enfant, IDispatch** objet)
 
 HRESULT AccesFenetre::get_accName(VARIANT enfant, BSTR* nom)
 {
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED;
-    const int p = partie(enfant);
-    if (p == aucun)
-        return E_INVALIDARG;
+    int p;
+    if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
+        return r;
     *nom = bstr(p == soi ? std::string("Dalmor") : nom_lu(source_->contexte_lu(), static_cast<Partie>(p)));
     return S_OK;
 }
@@ -131,11 +137,9 @@ HRESULT AccesFenetre::get_accValue(VARIANT, BSTR* valeur)
 HRESULT AccesFenetre::get_accDescription(VARIANT enfant, BSTR* description)
 {
     *description = nullptr;
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED;
-    const int p = partie(enfant);
-    if (p == aucun)
-        return E_INVALIDARG;
+    int p;
+    if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
+        return r;
     if (p == soi)
         return S_FALSE;
     *description = bstr(description_lue(static_cast<Partie>(p)));
@@ -144,11 +148,9 @@ HRESULT AccesFenetre::get_accDescription(VARIANT enfant, BSTR* description)
 
 HRESULT AccesFenetre::get_accRole(VARIANT enfant, VARIANT* role)
 {
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED;
-    const int p = partie(enfant);
-    if (p == aucun)
-        return E_INVALIDARG;
+    int p;
+    if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
+        return r;
     role->vt = VT_I4;
     role->lVal = p == soi ? ROLE_SYSTEM_CLIENT : role_msaa(static_cast<Partie>(p));
     return S_OK;
@@ -156,11 +158,9 @@ HRESULT AccesFenetre::get_accRole(VARIANT enfant, VARIANT* role)
 
 HRESULT AccesFenetre::get_accState(VARIANT enfant, VARIANT* etat)
 {
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED;
-    const int p = partie(enfant);
-    if (p == aucun)
-        return E_INVALIDARG;
+    int p;
+    if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
+        return r;
     etat->vt = VT_I4;
     etat->lVal = STATE_SYSTEM_FOCUSABLE;
     if (p == soi)
@@ -229,11 +229,9 @@ HRESULT AccesFenetre::get_accSelection(VARIANT* choix)
 HRESULT AccesFenetre::get_accDefaultAction(VARIANT enfant, BSTR* action)
 {
     *action = nullptr;
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED;
-    const int p = partie(enfant);
-    if (p == aucun)
-        return E_INVALIDARG;
+    int p;
+    if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
+        return r;
     if (p == soi || !agit(static_cast<Partie>(p)))
         return S_FALSE;
     *action = bstr(action_appuyer);
@@ -244,11 +242,9 @@ HRESULT AccesFenetre::accSelect(long, VARIANT) { return source_ ? DISP_E_MEMBERN
 
 HRESULT AccesFenetre::accLocation(long* x, long* y, long* l, long* h, VARIANT enfant)
 {
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED;
-    const int p = partie(enfant);
-    if (p == aucun)
-        return E_INVALIDARG;
+    int p;
+    if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
+        return r;
     const RECT r = source_->sur_ecran(p == soi ? Rectangle{0, 0, 800, 600} : boite_partie(source_->contexte_lu(), static_cast<Partie>(p)));
     *x = r.left;
     *y = r.top;
@@ -292,11 +288,9 @@ HRESULT AccesFenetre::accHitTest(long x, long y, VARIANT* enfant)
 
 HRESULT AccesFenetre::accDoDefaultAction(VARIANT enfant)
 {
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED;
-    const int p = partie(enfant);
-    if (p == aucun)
-        return E_INVALIDARG;
+    int p;
+    if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
+        return r;
     if (p == soi || !agit(static_cast<Partie>(p)))
         return DISP_E_MEMBERNOTFOUND;
     source_->activer_plus_tard(static_cast<Partie>(p));

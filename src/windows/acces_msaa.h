@@ -73,6 +73,8 @@ public:
 private:
     // The part a child id names: -1 for the window itself, -2 for no such child.
     int partie(const VARIANT& enfant) const;
+    // S_OK with the part in `p`; otherwise what to answer the reader.
+    HRESULT enfant_connu(const VARIANT& enfant, int& p) const;
 
     LONG references_ = 1;
     SourceAcces* source_;
