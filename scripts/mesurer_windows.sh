@@ -42,6 +42,9 @@ exec wine 'D:\\DALMOR.EXE'
 EOF
 
 ecran_xvfb
+# The server the prefix's settings started may linger a moment: a persistent
+# one starts once it is gone.
+wineserver -w
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1
 
