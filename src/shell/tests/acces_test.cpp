@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,11 @@ struct Clavier : ::testing::Test {
         f = std::make_unique<Shapedform>(plateforme);
         EXPECT_TRUE(f->Form_Load());
         plateforme.journal.clear(); // the start-up sound
+        // The lens starts lit and a one-shot timer puts it out: let it fire
+        // first, so that no picture changes under a test slower than it.
+        for (int i = 0; i < 500 && f->minuterie(Minuterie::Timer3)->isActive(); ++i)
+            QTest::qWait(10);
+        EXPECT_FALSE(f->minuterie(Minuterie::Timer3)->isActive());
     }
     ~Clavier() override { f->hide(); }
 
