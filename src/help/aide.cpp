@@ -61,6 +61,9 @@ void rendre_categorie_courante(Contexte& ctx)
     ctx.vue.legende(Controle::Label_categorie, std::string(cat->titre));
     charger_liste(ctx);
     afficher_fiche(ctx);
+    // The record that shows is the highlighted entry, as before help mode.
+    if (ctx.vue.est_visible(Controle::zone_texte) && ctx.etat.index_fiche >= 0)
+        ctx.vue.liste_choisir(ctx.etat.index_fiche);
 }
 
 } // namespace

@@ -241,6 +241,15 @@ void Shapedform::liste_ajouter(const std::string& entree)
     liste_->remplissage = false;
 }
 
+void Shapedform::liste_choisir(int rang)
+{
+    liste_->remplissage = true; // not a click: no tick, no record read again
+    liste_->setCurrentRow(rang);
+    liste_->remplissage = false;
+    if (QListWidgetItem* choisi = liste_->item(rang))
+        choisi->setData(Qt::AccessibleDescriptionRole, qs(resume_fiche(ctx_)));
+}
+
 void Shapedform::liste_focus()
 {
     liste_->setFocus(Qt::OtherFocusReason);

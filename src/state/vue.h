@@ -31,6 +31,9 @@ public:
     virtual void liste_vider() = 0;
     virtual void liste_ajouter(const std::string& entree) = 0;
     virtual void liste_focus() = 0;
+    // Highlights entry `rang` as the current one, as the program's own doing:
+    // not a user's choice, so no List1_Click follows.
+    virtual void liste_choisir(int rang) = 0;
 
     virtual void minuterie_activer(Minuterie t, bool actif) = 0;
     virtual bool minuterie_active(Minuterie t) const = 0;

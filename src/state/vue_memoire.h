@@ -18,6 +18,7 @@ public:
     std::array<bool, nb_controles> visibles{};
     std::array<std::string, nb_controles> legendes;
     std::vector<std::string> liste;
+    int liste_choisie = -1; // the highlighted entry, -1 for none
     std::array<bool, nb_minuteries> actives{};
     std::array<int, nb_minuteries> intervalles{};
     int forme_pointeur = 0;
@@ -40,9 +41,14 @@ public:
     bool est_visible(Controle c) const override { return visibles[idx(c)]; }
     void legende(Controle c, const std::string& texte) override { legendes[idx(c)] = texte; }
     std::string legende(Controle c) const override { return legendes[idx(c)]; }
-    void liste_vider() override { liste.clear(); }
+    void liste_vider() override
+    {
+        liste.clear();
+        liste_choisie = -1;
+    }
     void liste_ajouter(const std::string& entree) override { liste.push_back(entree); }
     void liste_focus() override { ++focus_liste; }
+    void liste_choisir(int rang) override { liste_choisie = rang; }
     void minuterie_activer(Minuterie t, bool actif) override { actives[idx(t)] = actif; }
     bool minuterie_active(Minuterie t) const override { return actives[idx(t)]; }
     void minuterie_intervalle(Minuterie t, int ms) override { intervalles[idx(t)] = ms; }

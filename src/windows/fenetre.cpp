@@ -352,6 +352,12 @@ void Fenetre::liste_ajouter(const std::string& entree)
     SendMessageW(liste_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texte.c_str()));
 }
 
+void Fenetre::liste_choisir(int rang)
+{
+    // The box tells nobody of a choice made by the program.
+    SendMessageW(liste_, LB_SETCURSEL, static_cast<WPARAM>(rang), 0);
+}
+
 void Fenetre::liste_focus()
 {
     SetFocus(liste_);

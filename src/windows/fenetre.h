@@ -40,6 +40,7 @@ public:
     void liste_vider() override;
     void liste_ajouter(const std::string& entree) override;
     void liste_focus() override;
+    void liste_choisir(int rang) override;
     void minuterie_activer(Minuterie t, bool actif) override;
     bool minuterie_active(Minuterie t) const override;
     void minuterie_intervalle(Minuterie t, int ms) override;

@@ -159,6 +159,7 @@ TEST_F(FenetreAide, ThreeWaysOut)
             survoler(504 + 8, 445); // VITAL sector
             ASSERT_EQ(secteur_allume(), 2);
             vue.liste = std::vector<std::string>{std::string("x")};
+            vue.liste_choisie = -1;
             vue.journal.clear();
 
             c.sortir(ctx);
@@ -174,8 +175,12 @@ TEST_F(FenetreAide, ThreeWaysOut)
                 EXPECT_EQ(texte(C::label_nomdusoft), std::string("Second 3"));
                 EXPECT_EQ(texte(C::label_descriptif), std::string("Texte"));
                 EXPECT_EQ(etat.nom_fiche, std::string("Second 3"));
+                // The list highlights the entry whose record shows; with the
+                // panel hidden, none, as after a category's choice.
+                EXPECT_EQ(vue.liste_choisie, c.zone_texte_visible ? 1 : -1);
             } else {
                 EXPECT_TRUE(vue.liste.empty());
+                EXPECT_EQ(vue.liste_choisie, -1);
                 for (C label : labels_aide)
                     EXPECT_EQ(texte(label), std::string()) << definition(label).nom;
             }

@@ -221,11 +221,24 @@ TEST_F(Clavier, LeavingHelpModeGivesBackTheCategoryAndCtrlSpaceKeepsTheEntry)
         touche(Qt::Key_F1);
         ASSERT_EQ(f->etat().mode_aide, 1);
         EXPECT_EQ(f->liste()->count(), 0);
+        plateforme.journal.clear();
         touche(sortie);
         ASSERT_EQ(f->etat().mode_aide, 0);
         EXPECT_EQ(f->liste()->count(), 2);
         EXPECT_EQ(texte(Controle::Label_categorie), QStringLiteral("Vie pratique"));
         EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
+        // The entry whose record shows is highlighted again, silently (no
+        // tick: nobody chose it), and a reader hears its record with it.
+        EXPECT_EQ(f->liste()->currentRow(), 1);
+        EXPECT_EQ(f->liste()->selectedItems().size(), 1);
+        EXPECT_TRUE(qs(plateforme.lignes(ss("son"))).isEmpty());
+        EXPECT_EQ(f->liste()->item(1)->data(Qt::AccessibleDescriptionRole).toString(),
+                  QStringLiteral("Cuisine SA. Freeware. Langue : anglais."));
+        // Down moves on from it, not from the top.
+        touche(Qt::Key_Up);
+        EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Budget Facile"));
+        touche(Qt::Key_Down);
+        ASSERT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
     }
     // The help button too, which hides the panel.
     QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
