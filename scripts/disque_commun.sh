@@ -1,6 +1,8 @@
 # Sourced by the disc's checks (essai_disque.sh, disque_retire.sh): a desktop
 # without Qt, of their own.
 
+. scripts/ecran_commun.sh
+
 # Runs the calling script again in mount and network namespaces of its own
 # (what is mounted there goes with them, and the interface's single-instance
 # lock meets no other), with DALMOR_DISQUE_TRAVAIL a work folder removed
@@ -30,12 +32,3 @@ cacher_qt_systeme() {
   echo "system Qt hidden: $caches files"
 }
 
-# A display of our own, on the first free number: sets DISPLAY and xvfb_pid.
-ecran_prive() {
-  local ecran="$DALMOR_DISQUE_TRAVAIL/ecran"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ecran" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$ecran" ] && break; sleep 0.1; done
-  [ -s "$ecran" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -1 "$ecran")"
-}

@@ -29,7 +29,7 @@ nettoyer() {
 trap nettoyer EXIT
 
 cacher_qt_systeme
-ecran_prive
+ecran_xvfb "$DALMOR_DISQUE_TRAVAIL/ecran"
 
 memoire() { awk '/^(VmRSS|VmHWM|RssAnon|RssFile):/ { printf "%s %s kB  ", $1, $2 }' "/proc/$1/status"; echo; }
 vivant() { kill -0 "$pid" 2>/dev/null; }

@@ -28,7 +28,7 @@ nettoyer() {
 trap nettoyer EXIT
 
 cacher_qt_systeme
-ecran_prive
+ecran_xvfb "$DALMOR_DISQUE_TRAVAIL/ecran"
 
 # One run: starts the disc at ROOT one way (FACON: "dalmor", the file at the
 # root as a file manager runs it when double-clicked; "autorun.sh"; "entree",
@@ -51,8 +51,7 @@ essayer() {
   done
   if [ -z "$fenetre" ]; then
     echo "FAIL ($nom): no window mapped" >&2
-    echo "windows shown: $(for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-      printf '[%s] ' "$(xdotool getwindowname "$w" 2>/dev/null)"; done)" >&2
+    echo "windows shown: $(fenetres_montrees)" >&2
     kill -0 "$pid" 2>/dev/null && echo "the process is still running" >&2 || echo "the process ended" >&2
     cat "$travail/sortie.txt" >&2
     kill "$pid" 2>/dev/null || true

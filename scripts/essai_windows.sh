@@ -64,7 +64,7 @@ lecteur_d "$cd_dir"
 # The user's profile folder, as the prefix has it.
 profil=$(unset DISPLAY; wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
 # 3. The screen.
-ecran_xvfb
+ecran_xvfb "$travail/ecran"
 
 capture() {
   local nom=$1
@@ -147,8 +147,7 @@ essayer() {
   fenetre=$(fenetre_nommee Dalmor 300)
   if [ -z "$fenetre" ]; then
     echo "FAIL ($nom): no window mapped" >&2
-    echo "windows shown: $(for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-      printf '[%s] ' "$(xdotool getwindowname "$w" 2>/dev/null)"; done)" >&2
+    echo "windows shown: $(fenetres_montrees)" >&2
     kill -0 "$pid" 2>/dev/null && echo "the process is still running" >&2 || echo "the process ended" >&2
     cat "$travail/sortie-$nom.txt" >&2
     kill "$pid" 2>/dev/null || true
@@ -202,8 +201,7 @@ essayer() {
     xdotool key Down
     sleep 0.5
     xdotool keydown Return
-    for _ in $(seq 100); do [ -s "$marque" ] && break; sleep 0.1; done
-    if [ -s "$marque" ]; then
+    if attendre test -s "$marque"; then
       rm -f "$marque"
       sleep 2
       xdotool keyup Return
@@ -225,21 +223,18 @@ essayer() {
   # The centre button: the entry's program runs, in the profile folder.
   if [ "$nom" != disque ]; then
     xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
-    for _ in $(seq 100); do [ -s "$marque" ] && break; sleep 0.1; done
-  fi
-  if [ "$nom" = disque ]; then
-    :
-  elif [ -s "$marque" ]; then
-    local dossier
-    dossier=$(head -1 "$marque" | tr -d '\r')
-    echo "ok ($nom): the centre button ran the entry's program, in $dossier"
-    if [ "${dossier,,}" != "${profil,,}" ]; then
-      echo "FAIL ($nom): it ran in $dossier, not in the profile folder $profil" >&2
+    if attendre test -s "$marque"; then
+      local dossier
+      dossier=$(head -1 "$marque" | tr -d '\r')
+      echo "ok ($nom): the centre button ran the entry's program, in $dossier"
+      if [ "${dossier,,}" != "${profil,,}" ]; then
+        echo "FAIL ($nom): it ran in $dossier, not in the profile folder $profil" >&2
+        echec=1
+      fi
+    else
+      echo "FAIL ($nom): the centre button did not run the entry's program" >&2
       echec=1
     fi
-  else
-    echo "FAIL ($nom): the centre button did not run the entry's program" >&2
-    echec=1
   fi
 
   # A second start: the box that says so, and nothing else.
@@ -256,8 +251,7 @@ essayer() {
     # and again).
     xdotool key Return
     xdotool keyup Return 2>/dev/null || true
-    for _ in $(seq 100); do kill -0 "$pid2" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$pid2" 2>/dev/null; then
+    if ! attendre fini "$pid2"; then
       echo "FAIL ($nom): the second start did not end after its box" >&2
       kill "$pid2" 2>/dev/null || true
       echec=1
@@ -278,8 +272,7 @@ essayer() {
   xdotool mousemove --window "$fenetre" 650 170
   sleep 0.5
   xdotool click 1
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! attendre fini "$pid"; then
     echo "FAIL ($nom): the quit button did not end the process" >&2
     kill "$pid" 2>/dev/null || true
     echec=1

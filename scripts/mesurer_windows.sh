@@ -41,7 +41,7 @@ ln -sfn "\$PWD" "$WINEPREFIX/dosdevices/d:"
 exec wine 'D:\\DALMOR.EXE'
 EOF
 
-ecran_xvfb
+ecran_xvfb "$travail/ecran"
 # The server the prefix's settings started may linger a moment: a persistent
 # one starts once it is gone.
 wineserver -w

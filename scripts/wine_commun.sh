@@ -2,6 +2,8 @@
 # mesurer_windows.sh); sourced from the project's root, with `travail` set to
 # a fresh work folder and `B` to the Windows build folder.
 
+. scripts/ecran_commun.sh
+
 # The programs the Windows tree built: DALMOR.EXE (or the one given) and the
 # marker program. Sets `exe` and `marqueur`; false when DALMOR.EXE is missing.
 programmes_windows() {
@@ -81,15 +83,6 @@ cd_windows() {
 lecteur_d() {
   mkdir -p "$WINEPREFIX/dosdevices"
   ln -sfn "$1" "$WINEPREFIX/dosdevices/d:"
-}
-
-# A private X screen; sets `xvfb_pid` and DISPLAY.
-ecran_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$travail/ecran" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
-  [ -s "$travail/ecran" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -1 "$travail/ecran")"
 }
 
 # The first visible window named exactly TITLE, waiting up to N tenths of a second.
