@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
 #include <QCoreApplication>
@@ -243,9 +245,14 @@ void Shapedform::liste_ajouter(const std::string& entree)
 
 void Shapedform::liste_choisir(int rang)
 {
-    liste_->remplissage = true; // not a click: no tick, no record read again
-    liste_->setCurrentRow(rang);
-    liste_->remplissage = false;
+    {
+        // Not a click: no tick, no record read again. Nor a move a screen
+        // reader should follow: the focus may be elsewhere, and the reader
+        // would announce the list as if it had it.
+        const QSignalBlocker silence(liste_->selectionModel());
+        liste_->setCurrentRow(rang);
+    }
+    liste_->viewport()->update();
     if (QListWidgetItem* choisi = liste_->item(rang))
         choisi->setData(Qt::AccessibleDescriptionRole, qs(resume_fiche(ctx_)));
 }
