@@ -3,6 +3,7 @@
 // 34 controls and three timers, wired to the procedures of every subsystem.
 
 #include "access/fenetre_accessible.h"
+#include "entree/clavier.h"
 #include "state/contexte.h"
 
 #include <QImage>
@@ -82,12 +83,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
     // Tab and Shift+Tab, from the window or any of its controls.
     bool focusNextPrevChild(bool suivant) override;
 
 private:
+    // A key pressed in the list or on the window: the core decides who hears
+    // it; true when the list must not see it.
+    bool touche(QKeyEvent* e, bool depuis_liste);
+    void touche_relachee(QKeyEvent* e);
     // Takes the controls built from the table and wires their events and the timers.
     void brancher(ControlesFenetre controles);
     void peindre(qreal dpr);
@@ -108,6 +115,8 @@ private:
     std::array<QWidget*, nb_controles> controles_{};
     std::array<QTimer*, nb_minuteries> minuteries_{};
     std::array<int, nb_minuteries> intervalles_{};
+    std::array<bool, nb_minuteries> actives_{};
+    entree::Clavier clavier_;
     ListeFichiers* liste_ = nullptr;
     VueBanniere* banniere_ = nullptr;
     QPixmap peau_;
