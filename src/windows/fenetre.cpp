@@ -61,9 +61,8 @@ double echelle_de(HWND h)
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     UINT dpi = h && dpi_fenetre ? dpi_fenetre(h) : 0;
     if (dpi == 0) {
-        HDC dc = GetDC(nullptr);
-        dpi = static_cast<UINT>(GetDeviceCaps(dc, LOGPIXELSY));
-        ReleaseDC(nullptr, dc);
+        const ContexteFenetre ecran(nullptr);
+        dpi = static_cast<UINT>(GetDeviceCaps(ecran.get(), LOGPIXELSY));
     }
     return dpi > 0 ? dpi / 96.0 : 1.0;
 }
@@ -731,10 +730,18 @@ void Fenetre::focus_perdu(HWND vers)
 
 bool Fenetre::sous_les_entrees(LPARAM l) const
 {
+    // The box answers with the nearest entry, even below the last one: the
+    // point must lie on that entry's row.
     const LRESULT r = SendMessageW(liste_, LB_ITEMFROMPOINT, 0, l);
-    const bool dehors = HIWORD(r) != 0;
     const auto rang = static_cast<int>(LOWORD(r));
-    return !entree::appui_pour_la_liste(dehors ? std::nullopt : std::optional<int>(rang));
+    RECT ligne{};
+    const POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    const bool sur_entree = HIWORD(r) == 0
+                            && SendMessageW(liste_, LB_GETITEMRECT, static_cast<WPARAM>(rang),
+                                            reinterpret_cast<LPARAM>(&ligne))
+                                   != LB_ERR
+                            && PtInRect(&ligne, p);
+    return !entree::appui_pour_la_liste(sur_entree ? std::optional<int>(rang) : std::nullopt);
 }
 
 std::optional<Partie> Fenetre::partie_focalisee() const
