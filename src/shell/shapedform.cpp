@@ -362,7 +362,7 @@ void Shapedform::deplacer_fenetre()
             return;
         [[fallthrough]];
     case Deplacement::Suivi:
-        deplacement_manuel_ = true;
+        souris_.suivre(Point{prise_.x(), prise_.y()});
         return;
     }
 }
@@ -400,43 +400,78 @@ void Shapedform::paintEvent(QPaintEvent*)
     }
 }
 
+entree::Visibles Shapedform::visibles() const
+{
+    entree::Visibles v{};
+    for (const auto& d : table_controles())
+        v[static_cast<size_t>(d.id)] = !controle(d.id)->isHidden();
+    return v;
+}
+
+// The window's logical pixels are the design's: no scale to take off.
+entree::Position Shapedform::position(const QWidget* w, QPointF p) const
+{
+    const QPointF f = w == this ? p : w->mapTo(this, p);
+    return entree::Position{f.x(), f.y()};
+}
+
+void Shapedform::souris(const entree::ActionSouris& a)
+{
+    using G = entree::ActionSouris::Genre;
+    const double tpp = ctx_.plateforme.twips_par_pixel();
+    const auto twips = [tpp](double pixels) { return static_cast<float>(pixels * tpp); };
+    switch (a.genre) {
+    case G::Rien:
+        return;
+    case G::AppuiPeau:
+        executer([&] { Form_MouseDown(ctx_, twips(a.position.x), twips(a.position.y)); });
+        return;
+    case G::SurvolPeau:
+        executer([&] { survol_fenetre(ctx_, twips(a.position.x), twips(a.position.y)); });
+        return;
+    case G::ClicControle:
+        cliquer(*a.controle);
+        return;
+    case G::SurvolControle:
+        survoler(*a.controle);
+        return;
+    case G::Deplacer:
+        move(a.coin.x, a.coin.y);
+        return;
+    }
+}
+
 void Shapedform::mousePressEvent(QMouseEvent* e)
 {
-    const double tpp = ctx_.plateforme.twips_par_pixel();
     prise_ = e->position().toPoint();
-    deplacement_manuel_ = false;
     cacher_marque();
     bouton_appui_ = e->button();
-    executer([&] {
-        Form_MouseDown(ctx_, static_cast<float>(e->position().x() * tpp),
-                       static_cast<float>(e->position().y() * tpp));
-    });
+    souris(souris_.appui(bouton(e->button()), position(this, e->position()), false, visibles()));
     bouton_appui_ = Qt::NoButton;
 }
 
 void Shapedform::mouseMoveEvent(QMouseEvent* e)
 {
-    if (deplacement_manuel_) {
-        if (e->buttons() == Qt::NoButton)
-            deplacement_manuel_ = false;
-        else {
-            move(e->globalPosition().toPoint() - prise_);
-            return;
-        }
-    }
-    const double tpp = ctx_.plateforme.twips_par_pixel();
-    executer([&] {
-        survol_fenetre(ctx_, static_cast<float>(e->position().x() * tpp),
-                       static_cast<float>(e->position().y() * tpp));
-    });
-    curseur_de_peau(e->position().toPoint());
+    const QPoint ecran = e->globalPosition().toPoint();
+    const entree::ActionSouris a =
+        souris_.mouvement(position(this, e->position()), Point{ecran.x(), ecran.y()}, boutons(e->buttons()), visibles());
+    souris(a);
+    if (a.genre != entree::ActionSouris::Genre::Deplacer)
+        curseur_de_peau(e->position().toPoint());
 }
 
-void Shapedform::mouseReleaseEvent(QMouseEvent*) { deplacement_manuel_ = false; }
+void Shapedform::mouseReleaseEvent(QMouseEvent* e)
+{
+    souris(souris_.relache(bouton(e->button()), position(this, e->position())));
+}
 
 // The second press of a double-click is part of the first click: it neither
 // acts nor drags again (a double-click on the centre button launches once).
-void Shapedform::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+void Shapedform::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    souris(souris_.appui(bouton(e->button()), position(this, e->position()), true, visibles()));
+    e->accept();
+}
 
 void Shapedform::leaveEvent(QEvent*)
 {
@@ -550,23 +585,22 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
     const std::optional<Controle> id = controle_du_widget(objet);
     if (!w || !id)
         return false;
+    // The control under the pointer holds it from a press to its release;
+    // its click is decided by the input layer, as on every window.
+    auto* m = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
     case QEvent::MouseMove:
         survoler(*id);
         return true;
     case QEvent::MouseButtonPress:
-        return true;
     case QEvent::MouseButtonDblClick:
         // One click, as a picture box counts a double-click.
-        double_clic_ = objet;
+        souris(souris_.appui(bouton(m->button()), position(w, m->position()),
+                             e->type() == QEvent::MouseButtonDblClick, visibles()));
         return true;
-    case QEvent::MouseButtonRelease: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const bool second = std::exchange(double_clic_, nullptr) == objet;
-        if (m->button() == Qt::LeftButton && !second && w->rect().contains(m->position().toPoint()))
-            cliquer(*id);
+    case QEvent::MouseButtonRelease:
+        souris(souris_.relache(bouton(m->button()), position(w, m->position())));
         return true;
-    }
     default:
         return false;
     }

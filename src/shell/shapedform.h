@@ -4,6 +4,7 @@
 
 #include "access/fenetre_accessible.h"
 #include "entree/clavier.h"
+#include "entree/pointeur.h"
 #include "state/contexte.h"
 
 #include <QImage>
@@ -101,6 +102,11 @@ private:
     void appliquer_forme();
     void curseur_de_peau(QPoint position);
     void cliquer(Controle c);
+    // What the input layer answers to a pointer's event, carried out; the
+    // shown state of every control, and a position in window pixels.
+    void souris(const entree::ActionSouris& a);
+    entree::Visibles visibles() const;
+    entree::Position position(const QWidget* w, QPointF p) const;
     void survoler(Controle c);
     // Runs a handler of the interface; nothing escapes an event handler.
     template <typename F> void executer(F&& f);
@@ -126,16 +132,14 @@ private:
     QRegion forme_;           // the outline, in window pixels
     QRegion forme_appareil_;  // the same in device pixels, finer above scale 1
     QRegion forme_touchee_;   // drawn with alpha: the pixels the skin touches, in device pixels
-    // A control that just took a double-click: its next release is no click.
-    QObject* double_clic_ = nullptr;
+    // The pointer's story from a press to its release, and the window
+    // following it.
+    entree::Souris souris_;
     // Until the first frame, the banner asked for waits (see banniere()).
     bool premiere_image_ = false;
     std::optional<std::string> banniere_en_attente_;
     int forme_pointeur_ = 0;
-    // Following the pointer ourselves: for a button the window manager's move
-    // does not follow, or where the window system has no move request.
-    bool deplacement_manuel_ = false;
-    QPoint prise_; // pointer position within the window when the move began
+    QPoint prise_; // pointer position within the window when the press began
     // The painted part that has the focus while the window itself has it.
     std::optional<Partie> focus_peau_;
     // The focus mark shows once the keyboard moved the focus, until the next press of the pointer.
