@@ -1,6 +1,9 @@
 #include "entree/clavier.h"
 
+#include "catalogue/catalogue.h"
+#include "help/aide.h"
 #include "parts/focus.h"
+#include "state/sortie.h"
 #include "state/touches.h"
 
 #include <algorithm>
@@ -31,6 +34,44 @@ ActionsTouche actions_touche(int code, int shift, std::optional<Partie> focus, b
     a.cachee_a_la_liste = sur_liste && (code == touche_f1 || code == touche_echap || code == touche_entree
                                         || ctrl_espace || a.fermer);
     return a;
+}
+
+namespace {
+
+template <typename F> void sans_echappement(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+SuiteTouche repondre_touche(Contexte& ctx, const ActionsTouche& a, int code, int shift, std::optional<Partie> focus)
+{
+    SuiteTouche s;
+    s.cachee_a_la_liste = a.cachee_a_la_liste;
+    if (a.tabulation) {
+        s.focus = partie_suivante(focus.value_or(Partie::liste), *a.tabulation, en_aide(ctx.etat));
+        s.cachee_a_la_liste = true;
+        return s;
+    }
+    if (a.fenetre)
+        sans_echappement([&] {
+            alt_f4_fenetre(ctx, code, shift);
+            aide_touche_fenetre(ctx, code, shift);
+        });
+    if (a.liste)
+        sans_echappement([&] { List1_KeyDown(ctx, code, shift); });
+    if (a.fermer) {
+        s.fermer = true;
+        s.cachee_a_la_liste = true;
+        return s;
+    }
+    if (a.partie && focus)
+        sans_echappement([&] { s.focus = touche_partie(ctx, *focus, code, shift).focus; });
+    return s;
 }
 
 ActionsTouche Clavier::appui(int code, int shift, std::optional<Partie> focus, bool repetee_systeme)

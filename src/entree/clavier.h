@@ -30,6 +30,19 @@ struct ActionsTouche {
 // `repetee`: the key was already down (held).
 ActionsTouche actions_touche(int code, int shift, std::optional<Partie> focus, bool repetee = false);
 
+// What the interface did with a key, for the window to finish: where the
+// focus goes, whether the window closes, whether the list box must not see it.
+struct SuiteTouche {
+    std::optional<Partie> focus;
+    bool fermer = false;
+    bool cachee_a_la_liste = false;
+};
+// Carries out `a` for the key: Tab's move, the window's handler, then the
+// list's or the focused part's. A handler that fails leaves the window as it
+// is and the others still run: nothing escapes an event handler.
+SuiteTouche repondre_touche(Contexte& ctx, const ActionsTouche& a, int code, int shift,
+                            std::optional<Partie> focus);
+
 // The keys held down, from each key's own presses and releases. A press of a
 // key already down is the keyboard repeating it, however late or interleaved
 // with other keys the window system delivers the events: the toolkit's own

@@ -1,5 +1,6 @@
 #include "entree/pointeur.h"
 
+#include "parts/routeur.h"
 #include "state/place.h"
 
 #include <algorithm>
@@ -70,6 +71,26 @@ Position position_logique(int x_appareil, int y_appareil, double echelle)
     if (echelle <= 0)
         echelle = 1;
     return Position{x_appareil / echelle, y_appareil / echelle};
+}
+
+bool repondre_souris(Contexte& ctx, const ActionSouris& a)
+{
+    using G = ActionSouris::Genre;
+    const double tpp = ctx.plateforme.twips_par_pixel();
+    const auto twips = [tpp](double pixels) { return static_cast<float>(pixels * tpp); };
+    try {
+        switch (a.genre) {
+        case G::Rien: return true;
+        case G::AppuiPeau: Form_MouseDown(ctx, twips(a.position.x), twips(a.position.y)); return true;
+        case G::SurvolPeau: survol_fenetre(ctx, twips(a.position.x), twips(a.position.y)); return true;
+        case G::ClicControle: clic_controle(ctx, *a.controle); return true;
+        case G::SurvolControle: survol_controle(ctx, *a.controle); return true;
+        case G::Deplacer: return false;
+        }
+    } catch (...) {
+        // A handler that fails leaves the window as it is.
+    }
+    return true;
 }
 
 ActionSouris Souris::appui(Bouton b, Position p, bool double_clic, const Visibles& visibles)

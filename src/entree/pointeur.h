@@ -55,6 +55,11 @@ struct ActionSouris {
     Point coin; // Deplacer: the window's top-left corner on the screen (device pixels)
 };
 
+// Carries out what the interface does for `a` (a press or a move over the
+// skin, a control's click or hover), positions in twips at the platform's
+// scale. False for what only the window can do: following the pointer.
+bool repondre_souris(Contexte& ctx, const ActionSouris& a);
+
 // The pointer's story between messages: which control a press landed on (it
 // keeps the pointer until the release, as a window system's capture does),
 // whether a press was the second of a double-click, and whether the window is

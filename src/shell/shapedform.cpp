@@ -417,28 +417,10 @@ entree::Position Shapedform::position(const QWidget* w, QPointF p) const
 
 void Shapedform::souris(const entree::ActionSouris& a)
 {
-    using G = entree::ActionSouris::Genre;
-    const double tpp = ctx_.plateforme.twips_par_pixel();
-    const auto twips = [tpp](double pixels) { return static_cast<float>(pixels * tpp); };
-    switch (a.genre) {
-    case G::Rien:
-        return;
-    case G::AppuiPeau:
-        executer([&] { Form_MouseDown(ctx_, twips(a.position.x), twips(a.position.y)); });
-        return;
-    case G::SurvolPeau:
-        executer([&] { survol_fenetre(ctx_, twips(a.position.x), twips(a.position.y)); });
-        return;
-    case G::ClicControle:
-        cliquer(*a.controle);
-        return;
-    case G::SurvolControle:
-        survoler(*a.controle);
-        return;
-    case G::Deplacer:
+    bool fait = true;
+    executer([&] { fait = entree::repondre_souris(ctx_, a); });
+    if (!fait)
         move(a.coin.x, a.coin.y);
-        return;
-    }
 }
 
 void Shapedform::mousePressEvent(QMouseEvent* e)
@@ -496,25 +478,15 @@ bool Shapedform::touche(QKeyEvent* e, bool depuis_liste)
     const int shift = bits_maj(e);
     const std::optional<Partie> focus = depuis_liste ? std::optional<Partie>(Partie::liste) : partie_focalisee();
     const entree::ActionsTouche a = clavier_.appui(code, shift, focus, e->isAutoRepeat());
-    if (a.tabulation) {
-        focaliser(partie_suivante(focus.value_or(Partie::liste), *a.tabulation, en_aide(etat_)));
-        return true;
-    }
-    if (a.fenetre)
-        Form_KeyDown(code, shift);
-    if (a.liste)
-        executer([&] { List1_KeyDown(ctx_, code, shift); });
-    if (a.fermer) {
+    entree::SuiteTouche suite;
+    executer([&] { suite = entree::repondre_touche(ctx_, a, code, shift, focus); });
+    if (suite.fermer) {
         close();
         return true;
     }
-    if (a.partie && focus) {
-        ReponseTouche r;
-        executer([&] { r = touche_partie(ctx_, *focus, code, shift); });
-        if (r.focus)
-            focaliser(*r.focus);
-    }
-    if (a.cachee_a_la_liste)
+    if (suite.focus)
+        focaliser(*suite.focus);
+    if (suite.cachee_a_la_liste)
         return true;
     // A list just filled has no current entry: the first move goes where
     // the key says (the list's own would go to the first entry for any).
@@ -546,11 +518,6 @@ void Shapedform::closeEvent(QCloseEvent* e)
     executer([&] { fermeture_fenetre(ctx_); });
     e->accept();
     QCoreApplication::quit();
-}
-
-void Shapedform::cliquer(Controle c)
-{
-    executer([&] { clic_controle(ctx_, c); });
 }
 
 void Shapedform::survoler(Controle c)

@@ -101,7 +101,6 @@ private:
     void peindre(qreal dpr);
     void appliquer_forme();
     void curseur_de_peau(QPoint position);
-    void cliquer(Controle c);
     // What the input layer answers to a pointer's event, carried out; the
     // shown state of every control, and a position in window pixels.
     void souris(const entree::ActionSouris& a);

@@ -678,28 +678,15 @@ bool Fenetre::touche_message(WPARAM w, LPARAM l, bool depuis_liste)
         entree::bits_maj(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0);
     const std::optional<Partie> focus = depuis_liste ? std::optional<Partie>(Partie::liste) : partie_focalisee();
     const entree::ActionsTouche a = clavier_.appui(code, shift, focus, entree::deja_enfoncee(l));
-    if (a.tabulation) {
-        focaliser(partie_suivante(focus.value_or(Partie::liste), *a.tabulation, en_aide(etat_)));
-        return true;
-    }
-    if (a.fenetre)
-        executer([&] {
-            alt_f4_fenetre(ctx_, code, shift);
-            aide_touche_fenetre(ctx_, code, shift);
-        });
-    if (a.liste)
-        executer([&] { List1_KeyDown(ctx_, code, shift); });
-    if (a.fermer) {
+    entree::SuiteTouche suite;
+    executer([&] { suite = entree::repondre_touche(ctx_, a, code, shift, focus); });
+    if (suite.fermer) {
         fermer();
         return true;
     }
-    if (a.partie && focus) {
-        ReponseTouche r;
-        executer([&] { r = touche_partie(ctx_, *focus, code, shift); });
-        if (r.focus)
-            focaliser(*r.focus);
-    }
-    if (a.cachee_a_la_liste)
+    if (suite.focus)
+        focaliser(*suite.focus);
+    if (suite.cachee_a_la_liste)
         return true;
     // A list just filled has no current entry: the first move goes where
     // the key says (the box would move on from its caret, on the first).
@@ -824,7 +811,6 @@ void Fenetre::cacher_marque()
 
 Position Fenetre::position(LPARAM l) const { return position_logique(GET_X_LPARAM(l), GET_Y_LPARAM(l), echelle_); }
 
-float Fenetre::twips(double pixels) const { return static_cast<float>(pixels * ctx_.plateforme.twips_par_pixel()); }
 
 BoutonsTenus Fenetre::boutons_tenus() const
 {
@@ -843,26 +829,10 @@ BoutonsTenus Fenetre::boutons_tenus() const
 
 void Fenetre::souris(const ActionSouris& a)
 {
-    using G = ActionSouris::Genre;
-    switch (a.genre) {
-    case G::Rien:
-        return;
-    case G::AppuiPeau:
-        executer([&] { Form_MouseDown(ctx_, twips(a.position.x), twips(a.position.y)); });
-        return;
-    case G::SurvolPeau:
-        executer([&] { survol_fenetre(ctx_, twips(a.position.x), twips(a.position.y)); });
-        return;
-    case G::ClicControle:
-        executer([&] { clic_controle(ctx_, *a.controle); });
-        return;
-    case G::SurvolControle:
-        executer([&] { survol_controle(ctx_, *a.controle); });
-        return;
-    case G::Deplacer:
+    bool fait = true;
+    executer([&] { fait = entree::repondre_souris(ctx_, a); });
+    if (!fait)
         SetWindowPos(hwnd_, nullptr, a.coin.x, a.coin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
-    }
 }
 
 void Fenetre::appui(Bouton b, LPARAM l, bool double_clic)

@@ -119,7 +119,6 @@ private:
     void appui(Bouton b, LPARAM l, bool double_clic);
     void relache(Bouton b, LPARAM l);
     Position position(LPARAM l) const;
-    float twips(double pixels) const;
     BoutonsTenus boutons_tenus() const;
     // A key pressed (WM_KEYDOWN's parameters), from the list box or the
     // window; true when the list box must not see it.
