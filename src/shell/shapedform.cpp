@@ -532,14 +532,6 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
     if (liste_ && (objet == liste_ || objet == liste_->viewport())) {
         if (e->type() == QEvent::MouseMove)
             executer([&] { survol_controle(ctx_, Controle::List1); });
-        if (objet == liste_->viewport() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
-            const QModelIndex sous = liste_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-            if (entree::appui_pour_la_liste(sous.isValid() ? std::optional<int>(sous.row()) : std::nullopt))
-                return false;
-            // Below the entries: the list takes the focus, the highlight stays.
-            liste_->setFocus(Qt::MouseFocusReason);
-            return true;
-        }
         // The keys the list must not see (F1 is ours: no "What's This" from
         // the toolkit) are kept from it.
         if (e->type() == QEvent::KeyPress && objet == liste_)

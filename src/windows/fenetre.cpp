@@ -614,9 +614,12 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         cacher_marque();
-        // Below the entries: the box takes the focus, the highlight stays.
+        // Below the entries: the box takes the focus, the highlight stays;
+        // a double-click there is still the list's.
         if (sous_les_entrees(l)) {
             SetFocus(liste_);
+            if (m == WM_LBUTTONDBLCLK)
+                executer([&] { List1_DblClick(ctx_); });
             return 0;
         }
         break;
