@@ -5,6 +5,7 @@
 #include "entree/minuteries.h"
 #include "entree/testing/scenarios_clavier.h"
 
+#include "state/testing/monde.h"
 #include "state/touches.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,30 @@ TEST(Minuteries, UneMinuterieCompteActiveAvecUnIntervallePositif)
     EXPECT_FALSE(minuterie_compte(true, 0));
     EXPECT_FALSE(minuterie_compte(false, 300));
     EXPECT_FALSE(minuterie_compte(true, -1));
+}
+
+TEST(Minuteries, ChaqueTicAppelleLaProcedureDeSaMinuterie)
+{
+    // Timer2 restores the centre button, Timer3 the lens; each stops itself.
+    struct Cas {
+        Minuterie minuterie;
+        Controle presse;
+    };
+    for (const Cas& c : {Cas{Minuterie::Timer2, Controle::bouton_rouge_on},
+                         Cas{Minuterie::Timer3, Controle::button_explore_on}}) {
+        test::Monde m;
+        m.vue.montrer(c.presse, true);
+        m.vue.minuterie_activer(c.minuterie, true);
+        minuterie_ecoulee(m.ctx, c.minuterie);
+        EXPECT_FALSE(m.vue.est_visible(c.presse)) << static_cast<int>(c.minuterie);
+        EXPECT_FALSE(m.vue.minuterie_active(c.minuterie)) << static_cast<int>(c.minuterie);
+        // The other timer's picture is not touched.
+        const Controle autre =
+            c.presse == Controle::bouton_rouge_on ? Controle::button_explore_on : Controle::bouton_rouge_on;
+        m.vue.montrer(autre, true);
+        minuterie_ecoulee(m.ctx, c.minuterie);
+        EXPECT_TRUE(m.vue.est_visible(autre));
+    }
 }
 
 } // namespace
