@@ -136,15 +136,16 @@ print(sum(couleurs.values()) - n)
 EOF
 }
 
-# Pixels of the list's highlight (its dark green) in a screenshot, for the
-# window at X,Y.
+# The list's highlight (its dark green) in a screenshot, for the window at
+# X,Y: how many pixels, from which row.
 pixels_surlignes() {
   /usr/bin/python3 - "$1" "$2" "$3" <<'EOF'
 import sys
 from PIL import Image
 image, x, y = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 zone = Image.open(image).convert('RGB').crop((x + 493, y + 112, x + 493 + 125, y + 112 + 134))
-print(sum(1 for p in zone.getdata() if p == (0, 96, 0)))
+rangs = [i // zone.width for i, p in enumerate(zone.getdata()) if p == (0, 96, 0)]
+print(len(rangs), min(rangs, default=-1))
 EOF
 }
 
@@ -240,8 +241,8 @@ essayer() {
     sleep 0.5
     capture "$nom-sous-les-entrees"
     surligne=$(pixels_surlignes "$travail/$nom-sous-les-entrees.png" "$x" "$y")
-    if [ "$avant_surligne" -gt 100 ] && [ "$surligne" -eq "$avant_surligne" ]; then
-      echo "ok ($nom): a press below the last entry left the highlight ($surligne pixels)"
+    if [ "${avant_surligne% *}" -gt 100 ] && [ "$surligne" = "$avant_surligne" ]; then
+      echo "ok ($nom): a press below the last entry left the highlight ($surligne: pixels, first row)"
     else
       echo "FAIL ($nom): a press below the last entry moved the highlight ($avant_surligne pixels before, $surligne after)" >&2
       echec=1
@@ -254,7 +255,7 @@ essayer() {
     sleep 0.5
     capture "$nom-apres-aide"
     surligne=$(pixels_surlignes "$travail/$nom-apres-aide.png" "$x" "$y")
-    if [ "$surligne" -eq "$avant_surligne" ]; then
+    if [ "$surligne" = "$avant_surligne" ]; then
       echo "ok ($nom): the help button's way out gave back the highlighted entry"
     else
       echo "FAIL ($nom): after the help button the highlight is not the entry's ($avant_surligne pixels before, $surligne after)" >&2
