@@ -41,12 +41,7 @@ export QT_QPA_PLATFORM=xcb
 
 "$travail/cd/dalmor" >"$travail/sortie.txt" 2>&1 &
 pid=$!
-fenetre=
-for _ in $(seq 150); do
-  fenetre=$(xdotool search --onlyvisible --name '^Dalmor$' 2>/dev/null | head -1) && [ -n "$fenetre" ] && break
-  sleep 0.2
-done
-[ -n "$fenetre" ] || { echo "FAIL: no window mapped" >&2; cat "$travail/sortie.txt" >&2; exit 1; }
+attendre_fenetre "$travail/sortie.txt"
 sleep 1
 echec=0
 
