@@ -60,7 +60,14 @@ ralentir() {
   ( while :; do kill -STOP "$pid" 2>/dev/null; sleep 0.07; kill -CONT "$pid" 2>/dev/null; sleep 0.03; done ) &
   ralenti=$!
 }
-normal() { kill "$ralenti" 2>/dev/null || true; wait "$ralenti" 2>/dev/null || true; kill -CONT "$pid"; ralenti=; }
+normal() {
+  kill "$ralenti" 2>/dev/null || true
+  wait "$ralenti" 2>/dev/null || true
+  ralenti=
+  # Running again for sure, whatever the loop was doing when it ended.
+  for _ in 1 2 3; do kill -CONT "$pid"; sleep 0.1; done
+  attendre test "$(cut -d' ' -f3 "/proc/$pid/stat")" != T
+}
 
 # Vie pratique, then its first entry by keyboard.
 xdotool mousemove --window "$fenetre" 545 362 mousedown 1 sleep 0.2 mouseup 1
@@ -111,9 +118,9 @@ capture aide
 
 # Out of help mode by its button, with the mouse: the list as before, the
 # entry whose record shows highlighted, and Enter opens it.
-xdotool mousemove --window "$fenetre" 640 135 sleep 0.3 mousemove --window "$fenetre" 645 138 sleep 0.3 \
+xdotool mousemove --window "$fenetre" 640 135 sleep 0.5 mousemove --window "$fenetre" 645 138 sleep 0.5 \
   mousedown 1 sleep 0.2 mouseup 1
-sleep 1
+sleep 1.5
 xdotool mousemove --window "$fenetre" 300 420
 sleep 0.5
 capture apres-bouton
