@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace dalmor {
@@ -361,17 +362,28 @@ public:
         // help it shows first.
         const bool aide = en_aide(ctx.etat);
         if (base_prise_ && aide != aide_)
-            annoncer(qs(annonce_aide(ctx)));
-        else
-            retirer_annonce();
+            a_dire_ = qs(annonce_aide(ctx));
         aide_ = aide;
         base_prise_ = true;
+        // Each reading says what is new, or takes away what the last one said.
+        if (a_dire_.isEmpty())
+            retirer_annonce();
+        else
+            montrer_annonce(std::exchange(a_dire_, QString()));
     }
 
+    // Said with the next reading, after what the same event changed.
     void annoncer(const QString& texte)
     {
         if (!widget() || texte.isEmpty())
             return;
+        a_dire_ = texte;
+        acces_changement(widget());
+    }
+
+private:
+    void montrer_annonce(const QString& texte)
+    {
         if (!id_annonce_) {
             id_annonce_ = QAccessible::registerAccessibleInterface(new InterfaceAnnonce(widget(), f_));
             QAccessibleEvent cree(QAccessible::accessibleInterface(id_annonce_), QAccessible::ObjectCreated);
@@ -380,28 +392,23 @@ public:
         auto* a = static_cast<InterfaceAnnonce*>(QAccessible::accessibleInterface(id_annonce_));
         a->texte = texte;
         a->montree = true;
-        // Said now; hidden at the next change, once it has been heard.
-        a_retirer_ = false;
         QAccessibleEvent montre(a, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&montre);
     }
 
-    // The notification said its text at the last change: it goes out of the
-    // window's children now.
+    // The notification was heard at the last reading: it leaves the
+    // window's children, its text kept for a reader still asking.
     void retirer_annonce()
     {
         auto* a = static_cast<InterfaceAnnonce*>(annonce());
         if (!a)
             return;
-        if (!a_retirer_) {
-            a_retirer_ = true;
-            return;
-        }
         a->montree = false;
         QAccessibleEvent cache(a, QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&cache);
     }
 
+public:
     void signaler_focus()
     {
         if (!f_)
@@ -488,7 +495,7 @@ private:
     std::array<Vu, nb_parties> vu_{};
     bool base_prise_ = false;
     bool aide_ = false;
-    bool a_retirer_ = false;
+    QString a_dire_;
     QAccessible::Id id_annonce_ = 0;
 };
 
