@@ -197,8 +197,8 @@ class Marche(unittest.TestCase):
         # A category: the list takes the focus, named by it.
         self.dire("space", "Liste : Internet")
         # The list: each entry with enough of its record to choose it.
-        self.dire("Down", "Témoin A", "Testeurs. Freeware. Langue : français.")
-        self.dire("Down", "Témoin B", "Testeurs. Shareware, 100 francs / 15 euros. Langue : français.")
+        self.dire("Down", "Témoin A", "Testeurs. Écrit le fichier témoin A. Freeware. Langue : français.")
+        self.dire("Down", "Témoin B", "Testeurs. Écrit le fichier témoin B. Shareware, 100 francs / 15 euros. Langue : français.")
         # The centre button: what it will do, and to what.
         self.dire("shift+Tab", "Ouvrir Témoin B push button", dernier="Execute, lis, ouvre")
         # Help mode on: said whatever has the focus, with the help shown.
