@@ -389,12 +389,14 @@ class Clavier(unittest.TestCase):
                                       "Shareware, 100 francs / 15 euros. Langue : français.")
         # The entry itself tells enough of its record to choose it.
         self.assertEqual(s.liste().getChildAtIndex(1).description,
-                         "Testeurs. Shareware, 100 francs / 15 euros. Langue : français.")
+                         "Testeurs. Écrit le fichier témoin B. Shareware, 100 francs / 15 euros. Langue : français.")
         s.attendre_partie("Ouvrir Témoin B")
         s.capture("focus_liste")
         s.touches("Return")
         attendre(lambda: s.lance("b"), "entry 1's target started by Enter")
         self.assertFalse(s.lance("a"))
+        # What Enter opened is said.
+        attendre(lambda: "Ouvrir Témoin B" in annonces(), f"the launch said; said: {annonces()}")
 
         # Back to the centre button after the launch: told last, by its name.
         evenements.clear()
