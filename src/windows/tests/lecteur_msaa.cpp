@@ -12,6 +12,7 @@
 #include <oleacc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -89,23 +90,41 @@ const char* nom_evenement(DWORD e)
     }
 }
 
+// The events as they come, read once the hook has returned: reading an
+// object is a call into the window's process, during which further events
+// come in, and a reader hears them in the order they were raised.
+struct Brut {
+    DWORD evenement;
+    HWND h;
+    LONG objet, enfant;
+};
+std::vector<Brut> bruts;
+
 void CALLBACK entendre(HWINEVENTHOOK, DWORD evenement, HWND h, LONG objet, LONG enfant, DWORD, DWORD)
 {
-    if (!nom_evenement(evenement) || !h)
+    if (nom_evenement(evenement) && h)
+        bruts.push_back({evenement, h, objet, enfant});
+}
+
+void lire(const Brut& b)
+{
+    DWORD de = 0;
+    GetWindowThreadProcessId(b.h, &de);
+    if (de != processus)
         return;
     IAccessible* a = nullptr;
     VARIANT v;
     VariantInit(&v);
-    if (FAILED(AccessibleObjectFromEvent(h, objet, enfant, &a, &v)) || !a)
+    if (FAILED(AccessibleObjectFromEvent(b.h, b.objet, b.enfant, &a, &v)) || !a)
         return;
-    BSTR b = nullptr;
-    a->get_accName(v, &b);
+    BSTR nom = nullptr;
+    a->get_accName(v, &nom);
     VARIANT r;
     VariantInit(&r);
     a->get_accRole(v, &r);
-    Entendu e{evenement, texte(b), r.vt == VT_I4 ? r.lVal : 0};
+    Entendu e{b.evenement, texte(nom), r.vt == VT_I4 ? r.lVal : 0};
     a->Release();
-    std::printf("  heard %-9s %s (role %ld)\n", nom_evenement(evenement), e.nom.c_str(), e.role);
+    std::printf("  heard %-9s %s (role %ld)\n", nom_evenement(b.evenement), e.nom.c_str(), e.role);
     entendus.push_back(e);
 }
 
@@ -113,14 +132,20 @@ void CALLBACK entendre(HWINEVENTHOOK, DWORD evenement, HWND h, LONG objet, LONG 
 void ecouter(int ms)
 {
     const DWORD fin = GetTickCount() + static_cast<DWORD>(ms);
-    while (GetTickCount() < fin) {
+    size_t lus = 0;
+    while (GetTickCount() < fin || lus < bruts.size()) {
         MSG m;
         while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&m);
             DispatchMessageW(&m);
         }
+        while (lus < bruts.size()) {
+            const Brut b = bruts[lus++];
+            lire(b);
+        }
         Sleep(20);
     }
+    bruts.clear();
 }
 
 bool a_entendu(DWORD evenement, const std::string& debut, long role_voulu = 0)
@@ -147,7 +172,10 @@ void touche(WORD vk, bool maj = false)
         INPUT i{};
         i.type = INPUT_KEYBOARD;
         i.ki.wVk = k;
-        i.ki.dwFlags = relachee ? KEYEVENTF_KEYUP : 0;
+        i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(k, MAPVK_VK_TO_VSC));
+        // The arrows are the extended keys, not the keypad's.
+        const bool etendue = k == VK_DOWN || k == VK_UP || k == VK_LEFT || k == VK_RIGHT;
+        i.ki.dwFlags = (relachee ? KEYEVENTF_KEYUP : 0) | (etendue ? KEYEVENTF_EXTENDEDKEY : 0);
         t.push_back(i);
     };
     if (maj)
@@ -160,9 +188,27 @@ void touche(WORD vk, bool maj = false)
     ecouter(700);
 }
 
+IAccessible* fenetre_lue = nullptr;
+
 void etape(const char* quoi)
 {
-    std::printf("[%s]\n", quoi);
+    VARIANT f;
+    VariantInit(&f);
+    std::string focus = "(none)";
+    if (fenetre_lue && fenetre_lue->get_accFocus(&f) == S_OK) {
+        if (f.vt == VT_I4)
+            focus = nom(fenetre_lue, f.lVal);
+        else if (f.vt == VT_DISPATCH && f.pdispVal) {
+            IAccessible* o = nullptr;
+            f.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&o));
+            f.pdispVal->Release();
+            if (o) {
+                focus = nom(o, CHILDID_SELF);
+                o->Release();
+            }
+        }
+    }
+    std::printf("[%s] (focus on %s)\n", quoi, focus.c_str());
     entendus.clear();
 }
 
@@ -249,7 +295,10 @@ int main(int argc, char** argv)
     }
 
     GetWindowThreadProcessId(h, &processus);
-    HWINEVENTHOOK crochet = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, entendre, processus, 0,
+    fenetre_lue = a;
+    // Every process's events, the window's kept: Wine filters none by
+    // process for a hook out of context.
+    HWINEVENTHOOK crochet = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, entendre, 0, 0,
                                             WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
     if (!crochet)
         faute("no WinEvent hook");
@@ -267,12 +316,21 @@ int main(int argc, char** argv)
         faute("the list does not show the Internet category");
 
     etape("Down in the list");
+    VARIANT avant;
+    VariantInit(&avant);
+    if (liste)
+        liste->get_accSelection(&avant);
+    // Twice: on a freshly filled list Wine's list box spends the first
+    // arrow on the entry already highlighted.
+    touche(VK_DOWN);
     touche(VK_DOWN);
     VARIANT choix;
     VariantInit(&choix);
     const std::string choisie = liste && liste->get_accSelection(&choix) == S_OK && choix.vt == VT_I4
                                     ? nom(liste, choix.lVal) : std::string();
     std::printf("highlighted: %s\n", choisie.c_str());
+    if (avant.vt == VT_I4 && choix.vt == VT_I4 && avant.lVal == choix.lVal)
+        faute("Down did not move the highlight");
     if (choisie.empty() || !a_entendu(EVENT_OBJECT_FOCUS, choisie, ROLE_SYSTEM_LISTITEM))
         faute("the highlighted entry's focus was not heard");
     if (choisie.empty() || !a_entendu(EVENT_OBJECT_SELECTION, choisie, ROLE_SYSTEM_LISTITEM))
