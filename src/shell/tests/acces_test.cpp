@@ -433,6 +433,34 @@ TEST_F(Clavier, AnnouncementsAreSaidThenLeaveTheTreeAndALaunchSaysWhatItOpened)
     QTRY_VERIFY(Ecoute::a_entendu(QAccessible::Focus, QStringLiteral("Recettes")));
 }
 
+// The window's children are the core's reading, part for part, in and out
+// of help mode: names, roles, descriptions and presence come from one place.
+TEST_F(Clavier, TheChildrenAreTheCoresReadingInItsOrder)
+{
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
+    const auto comparer = [&](const char* quand) {
+        const std::vector<Partie> lues = parties_lues(f->contexte_lu());
+        ASSERT_EQ(w->childCount(), static_cast<int>(lues.size())) << quand;
+        for (size_t i = 0; i < lues.size(); ++i) {
+            QAccessibleInterface* c = w->child(static_cast<int>(i));
+            EXPECT_EQ(c->text(QAccessible::Name), qs(nom_lu(f->contexte_lu(), lues[i]))) << quand << " " << i;
+            if (lues[i] != P::liste) {
+                EXPECT_EQ(c->text(QAccessible::Description), qs(description_lue(f->contexte_lu(), lues[i])))
+                    << quand << " " << i;
+            }
+            EXPECT_FALSE(c->state().invisible) << quand << " " << i;
+        }
+    };
+    comparer("start");
+    touche(Qt::Key_F1);
+    QTRY_VERIFY(en_aide(f->contexte_lu().etat));
+    comparer("help mode");
+    touche(Qt::Key_Escape);
+    enfant(w, "Rubrique Vie pratique")->actionInterface()->doAction(QStringLiteral("Appuyer"));
+    QTRY_COMPARE(f->liste()->count(), 2);
+    comparer("a category");
+}
+
 TEST_F(Clavier, APointFindsThePartThePointerWouldHit)
 {
     QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());

@@ -267,6 +267,23 @@ int main(int argc, char** argv)
     }
     if (!id_liste)
         faute("no list among the parts");
+    // Where each part is said to lie, on the screen at any density: a
+    // reader's click or a magnifier at its middle finds it. (A sector's box
+    // is its slice of the ring's: its middle may be a neighbour's.)
+    for (long i = 1; i <= n; ++i) {
+        if (noms[static_cast<size_t>(i - 1)].rfind("Rubrique ", 0) == 0)
+            continue;
+        long x = 0, y = 0, l = 0, hauteur = 0;
+        a->accLocation(&x, &y, &l, &hauteur, id(i));
+        VARIANT trouve;
+        VariantInit(&trouve);
+        a->accHitTest(x + l / 2, y + hauteur / 2, &trouve);
+        const bool meme = (trouve.vt == VT_I4 && trouve.lVal == i) || (trouve.vt == VT_DISPATCH && i == id_liste);
+        if (trouve.vt == VT_DISPATCH && trouve.pdispVal)
+            trouve.pdispVal->Release();
+        if (!meme)
+            faute("at the middle of " + noms[static_cast<size_t>(i - 1)] + ", another part is found");
+    }
 
     // The list is an object of its own, with its entries.
     IAccessible* liste = nullptr;
@@ -342,6 +359,10 @@ int main(int argc, char** argv)
         faute("the help switch's change was not heard");
     if (!a_entendu(EVENT_SYSTEM_ALERT, "Mode aide activé"))
         faute("help mode on was not said");
+    etape("Tab in help mode");
+    touche(VK_TAB);
+    if (!a_entendu(EVENT_SYSTEM_ALERT, "Aide : "))
+        faute("the focused part's help was not said");
     etape("Esc");
     touche(VK_ESCAPE);
     if (!a_entendu(EVENT_SYSTEM_ALERT, "Mode aide désactivé."))
