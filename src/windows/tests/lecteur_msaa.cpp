@@ -3,8 +3,8 @@
 // what a reader would hear (focus, selection, name and state changes,
 // alerts). It reads every part in the reading order, the list's entries,
 // then walks: the WEB sector's action (the list fills with the Internet
-// category and takes the focus), Down in the list, F1 and Esc, Tab to the
-// lens, its question answered No, and Shift+Tab back to the list. With an
+// category and takes the focus), Down in the list, F1, Tab in help mode, Esc,
+// Tab to the lens, its question answered No, and Shift+Tab back to the list. With an
 // argument, the list must first show that category (what the pointer chose
 // before). Prints what it reads and hears; exits 0 when all held.
 
@@ -369,7 +369,8 @@ int main(int argc, char** argv)
         faute("help mode off was not said");
 
     etape("Tab to the lens");
-    for (int i = 0; i < 4; ++i)
+    // From minimise, where the help walk left the focus: help, quit, the lens.
+    for (int i = 0; i < 3; ++i)
         touche(VK_TAB);
     if (dernier_focus() != "Explorateur du CD")
         faute("the lens' focus was not heard last");
