@@ -547,6 +547,8 @@ void acces_changement(QWidget* fenetre)
 
 void acces_annonce(QWidget* fenetre, const std::string& texte)
 {
+    if (texte.empty())
+        return;
     if (InterfaceFenetre* i = interface_fenetre(fenetre))
         i->annoncer(qs(texte));
 }
