@@ -205,11 +205,10 @@ class Marche(unittest.TestCase):
         self.dire("Tab", "Aide case à cocher non cochée", "Pour sortir de l'aide")
         self.dire("Tab", "Quitter bouton")
         self.dire("Tab", "Explorateur du CD bouton")
-        # The banner says which one it is and where it leads; Space says
-        # what it opened.
-        dites = self.dire("Tab", "Bannière partenaire", " sur 4 : example.")
-        cible = re.search(r" sur 4 : (example\.[a-z]+/[a-z/-]+)", "\n".join(dites)).group(1)
-        self.dire("space", "Ouverture de " + cible)
+        # The banner says which one it is and where it leads. (Space would
+        # open the address on the test machine's desktop: what a launch says
+        # is heard with Enter in the list below.)
+        self.dire("Tab", "Bannière partenaire", " sur 4 : example.")
         self.dire("Tab", "Rubrique Vie pratique bouton")
         self.dire("Tab", "Rubrique Internet bouton")
         # A category: the list takes the focus, named by it.
