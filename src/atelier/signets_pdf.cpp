@@ -29,7 +29,7 @@ std::optional<qint64> nombre_apres(const QByteArray& texte, const QByteArray& cl
 std::optional<std::pair<qsizetype, QByteArray>> objet(const QByteArray& pdf, qint64 n)
 {
     const QByteArray tete = '\n' + QByteArray::number(n) + " 0 obj";
-    const qsizetype debut = pdf.indexOf(tete);
+    const qsizetype debut = pdf.lastIndexOf(tete); // the last version of it
     if (debut < 0)
         return std::nullopt;
     const qsizetype corps = debut + tete.size();

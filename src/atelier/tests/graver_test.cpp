@@ -253,7 +253,7 @@ TEST(Graver, RefusAvantToutTravail)
          .image_dans_l_arbre = false,
          .options = {},
          .statut = 1,
-         .attendus = {QStringLiteral("DALMOR.EXE et AUTORUN.INF dans"), QStringLiteral("partiraient périmés")}},
+         .attendus = {QStringLiteral("AUTORUN.INF et DALMOR.EXE dans"), QStringLiteral("partiraient périmés")}},
         {.quoi = "une installation avec AUTORUN.INF sans DALMOR.EXE",
          .preparer = [](Arbre&, Installee& i) { i.ecrire("AUTORUN.INF", "[autorun]\r\n"); },
          .image_dans_l_arbre = false,

@@ -313,7 +313,7 @@ std::vector<Cas> cas()
         {"bannière refusée", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", dalmor::test::gif_anime(3000, 3000)); },
          pub + "2_b.gif", 0, E, "au-delà de 2048 x 2048"},
         {"bannière trop grande", [](Arbre& a) { a.ecrire("zelvo/interface/pub/1_a.png", png(600, 52)); },
-         pub + "1_a.png", 0, A, "plus grande que le bandeau : on n'en voit que les colonnes 3 à 469 et les lignes 1 à 51, le reste est coupé ; livrez les bannières en 466 x 52 pixels"},
+         pub + "1_a.png", 0, A, "plus grande que le bandeau : on n'en voit que les colonnes 3 à 469 et les lignes 2 à 51, le reste est coupé ; livrez les bannières en 466 x 52 pixels"},
         {"bannière coûteuse", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", dalmor::test::gif_anime(466, 52)); },
          pub + "2_b.gif", 0, A, "jusqu'à 50 par seconde"},
 
