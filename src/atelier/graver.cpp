@@ -127,7 +127,9 @@ constexpr Support supports[] = {
     {.nom = "dvd-dl", .secteurs = 4173824}, // two layers, "8,5 Go"
 };
 
+// Sizes in Mo rounded up, a medium's room rounded down: a size said to fit does.
 QString mo(qint64 octets) { return QStringLiteral("%1 Mo").arg((octets + mega - 1) / mega); }
+QString mo_au_plus(qint64 octets) { return QStringLiteral("%1 Mo").arg(octets / mega); }
 
 // What the pieces of an install must be for a disc that starts on a desktop
 // without Qt: the launcher, the interface, its private Qt. Relative paths.
@@ -195,7 +197,7 @@ QString depassement(qint64 taille, qint64 capacite, const QString& support)
     return QStringLiteral("l'image ferait %1, plus que les %2 du support %3 : retirez au moins %4 de l'arbre, ou "
                           "choisissez un plus grand support (--support dvd, --support dvd-dl, ou --support cle:8G "
                           "pour une clé USB de 8 Go)")
-        .arg(mo(taille), mo(capacite), support, mo(taille - capacite));
+        .arg(mo(taille), mo_au_plus(capacite), support, mo(taille - capacite));
 }
 
 bool contient(const QString& dossier, const QString& chemin)
@@ -433,13 +435,13 @@ int graver(const OptionsGraver& o)
         refus.push_back({QStringLiteral("interface-perimee"),
                          QStringLiteral("%1 dans %2 : %3 de l'interface, sans doute d'un ancien disque, que "
                                         "l'interface installée n'a pas ; il%4 partirai%5 périmé%4 sur le disque. "
-                                        "Retirez-l%6 de l'arbre, ou installez une interface qui l%7 a")
+                                        "Retirez-l%6 de l'arbre, ou installez une interface qui %7")
                              .arg(enumeration_simple(sans_remplacant), dossier,
                                   sans_remplacant.size() > 1 ? QStringLiteral("des fichiers") : QStringLiteral("un fichier"),
                                   sans_remplacant.size() > 1 ? QStringLiteral("s") : QString(),
                                   sans_remplacant.size() > 1 ? QStringLiteral("ent") : QStringLiteral("t"),
                                   sans_remplacant.size() > 1 ? QStringLiteral("es") : QStringLiteral("e"),
-                                  sans_remplacant.size() > 1 ? QStringLiteral("es") : QStringLiteral("'"))});
+                                  sans_remplacant.size() > 1 ? QStringLiteral("les a") : QStringLiteral("l'a"))});
 
     // The room the disc takes, and an earlier disc hidden in the tree.
     Poids poids_arbre, poids_interface;
