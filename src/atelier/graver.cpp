@@ -4,6 +4,7 @@
 #include "atelier/plateforme_muette.h"
 #include "atelier/progression.h"
 #include "atelier/sondes_fenetre.h"
+#include "atelier/textes_verification.h"
 #include "atelier/verifier.h"
 
 #include "formats/arbre_media.h"
@@ -127,9 +128,9 @@ constexpr Support supports[] = {
     {.nom = "dvd-dl", .secteurs = 4173824}, // two layers, "8,5 Go"
 };
 
-// Sizes in Mo rounded up, a medium's room rounded down: a size said to fit does.
+// Sizes in Mo rounded up; a medium's room to the nearest, as it is sold.
 QString mo(qint64 octets) { return QStringLiteral("%1 Mo").arg((octets + mega - 1) / mega); }
-QString mo_au_plus(qint64 octets) { return QStringLiteral("%1 Mo").arg(octets / mega); }
+QString mo_support(qint64 octets) { return QStringLiteral("%1 Mo").arg((octets + mega / 2) / mega); }
 
 // What the pieces of an install must be for a disc that starts on a desktop
 // without Qt: the launcher, the interface, its private Qt. Relative paths.
@@ -183,21 +184,13 @@ void peser(const QString& chemin, const QString& racine, Poids& p)
     }
 }
 
-// "a, b et c", the names as they are.
-QString enumeration_simple(const QStringList& l)
-{
-    if (l.size() <= 1)
-        return l.value(0);
-    return l.first(l.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + l.last();
-}
-
 // An image too big for its medium, and what to do.
 QString depassement(qint64 taille, qint64 capacite, const QString& support)
 {
     return QStringLiteral("l'image ferait %1, plus que les %2 du support %3 : retirez au moins %4 de l'arbre, ou "
                           "choisissez un plus grand support (--support dvd, --support dvd-dl, ou --support cle:8G "
                           "pour une clé USB de 8 Go)")
-        .arg(mo(taille), mo_au_plus(capacite), support, mo(taille - capacite));
+        .arg(mo(taille), mo_support(capacite), support, mo(taille - capacite));
 }
 
 bool contient(const QString& dossier, const QString& chemin)
@@ -436,7 +429,7 @@ int graver(const OptionsGraver& o)
                          QStringLiteral("%1 dans %2 : %3 de l'interface, sans doute d'un ancien disque, que "
                                         "l'interface installée n'a pas ; il%4 partirai%5 périmé%4 sur le disque. "
                                         "Retirez-l%6 de l'arbre, ou installez une interface qui %7")
-                             .arg(enumeration_simple(sans_remplacant), dossier,
+                             .arg(verification::enumeration(sans_remplacant), dossier,
                                   sans_remplacant.size() > 1 ? QStringLiteral("des fichiers") : QStringLiteral("un fichier"),
                                   sans_remplacant.size() > 1 ? QStringLiteral("s") : QString(),
                                   sans_remplacant.size() > 1 ? QStringLiteral("ent") : QStringLiteral("t"),
@@ -453,7 +446,7 @@ int graver(const OptionsGraver& o)
         refus.push_back({QStringLiteral("ancienne-image"),
                          QStringLiteral("%1 : image d'un disque Zelvo déjà gravé, qui partirait dans celui-ci. "
                                         "Retirez-la de l'arbre")
-                             .arg(enumeration_simple(poids_arbre.images))});
+                             .arg(verification::enumeration(poids_arbre.images))});
     // The file system's own sectors: the system area, the descriptors, the
     // path tables; then what xorriso measures exactly before it writes.
     const qint64 estimee = (poids_arbre.secteurs + poids_interface.secteurs + 64) * secteur;
@@ -486,7 +479,7 @@ int graver(const OptionsGraver& o)
     if (!tri.laisses.isEmpty())
         dire(QStringLiteral("laissé%1 hors du disque (ni %2/ ni l'interface ; --avec-autres les grave) : %3")
                  .arg(tri.laisses.size() > 1 ? QStringLiteral("s") : QString(), racine_media(),
-                      enumeration_simple(tri.laisses)));
+                      verification::enumeration(tri.laisses)));
     for (const QString& n : remplaces)
         dire(QStringLiteral("%1 de %2 laissé : celui de l'interface installée le remplace").arg(n, dossier));
 
