@@ -34,7 +34,6 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <set>
 
 namespace dalmor::atelier {
 
@@ -472,14 +471,16 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
                + (c.gravite == Gravite::Erreur ? QStringLiteral("erreur : ") : QStringLiteral("avertissement : "))
                + c.message;
     };
-    // Those of a file between two lines (0: the whole file), as the sheet
-    // shows them; each is then in a picture.
-    std::vector<bool> dans_une_vignette(constats.size(), false);
-    const auto constats_de = [&](const QString& fichier, int de, int jusqua, std::vector<size_t>* quels = nullptr) {
+    // A finding on a catalogue as a whole (missing, empty, in the wrong
+    // encoding) names the line it shows best, but is no record's.
+    const auto du_fichier = [](const Constat& c) { return c.code.startsWith(QStringLiteral("catalogue-")); };
+    // Those of a file between two lines, as the sheet shows them; with
+    // `entier`, those on the file as a whole too.
+    const auto constats_de = [&](const QString& fichier, int de, int jusqua, std::vector<size_t>* quels, bool entier) {
         QStringList l;
         for (size_t k = 0; k < constats.size(); ++k) {
             const Constat& c = constats[k];
-            if (c.chemin == fichier && c.ligne >= de && c.ligne < jusqua) {
+            if (c.chemin == fichier && (du_fichier(c) ? entier : c.ligne >= de && c.ligne < jusqua)) {
                 l << dire(c);
                 if (quels)
                     quels->push_back(k);
@@ -535,6 +536,9 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
     pdf.setTitle(QStringLiteral("Planche de contrôle — %1").arg(titre));
     pdf.setCreator(QStringLiteral("dalmor-atelier"));
 
+    const auto chemin_catalogue = [&](const Categorie& cat) {
+        return qs(chemin_media(ctx.plateforme, arbre_media::dossier_catalogues) + nom_catalogue(cat.numero));
+    };
     const auto& categories = table_categories();
     const int nb_categories = static_cast<int>(categories.size()) - 1;
     // Each category: its file, its entries, its list's screenfuls.
@@ -543,6 +547,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
         QStringList noms;
         int ecrans = 1;
         int page = 0;
+        int premiere_entree = std::numeric_limits<int>::max(); // the line of its first entry
         int erreurs = 0, avertissements = 0;
     };
     std::vector<Rubrique> rubriques;
@@ -552,8 +557,13 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
         vitrine.choisir_categorie(secteur);
         Rubrique r;
         r.nom = QString::fromUtf8(cat.titre);
-        r.fichier = affiche(qs(chemin_media(ctx.plateforme, arbre_media::dossier_catalogues) + nom_catalogue(cat.numero)));
+        r.fichier = affiche(chemin_catalogue(cat));
         r.noms = vitrine.entrees();
+        if (std::optional<std::string> lus = lire_fichier(chemin_natif(ss(chemin_catalogue(cat))), arbre_media::taille_catalogue_max)) {
+            const CatalogueLu lu(QByteArray::fromStdString(*lus));
+            if (!lu.entrees().empty())
+                r.premiere_entree = lu.ligne(lu.entrees().front());
+        }
         const int par_ecran = vitrine.lignes_visibles_liste();
         r.ecrans = std::max<int>(1, static_cast<int>((r.noms.size() + par_ecran - 1) / par_ecran));
         for (const Constat& c : constats)
@@ -574,12 +584,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
                 g.placer();
         }
     };
-    const std::set<QString> fichiers_rubriques = [&] {
-        std::set<QString> f;
-        for (const Rubrique& r : rubriques)
-            f.insert(r.fichier);
-        return f;
-    }();
+
 
     const QString date = QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
     Pages pages(pdf, titre, date);
@@ -615,8 +620,9 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
         int n = 0;
         for (size_t k = 0; k < constats.size(); ++k) {
             const Constat& c = constats[k];
-            if (fichiers_rubriques.count(c.chemin) && c.ligne > 0)
-                continue; // within a catalogue: on its record's or list's picture
+            const auto r = std::find_if(rubriques.begin(), rubriques.end(), [&](const Rubrique& x) { return x.fichier == c.chemin; });
+            if (r != rubriques.end() && !du_fichier(c) && c.ligne >= r->premiere_entree)
+                continue; // a record's: beside its picture
             b.push_back({.texte = ligne_constat(c),
                          .couleur = c.gravite == Gravite::Erreur ? rouge : QColor(150, 90, 0),
                          .avant = 12,
@@ -667,7 +673,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
         const Categorie& cat = categories[static_cast<size_t>(secteur)];
         const Rubrique& rub = rubriques[static_cast<size_t>(secteur - 1)];
         const QString& rubrique = rub.nom;
-        const QString chemin = qs(chemin_media(ctx.plateforme, arbre_media::dossier_catalogues) + nom_catalogue(cat.numero));
+        const QString chemin = chemin_catalogue(cat);
         const QString& fichier = rub.fichier;
         const QString nom_fichier = QFileInfo(fichier).fileName();
         pages.section(QStringLiteral("%1 (%2)").arg(rubrique, fichier));
@@ -701,9 +707,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
             // The findings on the whole file or before its first entry.
             std::vector<size_t> quels;
             if (debut == 0)
-                v.constats = constats_de(fichier, 0, lu.entrees().empty() ? std::numeric_limits<int>::max()
-                                                                          : lu.ligne(lu.entrees().front()),
-                                         &quels);
+                v.constats = constats_de(fichier, 0, rub.premiere_entree, &quels, true);
             const int page = pages.placer(v);
             if (debut == 0)
                 signet.page = page;
@@ -727,7 +731,7 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
                                      : std::numeric_limits<int>::max();
             std::vector<size_t> quels;
             if (ligne > 0)
-                v.constats = constats_de(fichier, ligne, suivante, &quels);
+                v.constats = constats_de(fichier, ligne, suivante, &quels, false);
             v.image = vitrine.image(zone_fiche);
             v.fond = sans_textes();
             v.bouton = vitrine.image(zone_bouton);

@@ -273,9 +273,11 @@ TEST(Planche, SommaireEnTeteCibleConstatsEtSignets)
 {
     Arbre arbre;
     remplir(arbre);
-    // The second record's target, missing; a banner wider than the strip.
+    // The second record's target, missing; a banner wider than the strip; a
+    // catalogue saved in UTF-8, a finding on the file, not its record.
     arbre.effacer("zelvo/docs/page.html");
     arbre.ecrire("zelvo/interface/pub/1_a.png", png(600, 52));
+    arbre.ecrire("zelvo/interface/txt/text_03.txt", catalogue(QStringLiteral("Création")).toUtf8());
     QTemporaryDir sortie;
     const QString pdf = sortie.filePath(QStringLiteral("planche.pdf"));
     ASSERT_TRUE(ecrire_planche(arbre.racine(), pdf, nullptr));
@@ -291,6 +293,8 @@ TEST(Planche, SommaireEnTeteCibleConstatsEtSignets)
         << s.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(s.value(2).startsWith(QStringLiteral("  1 zelvo/interface/pub/1_a.png: avertissement: image de 600 x 52")))
         << s.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(s.value(3).startsWith(QStringLiteral("  1 zelvo/interface/txt/text_03.txt:2: erreur: fichier en UTF-8")))
+        << s.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(std::any_of(s.begin(), s.end(), [](const QString& l) {
         return l.startsWith(QStringLiteral("  3 n° 2 Recettes — ligne 10 : erreur : la cible « D:\\zelvo\\docs\\page.html »"));
     })) << s.join(QLatin1Char('\n')).toStdString();
@@ -305,7 +309,8 @@ TEST(Planche, SommaireEnTeteCibleConstatsEtSignets)
     const QString sommaire = texte_page(pdf, 1).simplified().replace(QStringLiteral("\uFB01"), QStringLiteral("fi"));
     for (const QString& attendu :
          {QStringLiteral("Sommaire — CD Zelvo n° 60"),
-          QStringLiteral("7 rubriques, 8 fiches, 2 bannières, 4 sons : 2 erreurs, 1 avertissement"),
+          QStringLiteral("7 rubriques, 8 fiches, 2 bannières, 4 sons : 3 erreurs, 1 avertissement"),
+          QStringLiteral("zelvo/interface/txt/text_03.txt:2: erreur: fichier en UTF-8"),
           QStringLiteral("Vie pratique (zelvo/interface/txt/text_00.txt) : 2 fiches, 1 erreur, 0 avertissement — page 3"),
           QStringLiteral("zelvo/interface/pub/1_a.png: avertissement: image de 600 x 52 pixels, plus grande que le bandeau")})
         EXPECT_TRUE(sommaire.contains(attendu)) << attendu.toStdString() << "\n" << sommaire.toStdString();
