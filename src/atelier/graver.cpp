@@ -224,6 +224,13 @@ int refuser(const OptionsGraver& o, const QString& dossier, const std::vector<Re
     return statut;
 }
 
+// The letters decomposed and their marks dropped: "été", "ete".
+QString sans_accents(const QString& texte)
+{
+    static const QRegularExpression marques(QStringLiteral("\\p{M}"));
+    return texte.normalized(QString::NormalizationForm_KD).remove(marques);
+}
+
 } // namespace
 
 std::optional<qint64> capacite_support(const QString& support)
@@ -277,10 +284,7 @@ const QStringList& hors_disque()
 
 QString etiquette_volume(const QString& numero)
 {
-    // Accents off: the letters decomposed, their marks dropped.
-    QString n = numero.normalized(QString::NormalizationForm_KD);
-    n.remove(QRegularExpression(QStringLiteral("\\p{M}")));
-    n = n.toUpper();
+    QString n = sans_accents(numero).toUpper();
     static const QRegularExpression autres(QStringLiteral("[^A-Z0-9]+"));
     n.replace(autres, QStringLiteral("_"));
     while (n.startsWith(QLatin1Char('_')))
@@ -295,8 +299,8 @@ QString etiquette_volume(const QString& numero)
 QByteArray autorun_etiquete(const QByteArray& inf, const QString& numero)
 {
     // What Windows shows beside the drive: printable ASCII, read alike in any
-    // code page.
-    QString n = numero.trimmed();
+    // code page; accents dropped ("été": "ete").
+    QString n = sans_accents(numero.trimmed());
     n.replace(QRegularExpression(QStringLiteral("[^ -~]")), QStringLiteral("_"));
     const QByteArray ligne = (QStringLiteral("label=Zelvo") + (n.isEmpty() ? QString() : QLatin1Char(' ') + n)).toLatin1();
     QList<QByteArray> lignes = inf.split('\n');

@@ -119,6 +119,8 @@ TEST(Graver, EtiquetteDeLAutorun)
               QByteArray("[autorun]\r\nopen=DALMOR.EXE\r\nicon=ZELVO.ICO\r\nlabel=Zelvo 60\r\n"));
     EXPECT_EQ(autorun_etiquete("[autorun]\nopen=DALMOR.EXE\n", QStringLiteral(" n\u00b062 ")),
               QByteArray("[autorun]\r\nopen=DALMOR.EXE\r\nlabel=Zelvo n_62\r\n"));
+    EXPECT_EQ(autorun_etiquete("[autorun]\n", QStringLiteral("61-62 \u00e9t\u00e9")),
+              QByteArray("[autorun]\r\nlabel=Zelvo 61-62 ete\r\n"));
     EXPECT_EQ(autorun_etiquete("[autorun]\r\nLABEL=ancien\r\nopen=DALMOR.EXE", QString()),
               QByteArray("[autorun]\r\nlabel=Zelvo\r\nopen=DALMOR.EXE\r\n"));
 }
