@@ -231,6 +231,79 @@ QString sans_accents(const QString& texte)
     return texte.normalized(QString::NormalizationForm_KD).remove(marques);
 }
 
+// The install a disc is made of: the launcher and the interface, its
+// private Qt, the Windows program with its AUTORUN.INF or neither.
+void controler_interface(const QString& interface, std::vector<Refus>& refus, int& statut)
+{
+    QStringList manques;
+    for (const char* n : interface_requise)
+        if (!QFileInfo(interface + QLatin1Char('/') + QLatin1String(n)).isFile())
+            manques << QLatin1String(n);
+    if (!manques.isEmpty()) {
+        refus.push_back({QStringLiteral("interface-absente"),
+                         QStringLiteral("pas d'interface installée dans %1 (il y manque %2, que « cmake --install » y "
+                                        "met) ; indiquez-la avec --interface DOSSIER, par exemple "
+                                        "build/disque/installe après scripts/graver.sh")
+                             .arg(interface, manques.join(QStringLiteral(", ")))});
+        statut = 2;
+    } else {
+        manques.clear();
+        for (const char* n : qt_prive_requis)
+            if (!QFileInfo::exists(interface + QLatin1Char('/') + QLatin1String(n)))
+                manques << QLatin1String(n);
+        if (!manques.isEmpty())
+            refus.push_back({QStringLiteral("interface-sans-qt"),
+                             QStringLiteral("l'interface installée dans %1 n'a pas son Qt privé (il y manque %2) : "
+                                            "construite sans -DDALMOR_DISQUE=ON, elle ne démarrerait pas sur un "
+                                            "bureau sans Qt. Installez-la depuis une construction configurée avec "
+                                            "-DDALMOR_DISQUE=ON (scripts/graver.sh la laisse dans "
+                                            "build/disque/installe)")
+                                 .arg(interface, manques.join(QStringLiteral(", ")))});
+        const bool exe = QFileInfo(interface + QStringLiteral("/DALMOR.EXE")).isFile();
+        const bool inf = QFileInfo(interface + QStringLiteral("/AUTORUN.INF")).isFile();
+        if (exe != inf)
+            refus.push_back({QStringLiteral("interface-windows-incomplete"),
+                             QStringLiteral("l'interface installée dans %1 a %2 sans %3 : le disque ne démarrerait "
+                                            "pas sous Windows. Réinstallez-la après avoir construit DALMOR.EXE "
+                                            "(scripts/tester_windows.sh, puis scripts/graver.sh)")
+                                 .arg(interface, exe ? QStringLiteral("DALMOR.EXE") : QStringLiteral("AUTORUN.INF"),
+                                      exe ? QStringLiteral("AUTORUN.INF") : QStringLiteral("DALMOR.EXE"))});
+    }
+
+}
+
+// The image's place: outside the trees it is made of, in a folder that
+// exists and takes it.
+void controler_sortie(const QString& image, const QString& dossier, const QString& interface,
+                      std::vector<Refus>& refus, int& statut)
+{
+    const QString lieu_image = QFileInfo(image).path();
+    if (contient(dossier, image) || contient(interface, image)) {
+        refus.push_back({QStringLiteral("sortie-dans-l-arbre"),
+                         QStringLiteral("l'image %1 serait dans %2, qui part sur le disque : elle irait sur le "
+                                        "disque suivant. Écrivez-la hors de ce dossier, par exemple %3")
+                             .arg(image, contient(dossier, image) ? dossier : interface,
+                                  QDir::cleanPath(dossier + QStringLiteral("/../") + QFileInfo(image).fileName()))});
+        statut = 2;
+    } else if (QFileInfo(image).isDir()) {
+        refus.push_back({QStringLiteral("sortie-dossier"),
+                         QStringLiteral("%1 est un dossier : donnez le nom du fichier image à écrire, comme "
+                                        "%1/zelvo.iso")
+                             .arg(image)});
+        statut = 2;
+    } else if (!QFileInfo(lieu_image).isDir()) {
+        refus.push_back({QStringLiteral("sortie-sans-dossier"),
+                         QStringLiteral("le dossier %1 de l'image n'existe pas : créez-le, ou écrivez l'image ailleurs")
+                             .arg(lieu_image)});
+        statut = 2;
+    } else if (!QFileInfo(lieu_image).isWritable()) {
+        refus.push_back({QStringLiteral("sortie-interdite"),
+                         QStringLiteral("impossible d'écrire dans %1 : écrivez l'image dans un dossier à vous")
+                             .arg(lieu_image)});
+        statut = 2;
+    }
+}
+
 } // namespace
 
 std::optional<qint64> capacite_support(const QString& support)
@@ -335,66 +408,9 @@ int graver(const OptionsGraver& o)
     // and the room on the medium, every problem said at once with what to do.
     std::vector<Refus> refus;
     int statut = 1;
-    QStringList manques;
-    for (const char* n : interface_requise)
-        if (!QFileInfo(interface + QLatin1Char('/') + QLatin1String(n)).isFile())
-            manques << QLatin1String(n);
-    if (!manques.isEmpty()) {
-        refus.push_back({QStringLiteral("interface-absente"),
-                         QStringLiteral("pas d'interface installée dans %1 (il y manque %2, que « cmake --install » y "
-                                        "met) ; indiquez-la avec --interface DOSSIER, par exemple "
-                                        "build/disque/installe après scripts/graver.sh")
-                             .arg(interface, manques.join(QStringLiteral(", ")))});
-        statut = 2;
-    } else {
-        manques.clear();
-        for (const char* n : qt_prive_requis)
-            if (!QFileInfo::exists(interface + QLatin1Char('/') + QLatin1String(n)))
-                manques << QLatin1String(n);
-        if (!manques.isEmpty())
-            refus.push_back({QStringLiteral("interface-sans-qt"),
-                             QStringLiteral("l'interface installée dans %1 n'a pas son Qt privé (il y manque %2) : "
-                                            "construite sans -DDALMOR_DISQUE=ON, elle ne démarrerait pas sur un "
-                                            "bureau sans Qt. Installez-la depuis une construction configurée avec "
-                                            "-DDALMOR_DISQUE=ON (scripts/graver.sh la laisse dans "
-                                            "build/disque/installe)")
-                                 .arg(interface, manques.join(QStringLiteral(", ")))});
-        const bool exe = QFileInfo(interface + QStringLiteral("/DALMOR.EXE")).isFile();
-        const bool inf = QFileInfo(interface + QStringLiteral("/AUTORUN.INF")).isFile();
-        if (exe != inf)
-            refus.push_back({QStringLiteral("interface-windows-incomplete"),
-                             QStringLiteral("l'interface installée dans %1 a %2 sans %3 : le disque ne démarrerait "
-                                            "pas sous Windows. Réinstallez-la après avoir construit DALMOR.EXE "
-                                            "(scripts/tester_windows.sh, puis scripts/graver.sh)")
-                                 .arg(interface, exe ? QStringLiteral("DALMOR.EXE") : QStringLiteral("AUTORUN.INF"),
-                                      exe ? QStringLiteral("AUTORUN.INF") : QStringLiteral("DALMOR.EXE"))});
-    }
-
+    controler_interface(interface, refus, statut);
     const QString lieu_image = QFileInfo(image).path();
-    if (contient(dossier, image) || contient(interface, image)) {
-        refus.push_back({QStringLiteral("sortie-dans-l-arbre"),
-                         QStringLiteral("l'image %1 serait dans %2, qui part sur le disque : elle irait sur le "
-                                        "disque suivant. Écrivez-la hors de ce dossier, par exemple %3")
-                             .arg(image, contient(dossier, image) ? dossier : interface,
-                                  QDir::cleanPath(dossier + QStringLiteral("/../") + QFileInfo(image).fileName()))});
-        statut = 2;
-    } else if (QFileInfo(image).isDir()) {
-        refus.push_back({QStringLiteral("sortie-dossier"),
-                         QStringLiteral("%1 est un dossier : donnez le nom du fichier image à écrire, comme "
-                                        "%1/zelvo.iso")
-                             .arg(image)});
-        statut = 2;
-    } else if (!QFileInfo(lieu_image).isDir()) {
-        refus.push_back({QStringLiteral("sortie-sans-dossier"),
-                         QStringLiteral("le dossier %1 de l'image n'existe pas : créez-le, ou écrivez l'image ailleurs")
-                             .arg(lieu_image)});
-        statut = 2;
-    } else if (!QFileInfo(lieu_image).isWritable()) {
-        refus.push_back({QStringLiteral("sortie-interdite"),
-                         QStringLiteral("impossible d'écrire dans %1 : écrivez l'image dans un dossier à vous")
-                             .arg(lieu_image)});
-        statut = 2;
-    }
+    controler_sortie(image, dossier, interface, refus, statut);
     if (contient(dossier, arbre) || contient(arbre, dossier) || contient(interface, arbre) || contient(arbre, interface)) {
         refus.push_back({QStringLiteral("arbre-de-travail"),
                          QStringLiteral("le dossier de travail %1 ne peut être ni dans l'arbre ou l'interface ni "

@@ -226,7 +226,7 @@ TEST(Graver, RefusAvantToutTravail)
     struct Cas {
         const char* quoi;
         std::function<void(Arbre&, Installee&)> preparer;
-        bool image_dans_l_arbre;
+        const char* image; // in the tree ("arbre:"), else in the output folder
         QStringList options;
         int statut;
         QStringList attendus;
@@ -234,13 +234,25 @@ TEST(Graver, RefusAvantToutTravail)
     const std::vector<Cas> cas{
         {.quoi = "l'image dans l'arbre (le disque suivant la graverait)",
          .preparer = [](Arbre&, Installee&) {},
-         .image_dans_l_arbre = true,
+         .image = "arbre:zelvo61.iso",
          .options = {},
          .statut = 2,
          .attendus = {QStringLiteral("irait sur le disque suivant"), QStringLiteral("Écrivez-la hors de ce dossier")}},
+        {.quoi = "l'image dans un dossier qui n'existe pas",
+         .preparer = [](Arbre&, Installee&) {},
+         .image = "absent/zelvo.iso",
+         .options = {},
+         .statut = 2,
+         .attendus = {QStringLiteral("de l'image n'existe pas : créez-le, ou écrivez l'image ailleurs")}},
+        {.quoi = "un dossier sans zelvo/",
+         .preparer = [](Arbre& a, Installee&) { QDir(a.chemin("zelvo")).removeRecursively(); },
+         .image = "zelvo.iso",
+         .options = {},
+         .statut = 1,
+         .attendus = {QStringLiteral("n'a pas de dossier zelvo : donnez la racine du CD")}},
         {.quoi = "une installation sans Qt privé",
          .preparer = [](Arbre&, Installee& i) { QDir(i.racine() + QStringLiteral("/qt")).removeRecursively(); },
-         .image_dans_l_arbre = false,
+         .image = "zelvo.iso",
          .options = {},
          .statut = 1,
          .attendus = {QStringLiteral("n'a pas son Qt privé (il y manque qt/lib/libQt6Core.so.6, "
@@ -252,13 +264,13 @@ TEST(Graver, RefusAvantToutTravail)
                  a.ecrire("DALMOR.EXE", "MZ ancien");
                  a.ecrire("AUTORUN.INF", "[autorun]\r\nopen=DALMOR.EXE\r\n");
              },
-         .image_dans_l_arbre = false,
+         .image = "zelvo.iso",
          .options = {},
          .statut = 1,
          .attendus = {QStringLiteral("AUTORUN.INF et DALMOR.EXE dans"), QStringLiteral("partiraient périmés")}},
         {.quoi = "une installation avec AUTORUN.INF sans DALMOR.EXE",
          .preparer = [](Arbre&, Installee& i) { i.ecrire("AUTORUN.INF", "[autorun]\r\n"); },
-         .image_dans_l_arbre = false,
+         .image = "zelvo.iso",
          .options = {},
          .statut = 1,
          .attendus = {QStringLiteral("a AUTORUN.INF sans DALMOR.EXE")}},
@@ -270,13 +282,13 @@ TEST(Graver, RefusAvantToutTravail)
                  iso.replace(16 * 2048 + 40, 8, "ZELVO_59");
                  a.ecrire("zelvo/archives/disque59.bin", iso);
              },
-         .image_dans_l_arbre = false,
+         .image = "zelvo.iso",
          .options = {},
          .statut = 1,
          .attendus = {QStringLiteral("zelvo/archives/disque59.bin : image d'un disque Zelvo déjà gravé")}},
         {.quoi = "une image plus grande que le support",
          .preparer = [](Arbre& a, Installee&) { a.ecrire("zelvo/gros/video.bin", QByteArray(3 * 1000 * 1000, 'v')); },
-         .image_dans_l_arbre = false,
+         .image = "zelvo.iso",
          .options = {QStringLiteral("--support"), QStringLiteral("cle:2M")},
          .statut = 1,
          .attendus = {QStringLiteral("plus que les 2 Mo du support cle:2M : retirez au moins"),
@@ -288,7 +300,8 @@ TEST(Graver, RefusAvantToutTravail)
         Installee interface;
         QTemporaryDir sortie;
         c.preparer(arbre, interface);
-        const QString iso = c.image_dans_l_arbre ? arbre.chemin("zelvo61.iso") : sortie.filePath(QStringLiteral("zelvo.iso"));
+        const QString image = QLatin1String(c.image);
+        const QString iso = image.startsWith(QStringLiteral("arbre:")) ? arbre.chemin(image.mid(6)) : sortie.filePath(image);
         const Resultat r = lancer(atelier, QStringList{QStringLiteral("graver"), arbre.racine(), iso,
                                                        QStringLiteral("--interface"), interface.racine()}
                                                + c.options);
