@@ -502,6 +502,10 @@ int graver(const OptionsGraver& o)
                       verification::enumeration(tri.laisses)));
     for (const QString& n : remplaces)
         dire(QStringLiteral("%1 de %2 laissé : celui de l'interface installée le remplace").arg(n, dossier));
+    if (!QFileInfo(interface + QStringLiteral("/DALMOR.EXE")).isFile())
+        dire(QStringLiteral("pas de DALMOR.EXE ni d'AUTORUN.INF dans l'interface installée : le disque ne démarrera "
+                            "que sous Linux (scripts/tester_windows.sh construit DALMOR.EXE, scripts/graver.sh "
+                            "l'installe)"));
 
     // 2. The check: a tree with an error is not burnt unless told to.
     {
@@ -549,9 +553,6 @@ int graver(const OptionsGraver& o)
         inf.close();
         if (!inf.open(QIODevice::WriteOnly | QIODevice::Truncate) || inf.write(etiquete) != etiquete.size())
             return 1;
-    } else {
-        dire(QStringLiteral("pas de DALMOR.EXE ni d'AUTORUN.INF dans l'interface installée : le disque ne démarre "
-                            "que sous Linux"));
     }
 
     // 3. The start profiled from this tree: the pre-read list and the order
