@@ -164,18 +164,14 @@ public:
     {
     }
 
-    bool ouvrir()
-    {
-        if (!peintre_.begin(&pdf_))
-            return false;
-        return true;
-    }
+    bool ouvrir() { return peintre_.begin(&pdf_); }
     void fermer()
     {
         entete();
         peintre_.end();
     }
     int pages() const { return page_; }
+    // The pages the sheet will have, for "page N / M".
     void total(int n) { total_ = n; }
     QRect page() const { return pdf_.pageLayout().paintRectPixels(resolution); }
     int haut_texte() const { return page().height() - entete_; }
