@@ -478,8 +478,11 @@ bool Shapedform::touche(QKeyEvent* e, bool depuis_liste)
     const int shift = bits_maj(e);
     const std::optional<Partie> focus = depuis_liste ? std::optional<Partie>(Partie::liste) : partie_focalisee();
     const entree::ActionsTouche a = clavier_.appui(code, shift, focus, e->isAutoRepeat());
+    // What a launch by this key opens, told once it is done.
+    const std::string ouvert = focus && (a.liste || a.partie) ? annonce_touche(ctx_, *focus, code, shift) : std::string();
     entree::SuiteTouche suite;
     executer([&] { suite = entree::repondre_touche(ctx_, a, code, shift, focus); });
+    acces_annonce(this, ouvert);
     if (suite.fermer) {
         close();
         return true;
@@ -569,6 +572,12 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
 
 QWidget* Shapedform::widget_liste() const { return liste_; }
 
+int Shapedform::entree_choisie() const
+{
+    const auto choisis = liste_->selectedItems();
+    return choisis.isEmpty() ? -1 : liste_->row(choisis.first());
+}
+
 std::optional<Partie> Shapedform::partie_focalisee() const
 {
     const QWidget* f = focusWidget();
@@ -607,7 +616,11 @@ void Shapedform::focaliser(Partie p)
 
 void Shapedform::activer_partie(Partie p)
 {
-    QTimer::singleShot(0, this, [this, p] { executer([&] { activer(ctx_, p); }); });
+    QTimer::singleShot(0, this, [this, p] {
+        const std::string ouvert = annonce_activation(ctx_, p);
+        executer([&] { activer(ctx_, p); });
+        acces_annonce(this, ouvert);
+    });
 }
 
 void Shapedform::focaliser_partie(Partie p) { focaliser(p); }
