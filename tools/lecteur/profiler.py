@@ -22,13 +22,19 @@ the line (read by the sweep only on that kind of session).
 ARBRE is the disc's tree; --liste is where the list goes inside it (relative
 to ARBRE) and is written there; --en-tete names files (relative to ARBRE) to
 put before all others, in that order, such as the pre-read program and its
-list, which are read before anything else. Files that a thread named in
+list, which are read before anything else; --avec names files (relative to
+ARBRE, shell patterns) read whole with the start and laid out right after
+those, what the first presses need (the catalogues, the tick sounds, the
+first banner): a press then finds them in memory. Reads of a thread named
+in --sans ("dalmor-fond": the program's own sweep once its window shows)
+are no start's. Files that a thread named in
 --a-cote opens first (the sound player's loader) are laid out after the
 start's and read after the "--": they load while the window shows. "{d}" in COMMANDE
 stands for the mounted disc. Needs an X display with no window manager.
 """
 
 import argparse
+import glob
 import os
 import shutil
 import signal
@@ -150,13 +156,28 @@ def main():
                    help="gaps within a file the drive reads through, merged into the list (bytes)")
     p.add_argument("--a-cote", nargs="*", default=["dalmor-son"],
                    help="threads whose files load beside the start, never pre-read")
+    p.add_argument("--avec", nargs="*", default=[],
+                   help="files read whole with the start, laid out after the --en-tete ones (patterns)")
+    p.add_argument("--sans", nargs="*", default=["dalmor-fond"],
+                   help="threads whose reads are left out of the profile")
     p.add_argument("--wayland", type=float, default=0.0, metavar="S",
                    help="also profile a start on a Wayland session (headless weston), S seconds long")
     p.add_argument("commande", nargs="+")
     a = p.parse_args()
     arbre = os.path.realpath(a.arbre)
+    # A list left from an earlier profile would have the program read ahead.
+    try:
+        os.remove(os.path.join(arbre, a.liste.lstrip("/")))
+    except FileNotFoundError:
+        pass
+    avec = []
+    for motif in a.avec:
+        for chemin in sorted(glob.glob(os.path.join(arbre, motif.lstrip("/")))):
+            if os.path.isfile(chemin):
+                avec.append("/" + os.path.relpath(chemin, arbre))
 
     lectures, image = un_profil(arbre, a.commande)
+    lectures = [l for l in lectures if l[7] not in a.sans]
 
     ordre = []        # files by first read
     avant = {}        # path -> ranges read before the first frame
@@ -186,6 +207,8 @@ def main():
             lus_x = set(ordre)
             lus_w = set()
             for debut, _, _, octets, _, decalage, _, fil, chemin in lectures_w:
+                if fil in a.sans:
+                    continue
                 lus_w.add(chemin)
                 if chemin not in ordre:
                     ordre.append(chemin)
@@ -202,7 +225,13 @@ def main():
     ordre = [c for c in ordre if c not in a_cote] + [c for c in ordre if c in a_cote]
 
     en_tete = ["/" + c.lstrip("/") for c in a.en_tete]
-    ordre = en_tete + [c for c in ordre if c not in en_tete]
+    ordre = en_tete + avec + [c for c in ordre if c not in en_tete and c not in avec]
+    for chemin in avec:
+        a_cote.discard(chemin)
+        apres.pop(chemin, None)
+        apres_w.pop(chemin, None)
+        seul.pop(chemin, None)
+        avant[chemin] = [(0, os.path.getsize(os.path.join(arbre, chemin.lstrip("/"))))]
     with open(a.poids, "w", encoding="utf-8", errors="surrogateescape") as f:
         for rang, chemin in enumerate(ordre):
             f.write("%d %s\n" % (len(ordre) - rang + 1000, chemin))

@@ -138,12 +138,35 @@ TEST(Prelecture, SweepsTheListedRangesOfThisSessionFromTheListsFolder)
         EXPECT_EQ(a[i], 1) << "page " << i;
     for (size_t i = 32; i < 64; ++i)
         EXPECT_EQ(a[i], 1) << "page " << i;
-    // The second part is read beside the start: it comes in shortly after.
-    for (int k = 0; k < 100 && !(residence(d + "/a", octets)[0] && residence(d + "/a", octets)[1]); ++k)
-        usleep(20000);
-    EXPECT_EQ(residence(d + "/a", octets)[1], 1);
     EXPECT_EQ(residence(d + "/x", octets), std::vector<unsigned char>(64, 1));
     EXPECT_EQ(residence(d + "/w", octets), std::vector<unsigned char>(64, 0));
+    // What follows the "--" is the program's, once its window shows: the
+    // launcher leaves it, nor reads anything else.
+    usleep(200000);
+    EXPECT_EQ(residence(d + "/a", octets)[0], 0);
+    EXPECT_EQ(residence(d + "/a", octets)[16], 0);
+
+    // The program's sweep: the part after the "--", then the rest of every
+    // file of this session, each piece offered to the reader first.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int pieces = 0;
+    const auto compter = [](void* n) { ++*static_cast<int*>(n); };
+    prelecture_suite((d + "/qt/liste").c_str(), 1, compter, &pieces);
+    const auto a1 = residence(d + "/a", octets);
+    EXPECT_EQ(a1[0], 1);
+    EXPECT_EQ(a1[1], 1);
+    EXPECT_EQ(a1[16], 0);
+    EXPECT_GE(pieces, 1);
+    const int avant_reste = pieces;
+    prelecture_suite((d + "/qt/liste").c_str(), 2, compter, &pieces);
+    unsetenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(residence(d + "/a", octets), std::vector<unsigned char>(64, 1));
+    EXPECT_EQ(residence(d + "/w", octets), std::vector<unsigned char>(64, 0));
+    EXPECT_GT(pieces, avant_reste);
+    // Everything in memory: called again, it reads and offers nothing.
+    const int tout = pieces;
+    prelecture_suite((d + "/qt/liste").c_str(), 2, compter, &pieces);
+    EXPECT_EQ(pieces, tout);
 }
 
 TEST(Prelecture, AMissingOrEmptyListIsPassedOver)
@@ -153,6 +176,8 @@ TEST(Prelecture, AMissingOrEmptyListIsPassedOver)
     ASSERT_TRUE(dossier.isValid());
     ecrire(dossier.path().toStdString() + "/vide", "");
     prelecture_balayer((dossier.path().toStdString() + "/vide").c_str());
+    prelecture_suite("/nonexistent/liste", 2, nullptr, nullptr);
+    prelecture_suite((dossier.path().toStdString() + "/vide").c_str(), 2, nullptr, nullptr);
 }
 
 } // namespace
