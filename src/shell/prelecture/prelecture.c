@@ -157,6 +157,12 @@ static int ouvrir(struct balayage* b, const char* chemin, size_t* capacite)
     struct stat st;
     if (f->fd >= 0 && fstat(f->fd, &st) == 0)
         f->taille = st.st_size;
+    /* Exactly the ranges of the list: the system's read-ahead past each would
+     * read what the start does not need (the list already holds what the
+     * loader's own read-ahead brought in when it was profiled), and make the
+     * pieces of the program's sweep longer waits for the reader's reads. */
+    if (f->fd >= 0)
+        posix_fadvise(f->fd, 0, 0, POSIX_FADV_RANDOM);
     ++b->n_fichiers;
     return f->fd < 0 ? -1 : (int)(b->n_fichiers - 1);
 }
@@ -210,6 +216,9 @@ static void ajouter(struct balayage* b, int f, int partie, off_t decalage, off_t
     void* vue = mmap(NULL, octets, PROT_READ, MAP_SHARED, b->fichiers[f].fd, debut);
     if (vue == MAP_FAILED)
         return;
+    /* Touching or locking a page of it brings in that page alone, never the
+     * pages around it. */
+    madvise(vue, octets, MADV_RANDOM);
     unsigned char* residence = malloc(pages);
     struct prelecture_plage* plages = malloc(((pages + 1) / 2) * sizeof *plages);
     struct entree* t = agrandir(b->entrees, cap_entrees, b->n_entrees, sizeof *t);
@@ -535,11 +544,6 @@ void prelecture_suite(const char* liste, int partie, void (*ceder)(void*), void*
     preparer(&b, texte, dossier, partie < 2 ? 1 : 2);
     free(dossier);
     free(texte);
-    /* Exactly the pieces asked for: the kernel's read-ahead would make each
-     * a longer wait for the reader's own reads. */
-    for (size_t i = 0; i < b.n_fichiers; ++i)
-        if (b.fichiers[i].fd >= 0)
-            posix_fadvise(b.fichiers[i].fd, 0, 0, POSIX_FADV_RANDOM);
     b.tampon = malloc(MORCEAU);
     if (b.tampon) {
         /* What is in memory was left out: the first part is there when the

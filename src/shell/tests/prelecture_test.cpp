@@ -109,24 +109,28 @@ TEST(Prelecture, SweepsTheListedRangesOfThisSessionFromTheListsFolder)
     ASSERT_TRUE(dossier.isValid());
     const std::string d = dossier.path().toStdString();
     const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const size_t octets = 64 * page;
+    // Big enough that the system's read-ahead around one range never
+    // reaches another.
+    const size_t pages = 1024;
+    const size_t octets = pages * page;
     for (const char* nom : {"/a", "/w", "/x"})
         ecrire(d + nom, std::string(octets, 'z'));
     ::mkdir((d + "/qt").c_str(), 0755);
-    // Pages 8 to 15 and 32 to the end of a, all of x, in a folder named
+    // Pages 8 to 15 and 960 to the end of a, all of x, in a folder named
     // relative to the list's; w only on a Wayland session; a missing file and
-    // a broken line passed over; after "--", the first pages of a.
+    // a broken line passed over; after "--", pages 500 and 501 of a.
     ecrire(d + "/qt/liste",
            std::to_string(8 * page) + " " + std::to_string(8 * page) + " ../a\n"
            + "x11 0 " + std::to_string(octets) + " ../x\n"
            + "wayland 0 " + std::to_string(octets) + " ../w\n"
            + "0 4096 ../absent\n"
            + "n'importe quoi\n"
-           + std::to_string(32 * page) + " " + std::to_string(100 * page) + " " + d + "/a\n"
+           + std::to_string(960 * page) + " " + std::to_string(100 * page) + " " + d + "/a\n"
            + "--\n"
-           + "0 " + std::to_string(2 * page) + " ../a\n");
+           + std::to_string(500 * page) + " " + std::to_string(2 * page) + " ../a\n");
+    const std::vector<unsigned char> rien(pages, 0), tout(pages, 1);
     for (const char* nom : {"/a", "/w", "/x"})
-        if (!oublier(d + nom) || residence(d + nom, octets) != std::vector<unsigned char>(64, 0))
+        if (!oublier(d + nom) || residence(d + nom, octets) != rien)
             GTEST_SKIP() << "this file system keeps its pages: nothing to see";
 
     setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -136,37 +140,37 @@ TEST(Prelecture, SweepsTheListedRangesOfThisSessionFromTheListsFolder)
     const auto a = residence(d + "/a", octets);
     for (size_t i = 8; i < 16; ++i)
         EXPECT_EQ(a[i], 1) << "page " << i;
-    for (size_t i = 32; i < 64; ++i)
+    for (size_t i = 960; i < pages; ++i)
         EXPECT_EQ(a[i], 1) << "page " << i;
-    EXPECT_EQ(residence(d + "/x", octets), std::vector<unsigned char>(64, 1));
-    EXPECT_EQ(residence(d + "/w", octets), std::vector<unsigned char>(64, 0));
+    EXPECT_EQ(residence(d + "/x", octets), tout);
+    EXPECT_EQ(residence(d + "/w", octets), rien);
     // What follows the "--" is the program's, once its window shows: the
-    // launcher leaves it, nor reads anything else.
+    // launcher leaves it.
     usleep(200000);
-    EXPECT_EQ(residence(d + "/a", octets)[0], 0);
-    EXPECT_EQ(residence(d + "/a", octets)[16], 0);
+    EXPECT_EQ(residence(d + "/a", octets)[500], 0);
 
-    // The program's sweep: the part after the "--", then the rest of every
-    // file of this session, each piece offered to the reader first.
+    // The program's sweep: the part after the "--" alone, then the rest of
+    // every file of this session, each piece offered to the reader first.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     int pieces = 0;
     const auto compter = [](void* n) { ++*static_cast<int*>(n); };
     prelecture_suite((d + "/qt/liste").c_str(), 1, compter, &pieces);
     const auto a1 = residence(d + "/a", octets);
-    EXPECT_EQ(a1[0], 1);
-    EXPECT_EQ(a1[1], 1);
-    EXPECT_EQ(a1[16], 0);
+    EXPECT_EQ(a1[500], 1);
+    EXPECT_EQ(a1[501], 1);
+    EXPECT_EQ(a1[700], 0);
     EXPECT_GE(pieces, 1);
     const int avant_reste = pieces;
     prelecture_suite((d + "/qt/liste").c_str(), 2, compter, &pieces);
     unsetenv("QT_QPA_PLATFORM");
-    EXPECT_EQ(residence(d + "/a", octets), std::vector<unsigned char>(64, 1));
-    EXPECT_EQ(residence(d + "/w", octets), std::vector<unsigned char>(64, 0));
-    EXPECT_GT(pieces, avant_reste);
+    EXPECT_EQ(residence(d + "/a", octets), tout);
+    EXPECT_EQ(residence(d + "/w", octets), rien);
+    // In short pieces: a reader's press never waits behind a long read.
+    EXPECT_GE(pieces - avant_reste, int((900 * page) / (128 << 10)));
     // Everything in memory: called again, it reads and offers nothing.
-    const int tout = pieces;
+    const int lues = pieces;
     prelecture_suite((d + "/qt/liste").c_str(), 2, compter, &pieces);
-    EXPECT_EQ(pieces, tout);
+    EXPECT_EQ(pieces, lues);
 }
 
 TEST(Prelecture, AMissingOrEmptyListIsPassedOver)
