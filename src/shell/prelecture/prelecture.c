@@ -157,12 +157,6 @@ static int ouvrir(struct balayage* b, const char* chemin, size_t* capacite)
     struct stat st;
     if (f->fd >= 0 && fstat(f->fd, &st) == 0)
         f->taille = st.st_size;
-    /* Exactly the ranges of the list: the system's read-ahead past each would
-     * read what the start does not need (the list already holds what the
-     * loader's own read-ahead brought in when it was profiled), and make the
-     * pieces of the program's sweep longer waits for the reader's reads. */
-    if (f->fd >= 0)
-        posix_fadvise(f->fd, 0, 0, POSIX_FADV_RANDOM);
     ++b->n_fichiers;
     return f->fd < 0 ? -1 : (int)(b->n_fichiers - 1);
 }
