@@ -14,13 +14,18 @@ Any program is watched alike, so the real executable is timed as shipped,
 with nothing added to it. Run it with no window manager: windows are then
 children of the root and their drawing is theirs alone. Status 1 when nothing
 was drawn within --delai seconds (120). --puis leaves the program running
-that many seconds after its first frame before ending it.
+that many seconds after its first frame before ending it. --pages FILE
+writes, at the first frame, each page of a file that the program has mapped
+and touched (present in its page table: /proc/PID/pagemap, as root), one
+"OFFSET PATH" a line: what its start used of each library, without what the
+system read around it.
 """
 
 import argparse
 import os
 import select
 import signal
+import struct
 import subprocess
 import sys
 import time
@@ -41,10 +46,39 @@ def dessinee(fenetre):
     return any(ligne[i:i + 3] != ligne[:3] for i in range(0, len(ligne), pas))
 
 
+def pages_touchees(pid, touchees):
+    """Adds to `touchees` ((offset, path) pairs) the pages of files that the
+    process `pid` maps and has touched: present in its page table as the
+    file's own page, or, in a writable mapping, made its own by a write.
+    Called again and again up to the first frame: a mapping the program has
+    since copied into memory (to survive the disc's removal) is no file's
+    any more, and what was seen of it before stays."""
+    page = os.sysconf("SC_PAGE_SIZE")
+    try:
+        with open("/proc/%d/maps" % pid) as maps, open("/proc/%d/pagemap" % pid, "rb") as pagemap:
+            for ligne in maps:
+                c = ligne.split(None, 5)
+                if len(c) < 6 or not c[5].startswith("/") or c[4] == "0":
+                    continue
+                debut, fin = (int(x, 16) for x in c[0].split("-"))
+                ecriture = c[1][1] == "w"
+                decalage = int(c[2], 16)
+                chemin = c[5].rstrip("\n")
+                pagemap.seek(debut // page * 8)
+                entrees = pagemap.read((fin - debut) // page * 8)
+                for i in range(len(entrees) // 8):
+                    (e,) = struct.unpack_from("<Q", entrees, i * 8)
+                    if e >> 63 and (ecriture or (e >> 61) & 1):
+                        touchees.add((decalage + i * page, chemin))
+    except OSError:
+        pass
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--delai", type=float, default=120.0)
     p.add_argument("--puis", type=float, default=0.0, help="seconds to let it run after its first frame")
+    p.add_argument("--pages", help="write the file pages it touched by its first frame there")
     p.add_argument("commande", nargs="+")
     a = p.parse_args()
 
@@ -64,8 +98,13 @@ def main():
     programme = subprocess.Popen(a.commande, start_new_session=True, stdin=subprocess.DEVNULL)
     carte = image = None
     montrees = set()
+    touchees = set()
+    prochain_releve = 0.0
     limite = time.monotonic() + a.delai
     while image is None and time.monotonic() < limite:
+        if a.pages and carte is not None and time.monotonic() >= prochain_releve:
+            pages_touchees(programme.pid, touchees)
+            prochain_releve = time.monotonic() + 0.02
         if not d.pending_events():
             pret, _, _ = select.select([d.fileno()], [], [], 0.05)
             if not pret:
@@ -88,7 +127,12 @@ def main():
             d.flush()
             if ev.drawable.id in montrees and dessinee(ev.drawable):
                 image = quand
+                if a.pages:
+                    pages_touchees(programme.pid, touchees)
 
+    if a.pages:
+        with open(a.pages, "w", encoding="utf-8", errors="surrogateescape") as f:
+            f.writelines("%d %s\n" % t for t in sorted(touchees))
     if image is not None and a.puis > 0:
         try:
             programme.wait(a.puis)

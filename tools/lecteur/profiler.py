@@ -92,7 +92,7 @@ def un_profil(arbre, commande, env=None, duree=None):
                 argv = ["unshare", "-n"] + argv
             if env is None:
                 r = subprocess.run([mesurer.PYTHON, os.path.join(ICI, "premiere_image.py"), "--puis",
-                                    str(APRES_IMAGE_NS / 1e9), "--"] + argv,
+                                    str(APRES_IMAGE_NS / 1e9), "--pages", os.path.join(tmp, "pages"), "--"] + argv,
                                    cwd=point, stdout=subprocess.PIPE, text=True)
                 sortie = dict(l.split() for l in r.stdout.splitlines() if len(l.split()) == 2)
                 if "image_ns" not in sortie:
@@ -113,7 +113,16 @@ def un_profil(arbre, commande, env=None, duree=None):
                 programme.wait()
         finally:
             mesurer.demonter(lecteur, point)
-        return mesurer.lire_journal(journal), image
+        # The pages of each file the program had mapped and touched by its
+        # first frame, by path on the disc.
+        touchees = {}
+        if os.path.exists(os.path.join(tmp, "pages")):
+            with open(os.path.join(tmp, "pages"), encoding="utf-8", errors="surrogateescape") as f:
+                for ligne in f:
+                    c = ligne.rstrip("\n").split(" ", 1)
+                    if len(c) == 2 and c[1].startswith(point + "/"):
+                        touchees.setdefault(c[1][len(point):], set()).add(int(c[0]))
+        return mesurer.lire_journal(journal), image, touchees
 
 
 def sous_wayland(arbre, commande, duree):
@@ -139,7 +148,7 @@ def sous_wayland(arbre, commande, duree):
                     return None
                 time.sleep(0.05)
             env.update(WAYLAND_DISPLAY="wayland-profil", QT_QPA_PLATFORM="wayland")
-            lectures, _ = un_profil(arbre, commande, env, duree)
+            lectures, _, _ = un_profil(arbre, commande, env, duree)
             return lectures
         finally:
             os.killpg(compositeur.pid, signal.SIGTERM)
@@ -156,6 +165,8 @@ def main():
                    help="gaps within a file the drive reads through, merged into the list (bytes)")
     p.add_argument("--a-cote", nargs="*", default=["dalmor-son"],
                    help="threads whose files load beside the start, never pre-read")
+    p.add_argument("--pages-touchees", action="store_true",
+                   help="for the files the program maps, pre-read the pages it touched rather than what the drive read")
     p.add_argument("--avec", nargs="*", default=[],
                    help="files read whole with the start, laid out after the --en-tete ones (patterns)")
     p.add_argument("--sans", nargs="*", default=["dalmor-fond"],
@@ -176,7 +187,7 @@ def main():
             if os.path.isfile(chemin):
                 avec.append("/" + os.path.relpath(chemin, arbre))
 
-    lectures, image = un_profil(arbre, a.commande)
+    lectures, image, touchees = un_profil(arbre, a.commande)
     lectures = [l for l in lectures if l[7] not in a.sans]
 
     ordre = []        # files by first read
@@ -192,6 +203,15 @@ def main():
                 a_cote.add(chemin)
         plages = apres if chemin in a_cote or debut >= image else avant
         plages.setdefault(chemin, []).append((decalage, decalage + octets))
+
+    # Of a file the program maps, the start needs the pages it touched, not
+    # what the system read around them (the whole of the big libraries, at
+    # a drive's pace): those pages, and the first (the loader reads the
+    # headers), stand for its reads before the first frame.
+    if a.pages_touchees:
+        for chemin, pages in touchees.items():
+            if chemin in avant:
+                avant[chemin] = [(o, o + PAGE) for o in sorted(pages | {0})]
 
     # A Wayland session reads other files (its platform plugin, the client
     # library) and others not (the X11 platform's), and other pages of the
