@@ -7,6 +7,7 @@ nanoseconds:
     lancement_ns T0     just before the program is started
     carte_ns T1         its first window mapped
     image_ns T2         first drawing of a picture into a mapped window of it
+    pic_ko K            the program's peak resident size by then (VmHWM)
 
     premiere_image.py [--delai S] [--puis S] -- PROGRAMME [ARG...]
 
@@ -74,6 +75,18 @@ def pages_touchees(pid, touchees):
         pass
 
 
+def pic_ko(pid):
+    """The peak resident size of the process, in kB, or None."""
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for ligne in f:
+                if ligne.startswith("VmHWM:"):
+                    return int(ligne.split()[1])
+    except OSError:
+        pass
+    return None
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--delai", type=float, default=120.0)
@@ -96,7 +109,7 @@ def main():
 
     t0 = time.monotonic_ns()
     programme = subprocess.Popen(a.commande, start_new_session=True, stdin=subprocess.DEVNULL)
-    carte = image = None
+    carte = image = pic = None
     montrees = set()
     touchees = set()
     prochain_releve = 0.0
@@ -127,6 +140,7 @@ def main():
             d.flush()
             if ev.drawable.id in montrees and dessinee(ev.drawable):
                 image = quand
+                pic = pic_ko(programme.pid)
                 if a.pages:
                     pages_touchees(programme.pid, touchees)
 
@@ -152,6 +166,8 @@ def main():
         print("carte_ns", carte)
     if image is not None:
         print("image_ns", image)
+    if pic is not None:
+        print("pic_ko", pic)
     sys.stdout.flush()
     return 0 if image is not None else 1
 

@@ -108,6 +108,7 @@ struct entree {
     unsigned char* vue;
     struct prelecture_plage* plages;
     size_t n_plages;
+    int lue; /* read: its pages are in memory, to be kept there */
 };
 
 struct balayage {
@@ -210,9 +211,6 @@ static void ajouter(struct balayage* b, int f, int partie, off_t decalage, off_t
     void* vue = mmap(NULL, octets, PROT_READ, MAP_SHARED, b->fichiers[f].fd, debut);
     if (vue == MAP_FAILED)
         return;
-    /* Touching or locking a page of it brings in that page alone, never the
-     * pages around it. */
-    madvise(vue, octets, MADV_RANDOM);
     unsigned char* residence = malloc(pages);
     struct prelecture_plage* plages = malloc(((pages + 1) / 2) * sizeof *plages);
     struct entree* t = agrandir(b->entrees, cap_entrees, b->n_entrees, sizeof *t);
@@ -232,7 +230,7 @@ static void ajouter(struct balayage* b, int f, int partie, off_t decalage, off_t
         n = 1;
     }
     free(residence);
-    b->entrees[b->n_entrees++] = (struct entree){f, partie, debut, octets, vue, plages, n};
+    b->entrees[b->n_entrees++] = (struct entree){f, partie, debut, octets, vue, plages, n, 0};
 }
 
 /* Parses the list and finds, range by range, what is not in memory: the
@@ -297,7 +295,9 @@ static void entretenir(struct balayage* b)
     b->dernier_tour = t;
     for (size_t i = 0; i < b->n_entrees; ++i) {
         const struct entree* e = &b->entrees[i];
-        if (e->partie != 0 || e->n_plages == 0)
+        /* Only what was read: touching a page not read yet would read it
+         * out of the sweep's order, a jump of the drive's head each time. */
+        if (e->partie != 0 || e->n_plages == 0 || !e->lue)
             continue;
         for (size_t k = 0; k < e->octets; k += b->page)
             (void)((const volatile unsigned char*)e->vue)[k];
@@ -342,9 +342,10 @@ static void lire(struct balayage* b, int partie)
                 longueur = e->octets - debut;
             lire_plage(b, fd, e->debut + (off_t)debut, longueur);
         }
+        e->lue = !b->abandon;
         if (!b->programme) {
             /* The launcher's: kept until the program has them. */
-            if (partie == 0)
+            if (partie == 0 && !b->abandon)
                 mlock(e->vue, e->octets); /* beyond the user's limit, touching alone keeps them */
             entretenir(b);
         }
