@@ -47,7 +47,7 @@ execute_process(
   COMMAND "${XVFB_RUN}" -a -s "-screen 0 1024x768x24"
           "${PYTHON3}" "${OUTILS}/profiler.py" "${ARBRE}"
           --liste qt/prelecture.lst --poids "${POIDS}" --wayland 3
-          --en-tete dalmor qt/systeme.lst qt/prelecture.lst --pages-touchees --traversee 131072
+          --en-tete dalmor qt/systeme.lst qt/prelecture.lst --pages-touchees
           --avec "zelvo/interface/txt/*" "zelvo/interface/sons/tick*" "${PREMIERE_BANNIERE}"
           -- "{d}/dalmor"
   RESULT_VARIABLE r)

@@ -49,11 +49,11 @@ def dessinee(fenetre):
 
 def pages_touchees(pid, touchees):
     """Adds to `touchees` ((offset, path) pairs) the pages of files that the
-    process `pid` maps and has touched: present in its page table as the
-    file's own page, or, in a writable mapping, made its own by a write.
-    Called again and again up to the first frame: a mapping the program has
-    since copied into memory (to survive the disc's removal) is no file's
-    any more, and what was seen of it before stays."""
+    process `pid` maps and has touched (present in its page table: read, or
+    made its own by a write, as the loader does to relocate). Called again
+    and again up to the first frame: a mapping the program has since copied
+    into memory (to survive the disc's removal) is no file's any more, and
+    what was seen of it before stays."""
     page = os.sysconf("SC_PAGE_SIZE")
     try:
         with open("/proc/%d/maps" % pid) as maps, open("/proc/%d/pagemap" % pid, "rb") as pagemap:
@@ -62,14 +62,13 @@ def pages_touchees(pid, touchees):
                 if len(c) < 6 or not c[5].startswith("/") or c[4] == "0":
                     continue
                 debut, fin = (int(x, 16) for x in c[0].split("-"))
-                ecriture = c[1][1] == "w"
                 decalage = int(c[2], 16)
                 chemin = c[5].rstrip("\n")
                 pagemap.seek(debut // page * 8)
                 entrees = pagemap.read((fin - debut) // page * 8)
                 for i in range(len(entrees) // 8):
                     (e,) = struct.unpack_from("<Q", entrees, i * 8)
-                    if e >> 63 and (ecriture or (e >> 61) & 1):
+                    if e >> 63:
                         touchees.add((decalage + i * page, chemin))
     except OSError:
         pass

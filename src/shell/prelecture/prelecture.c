@@ -158,6 +158,12 @@ static int ouvrir(struct balayage* b, const char* chemin, size_t* capacite)
     struct stat st;
     if (f->fd >= 0 && fstat(f->fd, &st) == 0)
         f->taille = st.st_size;
+    /* The ranges of the list and no more: it holds the pages the start
+     * touches, and the system's read-ahead past each range would read what
+     * it does not (and, for the program's sweep, keep the drive from the
+     * reader's presses longer). */
+    if (f->fd >= 0)
+        posix_fadvise(f->fd, 0, 0, POSIX_FADV_RANDOM);
     ++b->n_fichiers;
     return f->fd < 0 ? -1 : (int)(b->n_fichiers - 1);
 }
