@@ -24,7 +24,8 @@
 #   PRESSION=1         instead: a press on the WEB sector 0.5 s, 3 s and 8 s
 #                      after the window maps (MOMENTS), cold from the drive,
 #                      against the same press on a second start on the same
-#                      mount (warm); PAIRES runs of each
+#                      mount (warm); PAIRES runs of each; then when the
+#                      disc may leave its drive (no mapping of it left)
 # Prints each run, then the medians: first map and first frame (s), MB read
 # and separate places read before the first frame, the drive's limit for
 # those bytes (bytes / 3.6 MB/s) and frame / limit; then the ratio of each
@@ -93,7 +94,7 @@ fi
 if [[ ${PRESSION:-0} == 1 ]]; then
     # shellcheck disable=SC2086
     "${isoler[@]}" xvfb-run -a -s "-screen 0 1024x768x24" \
-        "$python" "$lecteur/pression.py" --tours "$paires" --moments ${MOMENTS:-0.5 3 8} "${journaux[@]}" \
+        "$python" "$lecteur/pression.py" --retrait --tours "$paires" --moments ${MOMENTS:-0.5 3 8} "${journaux[@]}" \
         "$arbre" "$travail/interface.carte" -- '{d}/dalmor'
     exit 0
 fi

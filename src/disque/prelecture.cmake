@@ -47,7 +47,8 @@ execute_process(
   COMMAND "${XVFB_RUN}" -a -s "-screen 0 1024x768x24"
           "${PYTHON3}" "${OUTILS}/profiler.py" "${ARBRE}"
           --liste qt/prelecture.lst --poids "${POIDS}" --wayland 3
-          --en-tete dalmor qt/systeme.lst qt/prelecture.lst --pages-touchees
+          --en-tete dalmor qt/systeme.lst qt/prelecture.lst
+          --pages-touchees --clics 593 341 550 118 645 138 643 362 0 0 668 407
           --avec "zelvo/interface/txt/*" "zelvo/interface/sons/tick*" "${PREMIERE_BANNIERE}"
           -- "{d}/dalmor"
   RESULT_VARIABLE r)

@@ -74,6 +74,27 @@ def pages_touchees(pid, touchees):
         pass
 
 
+def presser(d, fenetre, clics, apres):
+    """Presses the window at each (X, Y) of `clics` in turn, or Escape for
+    (0, 0), calling `apres` once each press has had its effect."""
+    from Xlib.ext import xtest
+    g = fenetre.get_geometry()
+    for x, y in zip(clics[::2], clics[1::2]):
+        if x == 0 and y == 0:
+            code = d.keysym_to_keycode(0xff1b)
+            xtest.fake_input(d, X.KeyPress, code)
+            xtest.fake_input(d, X.KeyRelease, code)
+        else:
+            xtest.fake_input(d, X.MotionNotify, x=g.x + x, y=g.y + y)
+            xtest.fake_input(d, X.ButtonPress, 1)
+            d.sync()
+            time.sleep(0.05)
+            xtest.fake_input(d, X.ButtonRelease, 1)
+        d.sync()
+        time.sleep(0.4)
+        apres()
+
+
 def pic_ko(pid):
     """The peak resident size of the process, in kB, or None."""
     try:
@@ -91,6 +112,9 @@ def main():
     p.add_argument("--delai", type=float, default=120.0)
     p.add_argument("--puis", type=float, default=0.0, help="seconds to let it run after its first frame")
     p.add_argument("--pages", help="write the file pages it touched by its first frame there")
+    p.add_argument("--clics", type=int, nargs="*", default=[], metavar="X_Y",
+                   help="with --pages: after the first frame, presses at these points of the window "
+                        "(X Y pairs; 0 0 is the Escape key), and the pages they touch are written too")
     p.add_argument("commande", nargs="+")
     a = p.parse_args()
 
@@ -142,6 +166,8 @@ def main():
                 pic = pic_ko(programme.pid)
                 if a.pages:
                     pages_touchees(programme.pid, touchees)
+                    if a.clics:
+                        presser(d, ev.drawable, a.clics, lambda: pages_touchees(programme.pid, touchees))
 
     if a.pages:
         with open(a.pages, "w", encoding="utf-8", errors="surrogateescape") as f:

@@ -69,7 +69,7 @@ def fusionner(plages, ecart):
     return res
 
 
-def un_profil(arbre, commande, env=None, duree=None):
+def un_profil(arbre, commande, env=None, duree=None, clics=()):
     """Runs the command once from a fresh FUSE view of the tree at full speed;
     returns (reads, first frame ns). Under X11 the first frame is watched
     (premiere_image.py); elsewhere (env given) the program runs `duree`
@@ -92,7 +92,8 @@ def un_profil(arbre, commande, env=None, duree=None):
                 argv = ["unshare", "-n"] + argv
             if env is None:
                 r = subprocess.run([mesurer.PYTHON, os.path.join(ICI, "premiere_image.py"), "--puis",
-                                    str(APRES_IMAGE_NS / 1e9), "--pages", os.path.join(tmp, "pages"), "--"] + argv,
+                                    str(APRES_IMAGE_NS / 1e9), "--pages", os.path.join(tmp, "pages"),
+                                    "--clics"] + [str(c) for c in clics] + ["--"] + argv,
                                    cwd=point, stdout=subprocess.PIPE, text=True)
                 sortie = dict(l.split() for l in r.stdout.splitlines() if len(l.split()) == 2)
                 if "image_ns" not in sortie:
@@ -167,6 +168,10 @@ def main():
                    help="threads whose files load beside the start, never pre-read")
     p.add_argument("--pages-touchees", action="store_true",
                    help="for the files the program maps, pre-read the pages it touched rather than what the drive read")
+    p.add_argument("--clics", type=int, nargs="*", default=[], metavar="X_Y",
+                   help="with --pages-touchees: presses made after the first frame (X Y pairs in the window, "
+                        "0 0 for Escape), whose pages are pre-read with the start: the first presses then "
+                        "need nothing from the drive")
     p.add_argument("--avec", nargs="*", default=[],
                    help="files read whole with the start, laid out after the --en-tete ones (patterns)")
     p.add_argument("--sans", nargs="*", default=["dalmor-fond"],
@@ -187,7 +192,7 @@ def main():
             if os.path.isfile(chemin):
                 avec.append("/" + os.path.relpath(chemin, arbre))
 
-    lectures, image, touchees = un_profil(arbre, a.commande)
+    lectures, image, touchees = un_profil(arbre, a.commande, clics=a.clics if a.pages_touchees else ())
     lectures = [l for l in lectures if l[7] not in a.sans]
 
     ordre = []        # files by first read
@@ -207,7 +212,8 @@ def main():
     # Of a file the program maps, the start needs the pages it touched, not
     # what the system read around them (the whole of the big libraries, at
     # a drive's pace): those pages, and the first (the loader reads the
-    # headers), stand for its reads before the first frame.
+    # headers), stand for its reads before the first frame; with the pages
+    # that the first presses touched (--clics), read with them.
     if a.pages_touchees:
         for chemin, pages in touchees.items():
             if chemin in avant:
