@@ -116,9 +116,10 @@ def processus_de(racine_pid):
 
 def mappings_du_disque(pids, point):
     """How many mappings of a file of the disc could still have a page read
-    from it: readable, and the part the file covers not wholly the process's
-    own memory yet (a writable mapping made its own page by page stays
-    listed as the file's; an inaccessible one is never read)."""
+    from it: the code and read-only data the program copies into memory,
+    where the part the file covers is not wholly its own memory yet. Its
+    writable data (made its own page by page, where it stays listed as the
+    file's) and inaccessible mappings (never read) are not counted."""
     n = 0
     for pid in pids:
         try:
@@ -128,7 +129,7 @@ def mappings_du_disque(pids, point):
                 for l in f:
                     c = l.split()
                     if "-" in c[0] and len(c) >= 5 and not c[0].endswith(":"):
-                        du_disque = len(c) >= 6 and c[5].startswith(point + "/") and c[1][0] == "r"
+                        du_disque = len(c) >= 6 and c[5].startswith(point + "/") and c[1][:2] == "r-"
                         if du_disque:
                             # The part of it the file covers, in kB: past
                             # the file's end nothing is read from the disc.
