@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QPainter>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -29,8 +30,12 @@ int main(int argc, char** argv)
     fenetre.setFixedSize(800, 600);
     const bool rempli = std::strcmp(argv[1], "--rempli") == 0;
     QPixmap image = rempli ? QPixmap(800, 600) : QPixmap(QString::fromLocal8Bit(argv[1]));
-    if (rempli)
-        image.fill(QColor(0x8c, 0x90, 0x96)); // about the skin's metal
+    if (rempli) {
+        // About the skin's metal, with a darker right half: a watcher from
+        // outside tells a picture from a cleared window by its two colours.
+        image.fill(QColor(0x8c, 0x90, 0x96));
+        QPainter(&image).fillRect(400, 0, 400, 600, QColor(0x5a, 0x5e, 0x64));
+    }
     if (image.isNull()) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
