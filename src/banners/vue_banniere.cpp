@@ -67,8 +67,11 @@ void VueBanniere::afficher(const QString& chemin)
         film, &QMovie::finished, film,
         [this, film] {
             if (film == film_ && !en_erreur_ && !masquee_ && image_montree_
-                && film->frameCount() != 1)
+                && film->frameCount() != 1) {
+                // The movie starts again where its bytes are: at their start.
+                film->device()->seek(0);
                 film->start();
+            }
         },
         Qt::QueuedConnection);
     if (!masquee_)

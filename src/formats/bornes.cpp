@@ -32,22 +32,13 @@ std::optional<std::size_t> passer_blocs(std::string_view o, std::size_t i)
     return std::nullopt;
 }
 
-std::string nombre_fr(std::int64_t n)
-{
-    // Thousands apart with a narrow no-break space, as French writes them.
-    std::string s = std::to_string(n);
-    for (int k = static_cast<int>(s.size()) - 3; k > 0; k -= 3)
-        s.insert(static_cast<std::size_t>(k), "\u202F");
-    return s;
-}
-
 std::string taille_fr(std::int64_t octets)
 {
     if (octets >= 1024 * 1024)
-        return nombre_fr(octets / (1024 * 1024)) + " Mo";
+        return std::to_string(octets / (1024 * 1024)) + " Mo";
     if (octets >= 1024)
-        return nombre_fr(octets / 1024) + " ko";
-    return nombre_fr(octets) + " octets";
+        return std::to_string(octets / 1024) + " ko";
+    return std::to_string(octets) + " octets";
 }
 
 } // namespace
@@ -206,16 +197,16 @@ std::string texte_refus(const Examen& e)
     case Refus::sans_image:
         return "image GIF sans aucune image entière" + vide;
     case Refus::trop_grande:
-        return "image de " + nombre_fr(e.largeur) + " x " + nombre_fr(e.hauteur) + " pixels, au-delà de "
-               + nombre_fr(pixels_banniere_max) + " pixels (1024 x 1024) ou de " + nombre_fr(cote_banniere_max)
+        return "image de " + std::to_string(e.largeur) + " x " + std::to_string(e.hauteur) + " pixels, au-delà de "
+               + std::to_string(pixels_banniere_max) + " pixels (1024 x 1024) ou de " + std::to_string(cote_banniere_max)
                + " pixels de côté" + vide;
     case Refus::trop_d_images:
-        return "animation de plus de " + nombre_fr(images_banniere_max) + " images" + vide;
+        return "animation de plus de " + std::to_string(images_banniere_max) + " images" + vide;
     case Refus::trop_rapide:
-        return "animation de " + nombre_fr(e.images) + " images de " + nombre_fr(e.largeur) + " x "
-               + nombre_fr(e.hauteur) + " pixels en " + nombre_fr(e.duree_ms) + " ms : "
-               + nombre_fr(e.pixels_par_seconde) + " pixels par seconde, au-delà des "
-               + nombre_fr(pixels_par_seconde_max) + " que l'interface dessine" + vide;
+        return "animation de " + std::to_string(e.images) + " images de " + std::to_string(e.largeur) + " x "
+               + std::to_string(e.hauteur) + " pixels en " + std::to_string(e.duree_ms) + " ms : "
+               + std::to_string(e.pixels_par_seconde) + " pixels par seconde, au-delà des "
+               + std::to_string(pixels_par_seconde_max) + " que l'interface dessine" + vide;
     }
     return {};
 }

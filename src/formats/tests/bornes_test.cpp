@@ -171,7 +171,7 @@ TEST(BanniereFichier, TailleLueAvantLeContenu)
     const bornes::Examen e = bornes::examiner_banniere(creux.string());
     EXPECT_EQ(e.refus, Refus::trop_lourd);
     EXPECT_EQ(e.taille, 50LL * 1024 * 1024 * 1024);
-    EXPECT_NE(bornes::texte_refus(e).find("51\u202F200 Mo"), std::string::npos) << bornes::texte_refus(e);
+    EXPECT_NE(bornes::texte_refus(e).find("51200 Mo"), std::string::npos) << bornes::texte_refus(e);
 
     const auto bon = dossier / "bon.gif";
     {
