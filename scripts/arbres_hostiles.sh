@@ -30,7 +30,7 @@ esac
 
 # The cases, "demo" first: its figures are the reference of the others.
 cas_tous=(demo catalogues_enormes banniere_creuse banniere_geante banniere_rapide banniere_limite
-          images_pas_gif corpus_catalogue_1 corpus_catalogue_2 corpus_catalogue_3 corpus_bannieres)
+          images_pas_gif corpus_catalogue_1 corpus_catalogue_2 corpus_catalogue_3 corpus_bannieres corpus_gif)
 if [ $# -gt 0 ]; then cas_choisis=(demo "$@"); else cas_choisis=("${cas_tous[@]}"); fi
 
 # Seconds at rest measured; the bounds, with room for a loaded machine.
@@ -122,6 +122,10 @@ elif cas.startswith('corpus_catalogue_'):
     graines = sorted(glob.glob(os.path.join(corpus, 'catalogue', '*')))[(n - 1) * 7:n * 7]
     for k, graine in enumerate(graines):
         ecrire(os.path.join(txt, f'text_0{k}.txt'), open(graine, 'rb').read())
+elif cas == 'corpus_gif':
+    vider(pub)
+    for graine in sorted(glob.glob(os.path.join(corpus, 'gif', '*'))):
+        ecrire(os.path.join(pub, os.path.basename(graine)), open(graine, 'rb').read())
 elif cas == 'corpus_bannieres':
     # Every name of the seeds, as a file of the banner folder: a banner, its
     # first bytes, nothing, or bytes that are no picture.
