@@ -36,7 +36,7 @@ if [ $# -gt 0 ]; then cas_choisis=(demo "$@"); else cas_choisis=("${cas_tous[@]}
 # Seconds at rest measured; the bounds, with room for a loaded machine.
 repos=8
 cpu_marge=5            # points of one core above the demo tree's figure
-cpu_limite_max=25      # the costliest banner the bounds let through
+cpu_limite_max=25      # banners the bounds let through, up to the costliest
 memoire_facteur=2
 quitte_max_s=5         # the exit sound's bound (2 s) and the machine's load
 
@@ -152,6 +152,18 @@ maintenant() { awk '{ print $1 }' /proc/uptime; }
 # A field of /proc/PID/status, in kB.
 statut() { awk -v c="$2:" '$1 == c { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
+# The program's window, waiting up to 30 s; each search is bounded, as a
+# frozen client must not freeze the run.
+fenetre_a_temps() {
+  local f=
+  for _ in $(seq 60); do
+    f=$(timeout 5 xdotool search --onlyvisible --name '^Dalmor$' 2>/dev/null | head -1) && [ -n "$f" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  echo "$f"
+}
+
 # Presses the seven sectors, then an entry of the list, in window FENETRE.
 presser() {
   local fenetre=$1 xy
@@ -159,12 +171,12 @@ presser() {
   # but the corpora's, so the costly ones have been left when the rest begins.
   for xy in "556 502" "520 454" "514 403" "543 357" "593 341" "668 407" "643 362"; do
     # shellcheck disable=SC2086
-    xdotool mousemove --window "$fenetre" $xy click 1 2>/dev/null || true
+    timeout 5 xdotool mousemove --window "$fenetre" $xy click 1 2>/dev/null || true
     sleep 0.6
   done
-  xdotool mousemove --window "$fenetre" 555 150 click 1 2>/dev/null || true
+  timeout 5 xdotool mousemove --window "$fenetre" 555 150 click 1 2>/dev/null || true
   sleep 0.5
-  xdotool mousemove --window "$fenetre" 400 300 2>/dev/null || true
+  timeout 5 xdotool mousemove --window "$fenetre" 400 300 2>/dev/null || true
 }
 
 # ---- one case on one system --------------------------------------------------
@@ -194,24 +206,16 @@ essayer() {
     (cd "$travail" && exec wine 'D:\DALMOR.EXE') >"$dest.log" 2>&1 &
     pid=$!
   fi
-  fenetre=$(fenetre_nommee Dalmor 300)
+  fenetre=$(fenetre_a_temps)
   if [ -z "$fenetre" ]; then
     echouer "$systeme $cas" "no window (windows shown: $(fenetres_montrees))"
     cat "$dest.log" >&2
     kill -9 "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=
     return
   fi
-  # Under Wine the program runs in a process of its own, started by the loader.
+  # Under Wine too the process started is the program's own (the loader
+  # becomes it).
   local mesure=$pid
-  if [ "$systeme" = windows ]; then
-    mesure=$(pgrep -n -f '^D:\\DALMOR.EXE' || true)
-    for _ in $(seq 50); do
-      [ -n "$mesure" ] && break
-      sleep 0.1
-      mesure=$(pgrep -n -f '^D:\\DALMOR.EXE' || true)
-    done
-    [ -n "$mesure" ] || { echouer "$systeme $cas" "no DALMOR.EXE process found"; return; }
-  fi
   sleep 1
   presser "$fenetre"
   sleep 2
@@ -227,6 +231,7 @@ essayer() {
   c1=$(ticks "$mesure" || echo); t1=$(maintenant)
   if [ -z "$c1" ]; then
     echouer "$systeme $cas" "the process ended at rest"
+    cat "$dest.log" >&2
     wait "$pid" 2>/dev/null || true; pid=
     return
   fi
@@ -235,7 +240,7 @@ essayer() {
   hwm=$(statut "$mesure" VmHWM); rss=$(statut "$mesure" VmRSS)
   if [ "${DALMOR_HOSTILES_CAPTURES:-}" ]; then
     mkdir -p "$DALMOR_HOSTILES_CAPTURES"
-    import -window root "$DALMOR_HOSTILES_CAPTURES/$systeme-$cas.png" 2>/dev/null || true
+    timeout 10 import -window root "$DALMOR_HOSTILES_CAPTURES/$systeme-$cas.png" 2>/dev/null || true
   fi
 
   # The quit: Alt+F4 on Linux, the quit button under Wine (whose keyboard
@@ -243,13 +248,13 @@ essayer() {
   local q0 q1 duree
   q0=$(maintenant)
   if [ "$systeme" = linux ]; then
-    xdotool windowfocus "$fenetre" 2>/dev/null || true
-    xdotool key --window "$fenetre" alt+F4 2>/dev/null || true
+    timeout 5 xdotool windowfocus "$fenetre" 2>/dev/null || true
+    timeout 5 xdotool key --window "$fenetre" alt+F4 2>/dev/null || true
   else
-    xdotool mousemove --window "$fenetre" 650 170 2>/dev/null || true
+    timeout 5 xdotool mousemove --window "$fenetre" 650 170 2>/dev/null || true
     sleep 0.3
     q0=$(maintenant)
-    xdotool click 1 2>/dev/null || true
+    timeout 5 xdotool click 1 2>/dev/null || true
   fi
   for _ in $(seq $((quitte_max_s * 20 + 40))); do fini "$mesure" && break; sleep 0.05; done
   q1=$(maintenant)
@@ -268,7 +273,8 @@ essayer() {
   else
     local borne_cpu
     borne_cpu=$(awk -v r="$ref_cpu" -v m="$cpu_marge" 'BEGIN { print r + m }')
-    [ "$cas" = banniere_limite ] && borne_cpu=$cpu_limite_max
+    # Banners the bounds let through animate: the window's cost is theirs.
+    case $cas in banniere_limite|corpus_gif|corpus_bannieres) borne_cpu=$cpu_limite_max ;; esac
     awk -v c="$cpu" -v b="$borne_cpu" 'BEGIN { exit !(c > b) }' \
       && echouer "$systeme $cas" "CPU at rest ${cpu} % of a core, over ${borne_cpu} %"
     [ "$hwm" -gt $((ref_hwm * memoire_facteur)) ] \
@@ -292,6 +298,8 @@ for systeme in "${systemes[@]}"; do
       continue
     fi
     environnement_wine
+    # A crash ends the process at once: no debugger left attached to it.
+    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
     prefixe_wine
   fi
   ref_cpu= ref_hwm= ref_rss=

@@ -62,8 +62,9 @@ Examen examiner_gif(std::string_view o)
     e.largeur = mot(o, 6);
     e.hauteur = mot(o, 8);
     std::size_t i = 13;
-    if (const auto paquet = static_cast<unsigned char>(o[10]); paquet & 0x80)
-        i += 3u << ((paquet & 7) + 1);
+    const bool table_globale = static_cast<unsigned char>(o[10]) & 0x80;
+    if (table_globale)
+        i += 3u << ((static_cast<unsigned char>(o[10]) & 7) + 1);
 
     std::string sortie(o.substr(0, std::min(i, o.size())));
     std::size_t sortie_bonne = sortie.size();
@@ -105,6 +106,10 @@ Examen examiner_gif(std::string_view o)
         const int gauche = mot(o, i + 1), haut = mot(o, i + 3);
         const int largeur = mot(o, i + 5), hauteur = mot(o, i + 7);
         const auto paquet = static_cast<unsigned char>(o[i + 9]);
+        // A frame with no colour table at all has nothing to draw with
+        // (GDI+ under Wine crashes on it).
+        if (!table_globale && !(paquet & 0x80))
+            break;
         std::size_t j = i + 10;
         if (paquet & 0x80)
             j += 3u << ((paquet & 7) + 1);
@@ -195,7 +200,7 @@ std::string texte_refus(const Examen& e)
     case Refus::pas_un_gif:
         return "ce n'est pas une image GIF (le fichier ne commence pas par « GIF87a » ni « GIF89a »)" + vide;
     case Refus::sans_image:
-        return "image GIF sans aucune image entière" + vide;
+        return "image GIF sans aucune image entière qui ait ses couleurs" + vide;
     case Refus::trop_grande:
         return "image de " + std::to_string(e.largeur) + " x " + std::to_string(e.hauteur) + " pixels, au-delà de "
                + std::to_string(pixels_banniere_max) + " pixels (1024 x 1024) ou de " + std::to_string(cote_banniere_max)

@@ -37,7 +37,7 @@ enum class Refus {
     illisible,       // no plain file, or it cannot be read
     trop_lourd,      // over taille_banniere_max
     pas_un_gif,      // no "GIF87a" or "GIF89a" signature
-    sans_image,      // no whole frame
+    sans_image,      // no whole frame with a colour table
     trop_grande,     // the picture is over its size bounds
     trop_d_images,   // over images_banniere_max frames
     trop_rapide,     // over pixels_par_seconde_max

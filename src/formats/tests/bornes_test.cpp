@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"coupé au milieu de la deuxième image", Gif{}.octets().substr(0, 50), Refus::aucun, 1},
         Cas{"en-tête seul", "GIF89a", Refus::sans_image, 0},
         Cas{"écran sans image", Gif{.images = 0}.octets(), Refus::sans_image, 0},
+        Cas{"sans table de couleurs", [] {
+                std::string g = Gif{}.octets();
+                g[10] = '\0';
+                return g.erase(13, 6);
+            }(), Refus::sans_image, 0},
         Cas{"PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\x01\x86\xA0\0\x01\x86\xA0", 24), Refus::pas_un_gif, 0},
         Cas{"BMP", std::string("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0", 26), Refus::pas_un_gif, 0},
         Cas{"PPM", "P6\n60000 60000\n255\n", Refus::pas_un_gif, 0},
