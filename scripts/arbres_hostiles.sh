@@ -208,7 +208,7 @@ essayer() {
   fi
   fenetre=$(fenetre_a_temps)
   if [ -z "$fenetre" ]; then
-    echouer "$systeme $cas" "no window (windows shown: $(fenetres_montrees))"
+    echouer "$systeme $cas" "no window (windows shown: $(timeout 10 xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' '))"
     cat "$dest.log" >&2
     kill -9 "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=
     return
