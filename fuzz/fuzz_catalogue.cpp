@@ -10,12 +10,14 @@
 
 #include "catalogue/actions.h"
 #include "catalogue/catalogue.h"
+#include "formats/bornes.h"
 #include "formats/fiche.h"
 #include "formats/lecteur.h"
 #include "formats/texte.h"
 #include "platform/plateforme_enregistreuse.h"
 #include "state/vue_memoire.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <regex>
 #include <set>
@@ -142,7 +144,11 @@ void lire_tout(std::string_view contenu)
     do {
         const std::string_view article = lecteur.suivant();
         const std::string_view attendu = simple.suivant();
-        DALMOR_FUZZ_VERIFIER(article.size() == attendu.size()
+        // The whole item, and the same cut to the bound.
+        DALMOR_FUZZ_VERIFIER(lecteur.entier().size() == attendu.size()
+                             && (attendu.empty() || lecteur.entier().data() == attendu.data()));
+        DALMOR_FUZZ_VERIFIER(lecteur.coupe() == (attendu.size() > bornes::longueur_article_max));
+        DALMOR_FUZZ_VERIFIER(article.size() == std::min(attendu.size(), bornes::longueur_article_max)
                              && (article.empty() || article.data() == attendu.data()));
         DALMOR_FUZZ_VERIFIER(lecteur.fin() == simple.fin());
         DALMOR_FUZZ_VERIFIER(dans(article, contenu));
@@ -212,6 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 
     lire_tout(contenu);
     const std::vector<std::string> noms = noms_entrees(contenu);
+    DALMOR_FUZZ_VERIFIER(noms.size() <= bornes::entrees_max);
 
     // The media tree: the program folder and the catalogue of one category.
     static const std::string racine = fuzz::dossier_temporaire() + "/cd";

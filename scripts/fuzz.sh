@@ -19,14 +19,15 @@ if ! [[ $secondes =~ ^[0-9]+$ ]] || [ "$secondes" -lt 1 ]; then
   exit 2
 fi
 cibles=("$@")
-[ ${#cibles[@]} -gt 0 ] || cibles=(profil catalogue bannieres)
+[ ${#cibles[@]} -gt 0 ] || cibles=(profil catalogue bannieres gif)
 
 # Longest input per target: whole configuration and catalogue files; the
-# banner input is a list of names and a small profile.
-declare -A max_len=([profil]=65536 [catalogue]=65536 [bannieres]=16384)
+# banner input is a list of names and a small profile; a banner file is a
+# few dozen kilobytes.
+declare -A max_len=([profil]=65536 [catalogue]=65536 [bannieres]=16384 [gif]=65536)
 for c in "${cibles[@]}"; do
   if [ -z "${max_len[$c]:-}" ]; then
-    echo "unknown target: $c (profil, catalogue, bannieres)" >&2
+    echo "unknown target: $c (profil, catalogue, bannieres, gif)" >&2
     exit 2
   fi
 done

@@ -1,5 +1,7 @@
 #include "atelier/catalogue_lu.h"
 
+#include "formats/bornes.h"
+
 #include "platform/passerelle_qt.h"
 
 #include "formats/lecteur.h"
@@ -29,13 +31,27 @@ CatalogueLu::CatalogueLu(QByteArray contenu)
     , lignes_(contenu_)
 {
     LecteurArticles lecteur(sv(contenu_));
-    while (!lecteur.fin())
+    while (!lecteur.fin()) {
         articles_.push_back(qbv(lecteur.suivant()));
+        if (lecteur.coupe())
+            coupes_.emplace_back(articles_.size() - 1, qbv(lecteur.entier()));
+    }
     for (size_t i = 0; i < articles_.size(); ++i)
         if (est_entree(articles_[i])) {
+            if (entrees_.size() == bornes::entrees_max) {
+                au_dela_ = articles_[i];
+                break;
+            }
             entrees_.push_back(articles_[i]);
             index_entrees_.push_back(i);
         }
+}
+
+QByteArrayView CatalogueLu::entier(size_t i) const
+{
+    const auto c = std::lower_bound(coupes_.begin(), coupes_.end(), i,
+                                    [](const std::pair<size_t, QByteArrayView>& a, size_t j) { return a.first < j; });
+    return c != coupes_.end() && c->first == i ? c->second : articles_[i];
 }
 
 std::optional<ArticlesFiche> CatalogueLu::fiche(size_t index) const

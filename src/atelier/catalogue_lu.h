@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dalmor::atelier {
@@ -34,8 +35,15 @@ public:
     const QByteArray& contenu() const { return contenu_; }
     // Every item, in file order, as views into contenu().
     const std::vector<QByteArrayView>& articles() const { return articles_; }
-    // The items that start an entry ("@..."), in list order.
+    // The items that start an entry ("@..."), in list order, as many as the
+    // list holds.
     const std::vector<QByteArrayView>& entrees() const { return entrees_; }
+    // The first entry the list leaves out, if any.
+    std::optional<QByteArrayView> entree_au_dela() const { return au_dela_; }
+    // The items the reader cuts, by their index in articles(), whole.
+    const std::vector<std::pair<size_t, QByteArrayView>>& coupes() const { return coupes_; }
+    // Item `i` of articles() as written, before any cut.
+    QByteArrayView entier(size_t i) const;
 
     // The record of entry `index` as the record display finds it (the four
     // items after the entry), without reading the file again.
@@ -62,6 +70,8 @@ private:
     std::vector<QByteArrayView> articles_;
     std::vector<QByteArrayView> entrees_;
     std::vector<size_t> index_entrees_;
+    std::optional<QByteArrayView> au_dela_;
+    std::vector<std::pair<size_t, QByteArrayView>> coupes_;
     NumerosDeLigne lignes_;
 };
 

@@ -3,6 +3,7 @@
 // text lies in its label, whether a banner plays, whether a sound plays. The
 // checks themselves need no widget; the answers come from the real ones.
 
+#include "formats/bornes.h"
 #include "state/controles.h"
 
 #include <QRect>
@@ -27,7 +28,8 @@ struct Debordement {
 
 struct ImageBanniere {
     bool montree = false;    // the banner view plays it
-    bool trop_grande = false; // refused unread for its size
+    bornes::Refus refus = bornes::Refus::aucun; // why the view refuses it unread
+    QString raison;          // the same, as the makers read it
     QSize taille;            // from the header; invalid when unreadable
     int images = 0;          // frames decoded
     int delai_min_ms = -1;   // shortest frame delay; -1 for a still image

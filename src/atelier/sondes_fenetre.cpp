@@ -1,10 +1,12 @@
 #include "atelier/sondes_fenetre.h"
 
 #include "banners/vue_banniere.h"
+#include "formats/bornes.h"
 #include "formats/chemins.h"
 #include "shell/shapedform.h"
 
 #include "platform/passerelle_qt.h"
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,6 @@
 #include <QMovie>
 #include <QSoundEffect>
 #include <QUrl>
-#include <QtEndian>
 
 namespace dalmor::atelier {
 
@@ -56,27 +57,24 @@ ImageBanniere SondesFenetre::banniere(const QString& chemin)
     r.visible = (bandeau->rect() & film->geometry()).translated(-film->pos());
 
     const QString natif = qs(chemin_natif(ss(chemin)));
+    const bornes::Examen examen = bornes::examiner_banniere(ss(natif));
     if (!r.montree) {
-        // The view refuses unread an image whose header announces more than
-        // its limit; for a GIF that is the logical screen.
-        QFile f(natif);
-        const QByteArray tete = f.open(QIODevice::ReadOnly) ? f.read(10) : QByteArray();
-        if (tete.size() == 10 && tete.startsWith("GIF8"))
-            r.taille = QSize(qFromLittleEndian<quint16>(tete.constData() + 6), qFromLittleEndian<quint16>(tete.constData() + 8));
-        else
-            r.taille = QImageReader(natif).size();
-        r.trop_grande = r.taille.isValid() && qint64(r.taille.width()) * r.taille.height() > VueBanniere::pixels_max;
+        r.refus = examen.refus;
+        r.raison = qs(bornes::texte_refus(examen));
         return r;
     }
-    // A GIF ends with its trailer byte; the decoder takes a file cut short
-    // without a word, as far as it goes.
+    // A GIF ends with its trailer byte; the view plays a file cut short as
+    // far as its last whole frame.
     {
         QFile f(natif);
-        if (f.open(QIODevice::ReadOnly) && f.read(4) == "GIF8" && f.seek(f.size() - 1))
+        if (f.open(QIODevice::ReadOnly) && f.seek(f.size() - 1))
             r.tronquee = f.read(1) != ";";
     }
     // Every frame, as the view will decode and paint them one after the other.
-    QImageReader lecteur(natif);
+    QByteArray octets = QByteArray::fromStdString(examen.octets);
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon, QByteArrayLiteral("gif"));
     while (r.images < images_lues_max && lecteur.canRead()) {
         const QImage image = lecteur.read();
         if (image.isNull()) {
@@ -85,12 +83,8 @@ ImageBanniere SondesFenetre::banniere(const QString& chemin)
         }
         r.taille = r.taille.expandedTo(image.size());
         ++r.images;
-        const int delai = lecteur.nextImageDelay();
-        if (lecteur.supportsAnimation() && lecteur.imageCount() != 1 && delai >= 0)
-            r.delai_min_ms = r.delai_min_ms < 0 ? delai : std::min(r.delai_min_ms, delai);
     }
-    if (r.images <= 1)
-        r.delai_min_ms = -1;
+    r.delai_min_ms = examen.delai_min_ms;
     return r;
 }
 

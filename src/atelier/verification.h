@@ -50,6 +50,7 @@ private:
     void catalogues();
     void catalogue(int secteur, const Categorie& categorie);
     void guillemets_ouverts(const QString& nom, const CatalogueLu& cat);
+    void bornes_catalogue(const QString& chemin, const QString& nom, const CatalogueLu& cat);
     bool virgules(const QString& nom, const CatalogueLu& cat, size_t i);
     void code(const QString& nom, int ligne, const QString& code, const FicheAffichee& fiche);
     void champ_prix(const QString& nom, int ligne, const QString& prix);

@@ -30,6 +30,21 @@ const QString section_urls = qs(arbre_media::section_urls);
 constexpr int delai_banniere_min_ms = 50;
 constexpr qint64 pixels_par_seconde_max = 1'000'000;
 
+// The checker's code of each reason the view refuses a banner unread.
+struct CodeRefus {
+    bornes::Refus refus;
+    const char* code;
+};
+constexpr CodeRefus codes_refus[] = {
+    {bornes::Refus::illisible, "banniere-illisible"},
+    {bornes::Refus::trop_lourd, "banniere-trop-lourde"},
+    {bornes::Refus::pas_un_gif, "banniere-pas-gif"},
+    {bornes::Refus::sans_image, "banniere-sans-image"},
+    {bornes::Refus::trop_grande, "banniere-trop-grande"},
+    {bornes::Refus::trop_d_images, "banniere-trop-d-images"},
+    {bornes::Refus::trop_rapide, "banniere-trop-rapide"},
+};
+
 } // namespace
 
 void Verification::bannieres()
@@ -76,15 +91,13 @@ void Verification::banniere(const QString& chemin)
     const ImageBanniere image = sondes_.banniere(chemin);
     const QSize t = image.taille;
     if (!image.montree || image.images == 0) {
-        if (image.trop_grande)
-            erreur("banniere-trop-grande", nom, 0,
-                   QStringLiteral("image de %1 x %2 pixels, au-delà de 2048 x 2048 : le bandeau la refuse et "
-                                  "restera vide pendant son tour")
-                       .arg(t.width())
-                       .arg(t.height()));
-        else
+        const auto code = std::find_if(std::begin(codes_refus), std::end(codes_refus),
+                                       [&](const CodeRefus& c) { return c.refus == image.refus; });
+        if (image.refus == bornes::Refus::aucun || code == std::end(codes_refus))
             erreur("banniere-illisible", nom, 0,
                    QStringLiteral("fichier illisible comme image : le bandeau restera vide pendant son tour"));
+        else
+            erreur(code->code, nom, 0, image.raison);
         return;
     }
     if (image.image_en_erreur >= 0)

@@ -7,7 +7,9 @@
 
 #include "catalogue/actions.h"
 #include "formats/arbre_media.h"
+#include "formats/bornes.h"
 #include "formats/fiche.h"
+#include "formats/fichiers.h"
 #include "formats/lecteur.h"
 #include "platform/ouverture.h"
 #include "platform/passerelle_qt.h"
@@ -144,6 +146,7 @@ void Verification::catalogue(int secteur, const Categorie& categorie)
     }
     const CatalogueLu cat(std::move(*lu));
     const QByteArray& contenu = cat.contenu();
+    bornes_catalogue(chemin, nom, cat);
 
     if (utf16(contenu))
         erreur("catalogue-utf16", nom, 1,
@@ -301,6 +304,31 @@ void Verification::catalogue(int secteur, const Categorie& categorie)
     }
 }
 
+// What the interface leaves out of a catalogue: the bytes past what it
+// reads, the end of each item too long for the list or the panel, the
+// entries past the list's last.
+void Verification::bornes_catalogue(const QString& chemin, const QString& nom, const CatalogueLu& cat)
+{
+    const std::int64_t taille = taille_fichier(ss(chemin_natif_qt(chemin)));
+    if (taille > arbre_media::taille_catalogue_max)
+        erreur("catalogue-trop-lourd", nom, NumerosDeLigne(cat.contenu()).ligne(cat.contenu().size() - 1),
+               QStringLiteral("catalogue de %1 octets : l'interface n'en lit que les %2 premiers, la suite "
+                              "n'existe pas pour elle")
+                   .arg(taille)
+                   .arg(arbre_media::taille_catalogue_max));
+    for (const auto& [i, entier] : cat.coupes())
+        erreur("article-trop-long", nom, cat.ligne(cat.articles()[i]),
+               QStringLiteral("texte de %1 caractères : l'interface n'en lit que les %2 premiers, plus que la "
+                              "liste et le panneau ne montrent ; raccourcissez-le")
+                   .arg(entier.size())
+                   .arg(bornes::longueur_article_max));
+    if (const auto au_dela = cat.entree_au_dela())
+        erreur("trop-d-entrees", nom, cat.ligne(*au_dela),
+               QStringLiteral("plus de %1 entrées : la liste s'arrête à la %1e, celle-ci et les suivantes n'y "
+                              "paraissent pas")
+                   .arg(bornes::entrees_max));
+}
+
 // A quoted item that holds a line starting with "@": its closing quote
 // is missing, and the item runs on to the next quote, taking the
 // entries in between with it.
@@ -312,14 +340,15 @@ void Verification::guillemets_ouverts(const QString& nom, const CatalogueLu& cat
     for (size_t n = 0; n < articles.size(); ++n) {
         if (!cat.entre_guillemets(n))
             continue;
-        const QString texte = decoder_qt(articles[n]);
+        const QByteArrayView article = cat.entier(n);
+        const QString texte = decoder_qt(article);
         const QRegularExpressionMatch m = entree_avalee.match(texte);
         if (!m.hasMatch())
             continue;
         avalants_.insert(n);
         const int debut = cat.ligne(articles[n]);
         const QString avalee = texte.mid(m.capturedEnd() - 1).section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
-        const qsizetype fin_article = articles[n].data() + articles[n].size() - cat.contenu().constData();
+        const qsizetype fin_article = article.data() + article.size() - cat.contenu().constData();
         const bool jusqu_a_la_fin = fin_article >= cat.contenu().size();
         erreur("guillemets-non-fermes", nom, debut,
                QStringLiteral("les guillemets ouverts ligne %1 ne se ferment %2 : les lignes qui suivent, dont "
@@ -327,7 +356,7 @@ void Verification::guillemets_ouverts(const QString& nom, const CatalogueLu& cat
                               "les guillemets à la fin de la ligne %1")
                    .arg(debut)
                    .arg(jusqu_a_la_fin ? QStringLiteral("jamais")
-                                       : QStringLiteral("qu'à la ligne %1").arg(cat.ligne_fin(articles[n])),
+                                       : QStringLiteral("qu'à la ligne %1").arg(cat.ligne_fin(article)),
                         guillemets(court(avalee.trimmed()))));
     }
 }

@@ -1,53 +1,14 @@
 #include "banners/vue_banniere.h"
 
+#include "formats/bornes.h"
 #include "formats/chemins.h"
 #include "platform/passerelle_qt.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
+#include <QBuffer>
 #include <QMovie>
 #include <QPainter>
 
-#include <optional>
-
 namespace dalmor {
-
-namespace {
-
-// The image format of a file the view may hand to the decoder: a readable
-// plain file (no folder, pipe or device, which could block the reading), in a
-// format Qt reads, and of a reasonable size. The size is taken from the header
-// alone; for a GIF that is the logical screen, which every frame is drawn into.
-std::optional<QByteArray> format_lisible(const QString& natif)
-{
-    if (!QFileInfo(natif).isFile())
-        return std::nullopt;
-    QFile fichier(natif);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray tete = fichier.read(10);
-    if (tete.size() == 10 && tete.startsWith("GIF8")) {
-        const auto mot = [&](int i) {
-            return static_cast<qint64>(static_cast<uchar>(tete[i]))
-                   | static_cast<qint64>(static_cast<uchar>(tete[i + 1])) << 8;
-        };
-        if (mot(6) * mot(8) > VueBanniere::pixels_max)
-            return std::nullopt;
-    }
-    fichier.close();
-
-    QImageReader lecteur(natif);
-    if (!lecteur.canRead())
-        return std::nullopt;
-    const QSize taille = lecteur.size();
-    if (taille.isValid()
-        && static_cast<qint64>(taille.width()) * taille.height() > VueBanniere::pixels_max)
-        return std::nullopt;
-    return lecteur.format();
-}
-
-} // namespace
 
 VueBanniere::VueBanniere(QWidget* parent)
     : QWidget(parent)
@@ -66,13 +27,19 @@ void VueBanniere::afficher(const QString& chemin)
     chemin_ = chemin;
     arreter();
 
-    const QString natif = qs(chemin_natif(ss(chemin)));
-    const std::optional<QByteArray> format = format_lisible(natif);
-    if (!format) {
+    // The decoder gets only what the bounds let through, from memory: the
+    // file is not read again, and nothing in it can hold the window up.
+    bornes::Examen examen = bornes::examiner_banniere(chemin_natif(ss(chemin)));
+    if (examen.refus != bornes::Refus::aucun) {
         emit presence(false);
         return;
     }
-    auto* film = new QMovie(natif, *format, this);
+    auto* octets = new QBuffer(this);
+    octets->setData(QByteArray::fromStdString(examen.octets));
+    examen.octets = std::string();
+    octets->open(QIODevice::ReadOnly);
+    auto* film = new QMovie(octets, QByteArrayLiteral("gif"), this);
+    octets->setParent(film);
     if (!film->isValid()) {
         delete film;
         emit presence(false);
@@ -98,10 +65,13 @@ void VueBanniere::afficher(const QString& chemin)
     // and it is dropped with the movie when the banner is replaced.
     connect(
         film, &QMovie::finished, film,
-        [this, film, gif = *format == "gif"] {
-            if (film == film_ && gif && !en_erreur_ && !masquee_ && image_montree_
-                && film->frameCount() != 1)
+        [this, film] {
+            if (film == film_ && !en_erreur_ && !masquee_ && image_montree_
+                && film->frameCount() != 1) {
+                // The movie starts again where its bytes are: at their start.
+                film->device()->seek(0);
                 film->start();
+            }
         },
         Qt::QueuedConnection);
     if (!masquee_)

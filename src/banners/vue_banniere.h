@@ -1,7 +1,7 @@
 #pragma once
-// The animated banner of the strip: plays the image file it is given (an
-// animated GIF as a rule), looping for ever, unscaled at its top-left corner.
-// A file it cannot decode, a folder or a missing file shows nothing. Presses
+// The animated banner of the strip: plays the GIF file it is given, looping
+// for ever, unscaled at its top-left corner. A file outside the banner bounds
+// (formats/bornes.h), a folder or a missing file shows nothing. Presses
 // pass through it to the widget beneath (the strip's click handler).
 
 #include <QPixmap>
@@ -28,10 +28,6 @@ public:
     QPixmap image() const;
     // The animation being played, if any (null for an undecodable file).
     const QMovie* film() const { return film_; }
-
-    // Larger images are refused unread: the strip is under 500 pixels wide,
-    // and a forged header must not make the decoder allocate gigabytes.
-    static constexpr qint64 pixels_max = 2048 * 2048;
 
 signals:
     // Whether the file given last is an image the view plays, told at every

@@ -62,8 +62,9 @@ inline constexpr std::string_view defaut_url = "fault";
 // interface.ini (any profile file): anything past this is not read.
 inline constexpr std::int64_t taille_profil_max = 16 * 1024 * 1024;
 
-// A catalogue, read whole at every record lookup.
-inline constexpr std::int64_t taille_catalogue_max = 256 * 1024 * 1024;
+// A catalogue, read whole at every record lookup; anything past this is not
+// read (a disc's catalogue weighs a few dozen kilobytes).
+inline constexpr std::int64_t taille_catalogue_max = 4 * 1024 * 1024;
 
 // The largest sound file played. A cue lasts a second or two; the player
 // loads a file whole, so a huge one would swell the program for nothing

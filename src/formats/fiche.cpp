@@ -2,6 +2,7 @@
 
 #include "formats/arbre_media.h"
 #include "formats/arrondi.h"
+#include "formats/bornes.h"
 #include "formats/lecteur.h"
 #include "formats/texte.h"
 
@@ -189,7 +190,8 @@ CodeAnalyse analyser_code(std::string_view code)
 
 std::optional<ArticlesFiche> trouver_fiche(std::string_view contenu, std::int64_t index)
 {
-    if (index < 0)
+    // Entries past the list's last are never shown, so never looked up.
+    if (index < 0 || index >= static_cast<std::int64_t>(bornes::entrees_max))
         return std::nullopt;
     LecteurArticles lecteur(contenu);
     std::int64_t compte = -1;
@@ -219,7 +221,7 @@ std::vector<std::string> noms_entrees(std::string_view contenu)
         const std::string_view article = lecteur.suivant();
         if (est_entree(article))
             noms.push_back(LecteurArticles::decoder_article(article.substr(1)));
-    } while (!lecteur.fin());
+    } while (!lecteur.fin() && noms.size() < bornes::entrees_max);
     return noms;
 }
 

@@ -1,5 +1,6 @@
 #include "formats/lecteur.h"
 
+#include "formats/bornes.h"
 #include "formats/texte.h"
 
 #include <array>
@@ -62,6 +63,13 @@ void LecteurArticles::passer_terminateur()
 }
 
 std::string_view LecteurArticles::suivant()
+{
+    entier_ = article_entier();
+    coupe_ = entier_.size() > bornes::longueur_article_max;
+    return coupe_ ? entier_.substr(0, bornes::longueur_article_max) : entier_;
+}
+
+std::string_view LecteurArticles::article_entier()
 {
     while (pos_ < n_ && (d_[pos_] == ' ' || d_[pos_] == '\t'))
         ++pos_;

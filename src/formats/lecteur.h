@@ -28,9 +28,12 @@ class LecteurArticles {
 public:
     explicit LecteurArticles(std::string_view octets) : d_(octets.data()), n_(static_cast<std::ptrdiff_t>(octets.size())) {}
 
-    // The raw bytes of the next item (a view into the file). At the end of
-    // the file: an empty item.
+    // The raw bytes of the next item (a view into the file), cut to
+    // bornes::longueur_article_max. At the end of the file: an empty item.
     std::string_view suivant();
+    // True when the item read last was longer, and cut; then its whole bytes.
+    bool coupe() const { return coupe_; }
+    std::string_view entier() const { return entier_; }
     // The next item, decoded from Windows-1252.
     std::string lire() { return decoder_article(suivant()); }
 
@@ -41,6 +44,7 @@ public:
     static std::string decoder_article(std::string_view octets);
 
 private:
+    std::string_view article_entier();
     // Consumes the comma or line end at the current position, if any.
     void passer_terminateur();
     // Position of the next comma or line end from the current position (the
@@ -56,6 +60,8 @@ private:
     // valid while it is not behind the current position, so that the file is
     // searched once for each of them, whatever the length of its lines.
     std::ptrdiff_t virgule_ = -1, cr_ = -1, lf_ = -1;
+    bool coupe_ = false;
+    std::string_view entier_;
 };
 
 } // namespace dalmor

@@ -1,44 +1,13 @@
 #include "windows/banniere_gdiplus.h"
 
+#include "formats/bornes.h"
 #include "formats/chemins.h"
-#include "platform/plateforme_windows.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <gdiplus.h>
+#include <shlwapi.h>
 
 namespace dalmor::windows {
-
-namespace {
-
-// A frame delay of 0 or 10 ms plays as browsers play it.
-constexpr UINT delai_court_ms = 100;
-
-// The logical screen size of a GIF from its header, read before any decoding;
-// other formats pass (GDI+ reads their size from the header too).
-bool taille_acceptable(const std::wstring& chemin)
-{
-    FILE* f = _wfopen(chemin.c_str(), L"rb");
-    if (!f)
-        return false;
-    unsigned char tete[10] = {};
-    const size_t lu = std::fread(tete, 1, sizeof tete, f);
-    std::fclose(f);
-    if (lu == sizeof tete && tete[0] == 'G' && tete[1] == 'I' && tete[2] == 'F') {
-        const long long l = tete[6] | tete[7] << 8;
-        const long long h = tete[8] | tete[9] << 8;
-        return l * h <= BanniereGdiplus::pixels_max;
-    }
-    return true;
-}
-
-bool fichier_ordinaire(const std::wstring& chemin)
-{
-    const DWORD a = GetFileAttributesW(chemin.c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
-}
-
-} // namespace
 
 BanniereGdiplus::BanniereGdiplus(HWND fenetre, UINT_PTR id_minuterie) : fenetre_(fenetre), id_(id_minuterie) {}
 
@@ -51,22 +20,29 @@ bool BanniereGdiplus::afficher(const std::string& chemin)
     delais_ms_.clear();
     image_courante_ = 0;
 
-    const std::wstring natif = large(chemin_natif(chemin));
-    if (!fichier_ordinaire(natif) || !taille_acceptable(natif))
+    // GDI+ gets only what the bounds let through, from memory: the file is
+    // not read again, and nothing in it can hold the window up.
+    const bornes::Examen examen = bornes::examiner_banniere(chemin_natif(chemin));
+    if (examen.refus != bornes::Refus::aucun)
         return false;
-    auto image = std::make_unique<Gdiplus::Image>(natif.c_str());
-    if (image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0 || image->GetHeight() == 0
-        || static_cast<long long>(image->GetWidth()) * image->GetHeight() > pixels_max)
+    IStream* flux = SHCreateMemStream(reinterpret_cast<const BYTE*>(examen.octets.data()),
+                                      static_cast<UINT>(examen.octets.size()));
+    if (!flux)
+        return false;
+    auto image = std::make_unique<Gdiplus::Image>(flux);
+    // The image holds its own reference to the stream.
+    flux->Release();
+    if (image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0 || image->GetHeight() == 0)
         return false;
 
-    // The frames along time, and each frame's delay in hundredths of a second.
+    // The frames along time, each played for the delay the bounds give it.
     UINT images = 1;
     if (const UINT dimensions = image->GetFrameDimensionsCount(); dimensions > 0) {
         std::vector<GUID> ids(dimensions);
         image->GetFrameDimensionsList(ids.data(), dimensions);
         images = std::max(1u, image->GetFrameCount(&ids[0]));
     }
-    delais_ms_.assign(images, delai_court_ms);
+    delais_ms_.assign(images, bornes::delai_court_joue_ms);
     if (images > 1) {
         const UINT taille = image->GetPropertyItemSize(PropertyTagFrameDelay);
         if (taille >= sizeof(Gdiplus::PropertyItem)) {
@@ -76,7 +52,7 @@ bool BanniereGdiplus::afficher(const std::string& chemin)
                 const auto* centiemes = static_cast<const UINT*>(item->value);
                 const UINT n = std::min<UINT>(images, item->length / sizeof(UINT));
                 for (UINT i = 0; i < n; ++i)
-                    delais_ms_[i] = centiemes[i] <= 1 ? delai_court_ms : centiemes[i] * 10;
+                    delais_ms_[i] = static_cast<UINT>(bornes::delai_joue_ms(static_cast<int>(std::min(centiemes[i], 65535u) * 10)));
             }
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
-// The animated banner: the file it is given (an animated GIF as a rule),
-// decoded by GDI+, its frames shown one after the other with their own
-// delays, looping for ever, unscaled at the strip's corner. A file GDI+
-// cannot read, a folder or a missing file shows nothing.
+// The animated banner: the GIF file it is given, decoded by GDI+, its frames
+// shown one after the other with their own delays, looping for ever,
+// unscaled at the strip's corner. A file outside the banner bounds
+// (formats/bornes.h), one GDI+ cannot read, a folder or a missing file shows
+// nothing.
 
 #include <windows.h>
 
@@ -33,10 +34,6 @@ public:
     // Draws the frame on show at x, y, `echelle` device pixels per image pixel,
     // cut to the rectangle `coupe`.
     void dessiner(HDC dc, int x, int y, double echelle, const RECT& coupe) const;
-
-    // Larger images are refused unread: a forged header must not make the
-    // decoder allocate gigabytes.
-    static constexpr long long pixels_max = 2048LL * 2048LL;
 
 private:
     void armer();

@@ -58,6 +58,13 @@ inline QByteArray gif_lent(int largeur, int hauteur)
     return g;
 }
 
+// A still GIF: the tests' GIF without its loop and its second frame.
+inline QByteArray gif_fixe(int largeur, int hauteur)
+{
+    const QByteArray g = dalmor::test::gif_anime(largeur, hauteur, false);
+    return g.left(g.indexOf("\x21\xF9\x04", g.indexOf("\x21\xF9\x04") + 1)) + ';';
+}
+
 inline QByteArray png(int largeur, int hauteur)
 {
     QImage image(largeur, hauteur, QImage::Format_RGB32);
@@ -98,7 +105,7 @@ public:
         for (int n = 0; n <= 6; ++n)
             ecrire(QStringLiteral("zelvo/interface/txt/text_0%1.txt").arg(n),
                    windows(catalogue(QStringLiteral("Programme %1").arg(n))));
-        ecrire("zelvo/interface/pub/1_a.png", png(466, 52));
+        ecrire("zelvo/interface/pub/1_a.gif", gif_fixe(466, 52));
         ecrire("zelvo/interface/pub/2_b.gif", gif_lent(466, 52));
         for (const char* son : {"sortiea", "sortieb", "tick", "tick2"})
             ecrire(QStringLiteral("zelvo/interface/sons/%1.wav").arg(QLatin1String(son)), wav(0.05));

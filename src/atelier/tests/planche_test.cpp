@@ -276,7 +276,7 @@ TEST(Planche, SommaireEnTeteCibleConstatsEtSignets)
     // The second record's target, missing; a banner wider than the strip; a
     // catalogue saved in UTF-8, a finding on the file, not its record.
     arbre.effacer("zelvo/docs/page.html");
-    arbre.ecrire("zelvo/interface/pub/1_a.png", png(600, 52));
+    arbre.ecrire("zelvo/interface/pub/1_a.gif", gif_fixe(600, 52));
     arbre.ecrire("zelvo/interface/txt/text_03.txt", catalogue(QStringLiteral("Création")).toUtf8());
     QTemporaryDir sortie;
     const QString pdf = sortie.filePath(QStringLiteral("planche.pdf"));
@@ -291,7 +291,7 @@ TEST(Planche, SommaireEnTeteCibleConstatsEtSignets)
     // banner's target too.
     EXPECT_TRUE(s.value(1).startsWith(QStringLiteral("  1 zelvo/interface/interface.ini:9: erreur: bannière 2")))
         << s.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(s.value(2).startsWith(QStringLiteral("  1 zelvo/interface/pub/1_a.png: avertissement: image de 600 x 52")))
+    EXPECT_TRUE(s.value(2).startsWith(QStringLiteral("  1 zelvo/interface/pub/1_a.gif: avertissement: image de 600 x 52")))
         << s.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(s.value(3).startsWith(QStringLiteral("  1 zelvo/interface/txt/text_03.txt:2: erreur: fichier en UTF-8")))
         << s.join(QLatin1Char('\n')).toStdString();
@@ -312,7 +312,7 @@ TEST(Planche, SommaireEnTeteCibleConstatsEtSignets)
           QStringLiteral("7 rubriques, 8 fiches, 2 bannières, 4 sons : 3 erreurs, 1 avertissement"),
           QStringLiteral("zelvo/interface/txt/text_03.txt:2: erreur: fichier en UTF-8"),
           QStringLiteral("Vie pratique (zelvo/interface/txt/text_00.txt) : 2 fiches, 1 erreur, 0 avertissement — page 3"),
-          QStringLiteral("zelvo/interface/pub/1_a.png: avertissement: image de 600 x 52 pixels, plus grande que le bandeau")})
+          QStringLiteral("zelvo/interface/pub/1_a.gif: avertissement: image de 600 x 52 pixels, plus grande que le bandeau")})
         EXPECT_TRUE(sommaire.contains(attendu)) << attendu.toStdString() << "\n" << sommaire.toStdString();
     // What a record shows is in its category's pages, not the summary's.
     EXPECT_FALSE(sommaire.contains(QStringLiteral("ligne 10"))) << sommaire.toStdString();

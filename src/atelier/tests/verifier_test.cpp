@@ -301,9 +301,9 @@ std::vector<Cas> cas()
         {"plus de vingt bannières",
          [](Arbre& a) {
              for (int i = 3; i <= 21; ++i)
-                 a.ecrire(QStringLiteral("zelvo/interface/pub/x%1.png").arg(i, 2, 10, QLatin1Char('0')), png(466, 52));
+                 a.ecrire(QStringLiteral("zelvo/interface/pub/x%1.gif").arg(i, 2, 10, QLatin1Char('0')), gif_fixe(466, 52));
          },
-         pub + "x21.png", 0, E, "jamais affichée"},
+         pub + "x21.gif", 0, E, "jamais affichée"},
         {"bannière illisible", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", "ce n'est pas une image"); },
          pub + "2_b.gif", 0, E, "le bandeau restera vide pendant son tour"},
         {"bannière vide", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", "GIF89a"); },
@@ -311,11 +311,43 @@ std::vector<Cas> cas()
         {"bannière tronquée", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", gif_lent(466, 52).chopped(1)); },
          pub + "2_b.gif", 0, E, "fichier GIF tronqué (sa fin manque) : le bandeau n'en montrera que les 2 premières images"},
         {"bannière refusée", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", dalmor::test::gif_anime(3000, 3000)); },
-         pub + "2_b.gif", 0, E, "au-delà de 2048 x 2048"},
-        {"bannière trop grande", [](Arbre& a) { a.ecrire("zelvo/interface/pub/1_a.png", png(600, 52)); },
-         pub + "1_a.png", 0, A, "plus grande que le bandeau : on n'en voit que les colonnes 3 à 469 et les lignes 2 à 51, le reste est coupé ; livrez les bannières en 466 x 52 pixels"},
+         pub + "2_b.gif", 0, E, "image de 3000 x 3000 pixels, au-delà de"},
+        {"bannière trop grande", [](Arbre& a) { a.ecrire("zelvo/interface/pub/1_a.gif", gif_fixe(600, 52)); },
+         pub + "1_a.gif", 0, A, "plus grande que le bandeau : on n'en voit que les colonnes 3 à 469 et les lignes 2 à 51, le reste est coupé ; livrez les bannières en 466 x 52 pixels"},
         {"bannière coûteuse", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", dalmor::test::gif_anime(466, 52)); },
          pub + "2_b.gif", 0, A, "jusqu'à 50 par seconde"},
+
+        // What a careless or hostile disc may hold: the interface refuses
+        // or cuts it, and the checker says so at its file.
+        {"bannière creuse de 50 Go",
+         [](Arbre& a) { QFile(a.chemin("zelvo/interface/pub/2_b.gif")).resize(50LL << 30); },
+         pub + "2_b.gif", 0, E, "fichier de 51200 Mo, au-delà des 2 Mo"},
+        {"bannière PNG de 100000 x 100000",
+         [](Arbre& a) {
+             a.ecrire("zelvo/interface/pub/2_b.gif",
+                      QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\x01\x86\xA0\0\x01\x86\xA0\x08\x06\0\0\0", 33));
+         },
+         pub + "2_b.gif", 0, E, "ce n'est pas une image GIF"},
+        {"bannière SVG", [](Arbre& a) { a.ecrire("zelvo/interface/pub/3_c.svg", "<?xml version=\"1.0\"?><svg/>"); },
+         pub + "3_c.svg", 0, E, "ce n'est pas une image GIF"},
+        {"bannière de 40 images de 2048 x 2048", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", dalmor::test::gif_anime(2048, 2048)); },
+         pub + "2_b.gif", 0, E, "image de 2048 x 2048 pixels, au-delà de"},
+        {"bannière trop rapide", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", dalmor::test::gif_anime(1000, 1000)); },
+         pub + "2_b.gif", 0, E, "pixels par seconde, au-delà des 4000000"},
+        {"noms d'un mégaoctet",
+         [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue(QString(1 << 20, u'N')))); },
+         txt0, 2, E, "texte de 1048577 caractères : l'interface n'en lit que les 512 premiers"},
+        {"première ligne de 20 Mo", [](Arbre& a) { a.ecrire("zelvo/interface/txt/text_00.txt", QByteArray(20 << 20, 'x')); },
+         txt0, 1, E, "catalogue de 20971520 octets : l'interface n'en lit que les 4194304 premiers"},
+        {"guillemet jamais fermé", [](Arbre& a) {
+             a.ecrire("zelvo/interface/txt/text_00.txt", windows(catalogue("Agenda")) + "\"ouvert" + QByteArray(1'000'000, '\n')); },
+         txt0, 7, E, "texte de 1000006 caractères"},
+        {"trop d'entrées", [](Arbre& a) {
+             QByteArray c = windows(catalogue("Agenda"));
+             for (int i = 0; i < 5000; ++i)
+                 c += "@e" + QByteArray::number(i) + ",a,S!F1!E!F,D:\\zelvo\\prog\\lancer.sh,d\n";
+             a.ecrire("zelvo/interface/txt/text_00.txt", c); },
+         txt0, 4102, E, "plus de 4096 entrées"},
 
         // sounds
         {"son absent", [](Arbre& a) { a.effacer("zelvo/interface/sons/tick.wav"); }, "zelvo/interface/sons/tick.wav",

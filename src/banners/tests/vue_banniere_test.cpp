@@ -6,6 +6,8 @@
 #include "vue_banniere_gif.h"
 #include "platform/testing/arbre_qt.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QMovie>
@@ -104,6 +106,24 @@ TEST_F(VueBanniereTest, PlaysAnAnimatedGifUnscaledAndLoops)
     EXPECT_TRUE(peint == QColor(Qt::red) || peint == QColor(Qt::blue));
 }
 
+// A delay of 0 or 10 ms plays for 100 ms, as browsers play it; a frame with
+// no delay at all too.
+TEST_F(VueBanniereTest, ShortDelaysPlayAtTheFloor)
+{
+    QByteArray zero = gif_anime();
+    for (qsizetype i = zero.indexOf("\x21\xF9\x04"); i >= 0; i = zero.indexOf("\x21\xF9\x04", i + 1))
+        zero[i + 4] = 0;
+    QByteArray sans = gif_anime();
+    sans.replace(QByteArray("\x21\xF9\x04\x00\x02\x00\x00\x00", 8), QByteArray());
+    for (const QByteArray& g : {zero, sans}) {
+        vue.afficher(arbre.ecrire(QStringLiteral("pub/rapide.gif"), g));
+        ASSERT_NE(vue.film(), nullptr);
+        EXPECT_EQ(vue.film()->nextFrameDelay(), 100);
+        ASSERT_TRUE(attendre_images(2));
+        EXPECT_EQ(vue.film()->nextFrameDelay(), 100);
+    }
+}
+
 TEST_F(VueBanniereTest, GifWithoutLoopCountLoopsAnyway)
 {
     vue.afficher(arbre.ecrire(QStringLiteral("une_fois.gif"), gif_anime(4, 3, false)));
@@ -117,6 +137,17 @@ TEST_F(VueBanniereTest, ShowsNothingForWhatItCannotDecode)
 {
     QByteArray absurde = gif_anime(65535, 65535);
     QByteArray grand = gif_anime(16000, 16000); // past Qt's own allocation limit
+    QByteArray png;
+    {
+        QImage image(466, 52, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        image.save(&tampon, "PNG");
+    }
+    // One good frame and 50 GB of zeros that take no room: refused unread.
+    const QString creux = arbre.ecrire(QStringLiteral("pub/creux.gif"), gif_anime().chopped(1));
+    QFile(creux).resize(50LL << 30);
     struct Cas {
         const char* nom;
         QString chemin;
@@ -128,6 +159,9 @@ TEST_F(VueBanniereTest, ShowsNothingForWhatItCannotDecode)
         {"tronque", arbre.ecrire(QStringLiteral("pub/tronque.gif"), gif_anime().left(40))},
         {"ecran absurde", arbre.ecrire(QStringLiteral("pub/absurde.gif"), absurde)},
         {"ecran trop grand", arbre.ecrire(QStringLiteral("pub/grand.gif"), grand)},
+        // Only GIFs play, whatever else the decoders could read.
+        {"PNG", arbre.ecrire(QStringLiteral("pub/image.gif"), png)},
+        {"creux de 50 Go", creux},
         {"dossier", arbre.dossier(QStringLiteral("pub/sous")) + QLatin1Char('/')},
         // an empty banner folder gives the folder's own path
         {"dossier du CD", cd(arbre.racine() + QStringLiteral("/pub/"))},

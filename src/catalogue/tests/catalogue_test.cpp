@@ -3,6 +3,8 @@
 #include "state/testing/monde.h"
 #include "catalogue/actions.h"
 #include "catalogue/catalogue.h"
+
+#include "formats/bornes.h"
 #include "formats/fichiers.h"
 #include "platform/ouverture.h"
 
@@ -516,18 +518,16 @@ TEST_F(Catalogue, GrandsCatalogues)
     contenu += std::string(1u << 20, 'x') + "\r\n\"sans fin, " + std::string(1u << 20, 'y');
     ecrire_catalogue(2, contenu);
     choisir_categorie(ctx, 5);
-    ASSERT_EQ(vue.liste.size(), 100000u);
-    EXPECT_EQ(vue.liste.back(), "Entree 99999");
+    // The list holds the first entries only, each with its own record.
+    ASSERT_EQ(vue.liste.size(), bornes::entrees_max);
+    const std::string derniere = std::to_string(bornes::entrees_max - 1);
+    EXPECT_EQ(vue.liste.back(), "Entree " + derniere);
 
-    List1_Click(ctx, 99999); // past a 16-bit index: still the right record
-    EXPECT_EQ(vue.legende(C::label_nomdusoft), "Entree 99999");
-    EXPECT_EQ(vue.legende(C::label_descriptif), "Texte, 99999");
-    EXPECT_EQ(etat.chemin_lancement, arbre.racine() + "\\p\\99999.exe");
-    EXPECT_EQ(etat.index_fiche, -1);
-
-    List1_Click(ctx, 32767);
-    EXPECT_EQ(etat.index_fiche, 32767);
-    EXPECT_EQ(vue.legende(C::label_nomdusoft), "Entree 32767");
+    List1_Click(ctx, static_cast<int>(bornes::entrees_max) - 1);
+    EXPECT_EQ(vue.legende(C::label_nomdusoft), "Entree " + derniere);
+    EXPECT_EQ(vue.legende(C::label_descriptif), "Texte, " + derniere);
+    EXPECT_EQ(etat.chemin_lancement, arbre.racine() + "\\p\\" + derniere + ".exe");
+    EXPECT_EQ(etat.index_fiche, static_cast<int>(bornes::entrees_max) - 1);
 }
 
 TEST_F(Catalogue, TresGrosFichier)

@@ -1,6 +1,8 @@
 // The item reader over catalogue bytes.
 #include "formats/lecteur.h"
 
+#include "formats/bornes.h"
+
 #include "platform/testing/impression.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +88,8 @@ TEST(CatalogueLecteur, LongueLigneSansVirgule)
     ligne += ",y";
     const std::vector<std::string> articles = tous(ligne);
     ASSERT_EQ(articles.size(), 2);
-    EXPECT_EQ(articles[0].size(), 1 << 20);
+    // Cut when read, and read past to the next item all the same.
+    EXPECT_EQ(articles[0], std::string(dalmor::bornes::longueur_article_max, 'x'));
     EXPECT_EQ(articles[1], "y");
 }
 

@@ -14,6 +14,7 @@
 
 #include "banners/banniere.h"
 #include "banners/vue_banniere.h"
+#include "formats/bornes.h"
 #include "catalogue/catalogue.h"
 #include "formats/chemins.h"
 #include "platform/plateforme_enregistreuse.h"
@@ -599,7 +600,8 @@ const Cas cas[] = {
     {"catalogue_50mo_lignes", cat_50mo_lignes},
     {"catalogue_fiches_coupees", cat_fiches_coupees, Issue::Fenetre, -1},
     {"catalogue_arobases_seules", cat_arobases, Issue::Fenetre, -1},
-    {"catalogue_100000_entrees", cat_100000_entrees, Issue::Fenetre, 100000},
+    // The list holds the first entries only.
+    {"catalogue_100000_entrees", cat_100000_entrees, Issue::Fenetre, static_cast<int>(bornes::entrees_max)},
     // banner folder
     {"bannieres_absentes", pub_absent},
     {"bannieres_dossier_vide", pub_vide},
