@@ -1007,12 +1007,13 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
             executer([&] { activer(ctx_, static_cast<Partie>(w)); });
         return 0;
     case WM_CLOSE:
-        // Alt+F4 (the key handlers ran the exit steps) or a close asked by
-        // the system: the window unloads and the program ends. The window is
-        // left for the system to take down with the process, which is quicker.
+        // Alt+F4 (the key handlers ran the exit steps, the cue plays out) or
+        // a close asked by the system (silent): the window unloads and the
+        // program ends. The window is left for the system to take down with
+        // the process, which is quicker.
         if (!fermee_) {
             fermee_ = true;
-            executer([&] { fermeture_fenetre(ctx_); });
+            executer([&] { fermeture_par_le_systeme(ctx_); });
             ShowWindow(hwnd_, SW_HIDE);
             PostQuitMessage(0);
         }
