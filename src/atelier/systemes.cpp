@@ -35,7 +35,7 @@ SystemesCible systemes_cible(std::string_view cible)
         return s;
     s.existe = true;
     if (o.genre == Ouverture::Url) {
-        s.linux = s.windows = true;
+        s.sous_linux = s.sous_windows = true;
         return s;
     }
     const std::string texte(cible.substr(0, cible.find('\0')));
@@ -44,33 +44,33 @@ SystemesCible systemes_cible(std::string_view cible)
     const QString extension = info.suffix().toLower();
     if (extension == u"exe" || extension == u"com" || extension == u"bat" || extension == u"cmd") {
         if (info.isFile()) {
-            s.windows = extension != u"exe" || est_programme_windows(natif);
-            s.faux_exe = !s.windows;
+            s.sous_windows = extension != u"exe" || est_programme_windows(natif);
+            s.faux_exe = !s.sous_windows;
         }
         // Without a neighbour the Linux desktop gets the Windows file, which
         // it opens with whatever it has (Wine, if anything): not counted.
         s.voisin = qs(voisin_linux(chemin_natif(texte)));
         // A script named ".exe" still runs here, as what it is.
-        s.linux = !s.voisin.isEmpty() || (s.faux_exe && info.isExecutable() && est_programme_linux(natif));
+        s.sous_linux = !s.voisin.isEmpty() || (s.faux_exe && info.isExecutable() && est_programme_linux(natif));
         return s;
     }
     if (info.isFile() && est_programme_linux(natif)) {
         // Windows never runs a Linux program.
-        s.linux = true;
+        s.sous_linux = true;
         return s;
     }
     // A document or a folder: each desktop opens it.
-    s.linux = s.windows = true;
+    s.sous_linux = s.sous_windows = true;
     return s;
 }
 
 QString nom_systemes(const SystemesCible& s)
 {
-    if (s.linux && s.windows)
+    if (s.sous_linux && s.sous_windows)
         return QStringLiteral("Linux et Windows");
-    if (s.linux)
+    if (s.sous_linux)
         return QStringLiteral("Linux seulement");
-    if (s.windows)
+    if (s.sous_windows)
         return QStringLiteral("Windows seulement");
     return {};
 }

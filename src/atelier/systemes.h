@@ -11,8 +11,8 @@ namespace dalmor::atelier {
 
 struct SystemesCible {
     bool existe = false;  // something is opened on at least one system
-    bool linux = false;
-    bool windows = false;
+    bool sous_linux = false;
+    bool sous_windows = false;
     bool faux_exe = false; // named ".exe" but not a Windows program (a script?)
     QString voisin;        // the Linux neighbour run in its place, native path
 };

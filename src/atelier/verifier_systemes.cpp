@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+
 namespace dalmor::atelier::verification {
 
 void Verification::noter_cible(const QString& nom, int ligne, const FicheAffichee& fiche)
@@ -22,12 +25,12 @@ void Verification::noter_cible(const QString& nom, int ligne, const FicheAffiche
 
 bool Verification::deux_interfaces() const
 {
-    bool windows = false, linux = false;
+    bool exe = false, elf = false;
     for (const QFileInfo& f : QDir(dossier_).entryInfoList(QDir::Files | QDir::Hidden)) {
-        windows = windows || f.fileName().compare(QStringLiteral("DALMOR.EXE"), Qt::CaseInsensitive) == 0;
-        linux = linux || f.fileName() == u"dalmor";
+        exe = exe || f.fileName().compare(QStringLiteral("DALMOR.EXE"), Qt::CaseInsensitive) == 0;
+        elf = elf || f.fileName() == u"dalmor";
     }
-    return windows && linux;
+    return exe && elf;
 }
 
 void Verification::systemes()
@@ -37,6 +40,10 @@ void Verification::systemes()
     const std::string installateur = chemin_media(plateforme_, arbre_media::installateur_explorateur);
     cibles.push_back({affiche(qs(installateur)), 0, installateur, affiche(qs(installateur))});
 
+    // In file order, as the findings are.
+    std::stable_sort(cibles.begin(), cibles.end(), [](const CibleNotee& a, const CibleNotee& b) {
+        return std::pair(a.chemin, a.ligne) < std::pair(b.chemin, b.ligne);
+    });
     const bool deux = deux_interfaces();
     for (const CibleNotee& c : cibles) {
         const SystemesCible s = systemes_cible(c.lancement);
@@ -50,12 +57,12 @@ void Verification::systemes()
                        .arg(guillemets(c.brut)));
         const QString systemes = nom_systemes(s);
         lu_.cibles.push_back({c.chemin, c.ligne, c.brut, systemes});
-        if (deux && s.linux != s.windows)
+        if (deux && s.sous_linux != s.sous_windows)
             avertir("cible-un-systeme", c.chemin, c.ligne,
                     QStringLiteral("la cible %1 ne s'ouvre que sous %2 : le disque porte les deux interfaces, "
                                    "l'autre système n'ouvrira rien%3")
-                        .arg(guillemets(c.brut), QLatin1String(s.linux ? "Linux" : "Windows"),
-                             s.linux ? QStringLiteral(" (ajoutez le programme Windows, nommé .exe, à côté)")
+                        .arg(guillemets(c.brut), QLatin1String(s.sous_linux ? "Linux" : "Windows"),
+                             s.sous_linux ? QStringLiteral(" (ajoutez le programme Windows, nommé .exe, à côté)")
                                      : QStringLiteral(" (ajoutez à côté le programme Linux, sous le même nom sans "
                                                       "extension ou en .sh)")));
     }

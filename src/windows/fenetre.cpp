@@ -421,6 +421,9 @@ void Fenetre::fenetre_montrer()
     const int x = std::max<int>(dispo.left, dispo.left + (dispo.right - dispo.left - l) / 2);
     const int y = std::max<int>(dispo.top, dispo.top + (dispo.bottom - dispo.top - h) / 2);
     SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    POINT pointeur;
+    if (GetCursorPos(&pointeur))
+        souris_.pointeur_immobile(Point{pointeur.x, pointeur.y});
     ShowWindow(hwnd_, SW_SHOW);
     // The density of the screen it opened on.
     if (const double e = echelle_de(hwnd_); e != echelle_)
