@@ -248,11 +248,16 @@ void Fenetre::maj_infobulle(Controle c)
     t.uFlags = TTF_SUBCLASS;
     t.hwnd = hwnd_;
     t.uId = static_cast<UINT_PTR>(c) + 1;
-    t.rect = en_appareil(place_controle(c));
     t.lpszText = const_cast<wchar_t*>(texte.c_str());
-    SendMessageW(infobulles_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&t));
-    if (visibles_[n(c)])
-        SendMessageW(infobulles_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&t));
+    // Each tool stays for the window's life, a hidden control's with no area:
+    // Wine's tool tip, once a tool was taken out and another put in at its
+    // place (the British flag after the French one), showed none there.
+    t.rect = visibles_[n(c)] ? en_appareil(place_controle(c)) : RECT{};
+    bool& ajoutee = infobulles_ajoutees_[n(c)];
+    if (!ajoutee)
+        ajoutee = SendMessageW(infobulles_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&t)) != FALSE;
+    else
+        SendMessageW(infobulles_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&t));
 }
 
 void Fenetre::placer_liste()

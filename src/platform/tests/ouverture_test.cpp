@@ -1,7 +1,7 @@
 #include "platform/ouverture.h"
 
+#include "formats/chemins.h"
 #include "platform/testing/arbre_temporaire.h"
-
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST_F(ChoisirOuverture, ProgrammeWindowsEtSonVoisinLinux)
     const struct {
         std::string cible;
         Ouverture::Genre genre_linux;
-        std::string linux;
+        std::string sous_linux;
         std::string voisin; // what voisin_linux finds, on every system
     } cas[] = {
         {r + "\\budget\\lancer.exe", Ouverture::Executable, budget_sh, budget_sh},
@@ -188,7 +188,7 @@ TEST_F(ChoisirOuverture, ProgrammeWindowsEtSonVoisinLinux)
             EXPECT_EQ(o.genre, Ouverture::Rien) << c.cible;
 #else
         EXPECT_EQ(o.genre, c.genre_linux) << c.cible;
-        EXPECT_EQ(o.cible, c.linux) << c.cible;
+        EXPECT_EQ(o.cible, c.sous_linux) << c.cible;
 #endif
     }
 }
