@@ -157,7 +157,13 @@ TEST_F(ChoisirOuverture, ProgrammeWindowsEtSonVoisinLinux)
     fichier("batch/outil.bat", false);
     const std::string sans_exe_sh = fichier("sans/lancer.sh", true);
     const std::string muet_exe = fichier("muet/lancer.exe", false);
-    fichier("muet/lancer.sh", false); // not a program: no exec bit
+    // Not a program here (no exec bit); Windows, which has none, never asks.
+    const std::string muet_sh = fichier("muet/lancer.sh", false);
+#ifdef _WIN32
+    const std::string voisin_muet = muet_sh;
+#else
+    const std::string voisin_muet;
+#endif
     const std::string texte = fichier("texte/notes.txt", false);
     fichier("texte/notes", true);
     const struct {
@@ -172,7 +178,7 @@ TEST_F(ChoisirOuverture, ProgrammeWindowsEtSonVoisinLinux)
         {r + "\\seul\\jeu.exe", Ouverture::Bureau, seul, ""},
         {r + "\\batch\\outil.bat", Ouverture::Executable, batch_linux, batch_linux},
         {r + "\\sans\\lancer.exe", Ouverture::Executable, sans_exe_sh, sans_exe_sh},
-        {r + "\\muet\\lancer.exe", Ouverture::Bureau, muet_exe, ""},
+        {r + "\\muet\\lancer.exe", Ouverture::Bureau, muet_exe, voisin_muet},
         {r + "\\texte\\notes.txt", Ouverture::Bureau, texte, ""},
         {r + "\\budget\\lancer.sh", Ouverture::Executable, budget_sh, ""},
     };

@@ -281,7 +281,6 @@ TEST(PlateformeWindows, OuvrirLanceLeProgramme)
     ASSERT_EQ(lignes.size(), 2u) << "lancer_fichier did not run the program";
     EXPECT_EQ(lignes[0].size(), 3u) << lignes[0];
     EXPECT_TRUE(fs::equivalent(chemin_fs(lignes[0]), chemin_fs(dossier_lancement()))) << lignes[0];
-    fs::remove(chemin_fs(marque));
 
     // Nothing named in the name ran, nothing was written beside it.
     std::size_t n = 0;
