@@ -147,7 +147,6 @@ verifier_marque() {
   local dossier lui
   dossier=$(sed -n 1p "$mark" | tr -d '\r')
   lui=$(sed -n 2p "$mark" | tr -d '\r')
-  echo "ok ($nom): the centre button ran $quoi${programme:+ ($lui)}, in $dossier"
   if [ "${dossier,,}" != "${racine_systeme,,}" ]; then
     echo "FAIL ($nom): $quoi ran in $dossier, not in the system drive's root $racine_systeme" >&2
     echec=1
@@ -156,6 +155,7 @@ verifier_marque() {
     echo "FAIL ($nom): $lui ran, not $programme" >&2
     echec=1
   fi
+  [ "$echec" -ne 0 ] || echo "ok ($nom): the centre button ran $quoi${programme:+ ($lui)}, in $dossier"
   return "$echec"
 }
 
@@ -241,8 +241,8 @@ essayer() {
   fi
   rm -f "$marque"
 
-  # The centre button on the program, then on the installer three entries
-  # down: each runs at the root of the system's drive.
+  # The centre button on the program, then on the installer (Jardin Facile,
+  # four entries down): each runs at the root of the system's drive.
   local programme= installateur=
   if [ "$nom" = disque ]; then
     programme='D:\zelvo\programmes\vie\budget\lancer.exe'
@@ -256,7 +256,7 @@ essayer() {
     echec=1
   fi
   rm -f "$marque"
-  xdotool key Down Down Down
+  xdotool key Down Down Down Down
   sleep 0.5
   xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
   if attendre test -s "$marque_installateur"; then
