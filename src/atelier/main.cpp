@@ -5,6 +5,7 @@
 //   dalmor-atelier verifier DOSSIER [--json] [--strict]
 //   dalmor-atelier planche DOSSIER SORTIE.pdf
 //   dalmor-atelier graver DOSSIER SORTIE.iso [--forcer] [--interface INSTALLE] [--arbre ARBRE]
+//                         [--support cd|dvd|dvd-dl|cle:TAILLE] [--avec-autres]
 
 #include "atelier/constat.h"
 #include "atelier/graver.h"
@@ -33,11 +34,17 @@ constexpr const char* usage =
     "      écrit la planche de contrôle : chaque rubrique dans l'ordre de la roue, sa liste\n"
     "      et chacune de ses fiches telles que la fenêtre les montre, puis les textes d'aide.\n"
     "  dalmor-atelier graver DOSSIER SORTIE.iso [--forcer] [--interface INSTALLE] [--arbre ARBRE]\n"
-    "      vérifie DOSSIER puis écrit l'image ISO 9660 (Rock Ridge et Joliet) du CD : l'arborescence\n"
+    "                        [--support cd|dvd|dvd-dl|cle:TAILLE] [--avec-autres]\n"
+    "      vérifie DOSSIER puis écrit l'image ISO 9660 (Rock Ridge et Joliet) du CD : le dossier zelvo/\n"
     "      de DOSSIER et, à sa racine, l'interface telle que « cmake --install » l'a installée dans\n"
     "      INSTALLE (par défaut le dossier au-dessus de celui de dalmor-atelier) ; le démarrage est\n"
-    "      profilé depuis cet arbre, l'étiquette du volume porte le numéro. Refuse un arbre qui a\n"
-    "      une erreur, sauf avec --forcer. --arbre garde l'arbre du disque dans ARBRE.\n";
+    "      profilé depuis cet arbre, l'étiquette du volume porte le numéro. Avant tout travail, refuse\n"
+    "      une image écrite dans DOSSIER, une interface installée sans son Qt privé, un fichier de\n"
+    "      l'interface périmé dans DOSSIER, un ancien disque Zelvo dans l'arbre et une image plus\n"
+    "      grande que le support (--support : cd, 700 Mo, par défaut ; dvd, 4,7 Go ; dvd-dl, 8,5 Go ;\n"
+    "      cle:8G pour une clé USB de 8 Go). Ce qui, à la racine de DOSSIER, n'est ni zelvo/ ni\n"
+    "      l'interface est laissé hors du disque et nommé, sauf avec --avec-autres. Refuse un arbre\n"
+    "      qui a une erreur, sauf avec --forcer. --arbre garde l'arbre du disque dans ARBRE.\n";
 
 void ecrire(FILE* f, const QString& texte)
 {
@@ -144,6 +151,18 @@ int main(int argc, char** argv)
     if (commande == u"graver") {
         dalmor::atelier::OptionsGraver options;
         options.forcer = args.removeAll(QStringLiteral("--forcer")) > 0;
+        options.avec_autres = args.removeAll(QStringLiteral("--avec-autres")) > 0;
+        const qsizetype s = args.indexOf(QStringLiteral("--support"));
+        if (s >= 0) {
+            const std::optional<qint64> capacite = dalmor::atelier::capacite_support(args.value(s + 1));
+            if (!capacite)
+                return refuser(json, dossier, QStringLiteral("usage"),
+                               QStringLiteral("--support attend cd, dvd, dvd-dl ou cle:TAILLE (cle:8G, cle:4000M)"),
+                               true);
+            options.capacite = *capacite;
+            options.support = args[s + 1];
+            args.remove(s, 2);
+        }
         const qsizetype i = args.indexOf(QStringLiteral("--interface"));
         if (i >= 0) {
             if (i + 1 >= args.size())

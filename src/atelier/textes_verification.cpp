@@ -69,6 +69,30 @@ std::optional<qsizetype> utf8_mal_lu(QByteArrayView octets)
     return hors_ascii - octets.begin();
 }
 
+std::optional<qsizetype> utf8_accentue(QByteArrayView octets)
+{
+    const qsizetype bom = octets.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (const auto pos = utf8_mal_lu(octets.sliced(bom)))
+        return *pos + bom;
+    return std::nullopt;
+}
+
+QString accents_mal_lus(QByteArrayView octets)
+{
+    constexpr qsizetype exemples = 4;
+    const QString texte = QString::fromUtf8(octets);
+    QStringList vus, dits;
+    for (const QChar c : texte) {
+        if (c.unicode() < 0x80 || c.unicode() == 0xFEFF || c.isSurrogate() || c.isSpace() || vus.contains(QString(c)))
+            continue;
+        vus << QString(c);
+        dits << QStringLiteral("« %1 » devient « %2 »").arg(c).arg(depuis_cp1252_qt(QString(c).toUtf8()));
+        if (dits.size() == exemples)
+            break;
+    }
+    return dits.join(QStringLiteral(", "));
+}
+
 bool utf16(QByteArrayView octets)
 {
     return octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");

@@ -36,6 +36,12 @@ QString coupe_49(const QString& entier, const QString& coupe, const QString& eff
 // UTF-8 text that a Windows-1252 reader misreads: valid UTF-8 holding at least
 // one character beyond ASCII. The byte offset of the first such character.
 std::optional<qsizetype> utf8_mal_lu(QByteArrayView octets);
+// The same, a byte order mark put aside: the offset of the first accented
+// character after it.
+std::optional<qsizetype> utf8_accentue(QByteArrayView octets);
+// What the accents of UTF-8 text become when read as Windows-1252, a few of
+// those the text holds: "« é » devient « Ã© », « à » devient « Ã  »".
+QString accents_mal_lus(QByteArrayView octets);
 // A file written in UTF-16 (its byte order mark).
 bool utf16(QByteArrayView octets);
 // The line holding byte `pos`, decoded as the interface does (Windows-1252).

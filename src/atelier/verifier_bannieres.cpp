@@ -13,6 +13,7 @@
 #include "state/vue_memoire.h"
 
 #include <QDir>
+#include <QSize>
 #include <QFileInfo>
 #include <QHash>
 
@@ -66,6 +67,9 @@ void Verification::bannieres()
     cles_bannieres(montrees);
 }
 
+// The size the partners are asked for: the strip shows it whole.
+constexpr QSize taille_a_livrer(466, 52);
+
 void Verification::banniere(const QString& chemin)
 {
     const QString nom = affiche(chemin);
@@ -99,13 +103,16 @@ void Verification::banniere(const QString& chemin)
     if (t.width() > visible.right() + 1 || t.height() > visible.bottom() + 1)
         avertir("banniere-coupee", nom, 0,
                 QStringLiteral("image de %1 x %2 pixels, plus grande que le bandeau : on n'en voit que les "
-                               "colonnes %3 à %4 et les lignes %5 à %6, le reste est coupé")
+                               "colonnes %3 à %4 et les lignes %5 à %6, le reste est coupé ; livrez les "
+                               "bannières en %7 x %8 pixels")
                     .arg(t.width())
                     .arg(t.height())
                     .arg(visible.left())
                     .arg(std::min(visible.right(), t.width() - 1))
                     .arg(visible.top())
-                    .arg(std::min(visible.bottom(), t.height() - 1)));
+                    .arg(std::min(visible.bottom(), t.height() - 1))
+                    .arg(taille_a_livrer.width())
+                    .arg(taille_a_livrer.height()));
     if (image.delai_min_ms >= 0) {
         const qint64 aire = qint64(t.width()) * t.height();
         const int delai = std::max(image.delai_min_ms, 1);

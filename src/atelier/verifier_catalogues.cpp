@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace dalmor::atelier::verification {
@@ -150,16 +151,29 @@ void Verification::catalogue(int secteur, const Categorie& categorie)
                QStringLiteral("fichier en UTF-16 : l'interface lit des octets Windows-1252, la liste de la "
                               "rubrique %1 montrera des noms illisibles. Enregistrez-le en Windows-1252")
                    .arg(rubrique));
-    else if (contenu.startsWith("\xEF\xBB\xBF"))
+    else if (const auto faux = utf8_accentue(contenu)) {
+        // Every accent is misread: said once, with what each becomes; what
+        // else the file holds is checked once it is saved right.
+        const bool bom = contenu.startsWith("\xEF\xBB\xBF");
+        const int ligne = NumerosDeLigne(contenu).ligne(*faux);
+        erreur(bom ? "catalogue-bom" : "catalogue-utf8", nom, ligne,
+               QStringLiteral("fichier en UTF-8%1 : l'interface le lit en Windows-1252 et chaque lettre accentuée "
+                              "y devient plusieurs signes (%2) ; ainsi la ligne %3 affichera %4. Enregistrez-le en "
+                              "Windows-1252 (« ANSI » ou « Occidental (Windows-1252) » dans l'éditeur), puis "
+                              "vérifiez-le de nouveau : le reste du fichier ne l'est qu'ensuite")
+                   .arg(bom ? QStringLiteral(" avec une marque de début (BOM, lue « ï»¿ » devant la première ligne)")
+                            : QString(),
+                        accents_mal_lus(contenu))
+                   .arg(ligne)
+                   .arg(guillemets(ligne_lue(contenu, *faux))));
+        ++lu_.rubriques;
+        lu_.fiches += static_cast<int>(cat.entrees().size());
+        return;
+    } else if (contenu.startsWith("\xEF\xBB\xBF"))
         erreur("catalogue-bom", nom, 1,
                QStringLiteral("le fichier commence par une marque UTF-8 (BOM) que l'interface lit comme "
                               "le texte « ï»¿ » : une entrée en première ligne ne serait pas reconnue. "
                               "Enregistrez-le en Windows-1252"));
-    else if (const auto pos = utf8_mal_lu(contenu))
-        erreur("catalogue-utf8", nom, NumerosDeLigne(contenu).ligne(*pos),
-               QStringLiteral("fichier en UTF-8 : l'interface le lit en Windows-1252 et affichera %1. "
-                              "Enregistrez-le en Windows-1252")
-                   .arg(guillemets(ligne_lue(contenu, *pos))));
 
     ++lu_.rubriques;
     const std::vector<QByteArrayView>& entrees = cat.entrees();
@@ -408,6 +422,20 @@ bool Verification::virgules(const QString& nom, const CatalogueLu& cat, size_t i
         const QString entre = QStringLiteral("\"%1\"").arg(court(ecrit));
         if (k < 4 && !lue_de_travers)
             continue;
+        // A price with cents: quoted, it would be refused all the same;
+        // amounts are whole numbers.
+        static const QRegularExpression montant_decimal(QStringLiteral("^([^!]*![FE$][+-]?)([0-9]*),([0-9]+)(.*)$"),
+                                                        QRegularExpression::CaseInsensitiveOption);
+        if (const QRegularExpressionMatch m = montant_decimal.match(ecrit); k == 2 && m.hasMatch()) {
+            const double valeur = (m.captured(2) + QLatin1Char('.') + m.captured(3)).toDouble();
+            const QString corrige = m.captured(1) + QString::number(std::llround(valeur)) + m.captured(4);
+            erreur("montant-decimal", nom, ligne,
+                   QStringLiteral("le code %1 a un montant à virgule : l'interface coupe le code à %2 et lit %3 "
+                                  "comme le chemin, ce qui décale toute la fiche ; un montant est un nombre "
+                                  "entier, sans virgule (entre guillemets il serait refusé) : écrivez %4")
+                       .arg(guillemets(ecrit), guillemets(lu), guillemets(suivant), guillemets(corrige)));
+            return true;
+        }
         if (k < 4)
             erreur("virgule-sans-guillemets", nom, ligne,
                    QStringLiteral("%1 %2 contient une virgule sans guillemets : l'interface le coupe à %3 et "

@@ -243,6 +243,12 @@ std::vector<Cas> cas()
         {"prix illisible", [](Arbre& a) { code(a, "S!F12A!E!F"); }, txt0, 4, E,
          "montant « 12A » du prix « F12A » : pas un nombre entier, le panneau affichera un prix vide ; écrivez la "
          "lettre de la monnaie puis un nombre entier, comme « F150 »"},
+        // A price with cents: quoting it would only make another error.
+        {"montant à virgule", [](Arbre& a) { code(a, "S!E14,99!E!F"); }, txt0, 4, E,
+         "le code « S!E14,99!E!F » a un montant à virgule : l'interface coupe le code à « S!E14 » et lit « 99!E!F » "
+         "comme le chemin, ce qui décale toute la fiche ; un montant est un nombre entier, sans virgule (entre "
+         "guillemets il serait refusé) : écrivez « S!E15!E!F »",
+         "écrivez-le entre guillemets"},
         {"lettre de prix inconnue", [](Arbre& a) { code(a, "S!L100!E!F"); }, txt0, 4, E,
          "prix « L100 » illisible : le panneau affichera un prix vide ; écrivez la lettre de la monnaie puis un nombre "
          "entier, comme « F150 » (francs), « E25 » (euros) ou « $20 » (dollars)",
@@ -307,7 +313,7 @@ std::vector<Cas> cas()
         {"bannière refusée", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", dalmor::test::gif_anime(3000, 3000)); },
          pub + "2_b.gif", 0, E, "au-delà de 2048 x 2048"},
         {"bannière trop grande", [](Arbre& a) { a.ecrire("zelvo/interface/pub/1_a.png", png(600, 52)); },
-         pub + "1_a.png", 0, A, "plus grande que le bandeau : on n'en voit que les colonnes 3 à 469"},
+         pub + "1_a.png", 0, A, "plus grande que le bandeau : on n'en voit que les colonnes 3 à 469 et les lignes 2 à 51, le reste est coupé ; livrez les bannières en 466 x 52 pixels"},
         {"bannière coûteuse", [](Arbre& a) { a.ecrire("zelvo/interface/pub/2_b.gif", dalmor::test::gif_anime(466, 52)); },
          pub + "2_b.gif", 0, A, "jusqu'à 50 par seconde"},
 
@@ -377,6 +383,35 @@ TEST_P(ArbreAbime, UnConstatNommeFichierLigneEtEffet)
                                                  s += ligne_constat(k).toStdString() + "\n";
                                              return s;
                                          }();
+}
+
+// A catalogue saved in UTF-8, with or without its mark, garbles every accent
+// and so every record's measures: one finding says so, with what each
+// accent becomes, in place of one per record.
+TEST(Verifier, CatalogueEnUtf8UnSeulConstat)
+{
+    QString texte;
+    for (const char* nom : {"Éditeur d'été", "Agenda du gîte", "Cuisine à la française", "Noël en famille",
+                            "Généalogie illustrée des châteaux"})
+        texte += catalogue(QString::fromUtf8(nom), "S!F100!E!F", "D:\\zelvo\\prog\\lancer.sh",
+                           QStringLiteral("Un programme très apprécié à découvrir.")).mid(18);
+    for (const bool bom : {false, true}) {
+        SCOPED_TRACE(bom ? "BOM" : "sans BOM");
+        Arbre arbre;
+        arbre.ecrire("zelvo/interface/txt/text_00.txt", (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + texte.toUtf8());
+        std::vector<Constat> sur_le_fichier;
+        for (const Constat& c : verifier_arbre(arbre))
+            if (c.chemin == txt0)
+                sur_le_fichier.push_back(c);
+        ASSERT_EQ(sur_le_fichier.size(), 1u) << ::testing::PrintToString(sur_le_fichier);
+        const QString& m = sur_le_fichier[0].message;
+        EXPECT_EQ(sur_le_fichier[0].code, bom ? QStringLiteral("catalogue-bom") : QStringLiteral("catalogue-utf8"));
+        EXPECT_TRUE(m.contains(QStringLiteral("chaque lettre accentuée y devient plusieurs signes (« É » devient « Ã‰ », "
+                                              "« é » devient « Ã© »")))
+            << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("Enregistrez-le en Windows-1252"))) << m.toStdString();
+        EXPECT_EQ(m.contains(QStringLiteral("BOM")), bom) << m.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, ArbreAbime, ::testing::ValuesIn(cas()),
