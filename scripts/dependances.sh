@@ -11,6 +11,8 @@ paquets=(
   xvfb xauth x11-xserver-utils imagemagick xdg-utils python3 python3-pil
   strace xdotool poppler-utils
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca xcompmgr x11-utils
+  # Orca heard in French: the locale is compiled for it from these sources.
+  locales
   clang libclang-rt-14-dev
   xorriso patchelf qt6-wayland fuse fuseiso python3-fusepy python3-xlib openbox weston
   liblz4-dev

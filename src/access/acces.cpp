@@ -14,16 +14,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace dalmor {
 
 namespace {
-
-// The one action of every button of the machine.
-const QString appuyer = QStringLiteral("Appuyer");
-
-bool presente(const Contexte& ctx, Partie p) { return focalisable(p, en_aide(ctx.etat)) || etat_lu(ctx, p).expose; }
 
 QAccessible::Role role_qt(Partie p)
 {
@@ -31,10 +27,35 @@ QAccessible::Role role_qt(Partie p)
     case Role::Etiquette: return QAccessible::StaticText;
     case Role::Image: return QAccessible::Graphic;
     case Role::Liste: return QAccessible::List;
+    case Role::Interrupteur: return QAccessible::CheckBox;
     case Role::Bouton: break;
     }
-    // Help is a switch, on or off: a reader says which.
-    return p == Partie::aide ? QAccessible::CheckBox : QAccessible::Button;
+    return QAccessible::Button;
+}
+
+// The readers' bridge passes positions as they are, but the screen counts
+// device pixels: at a density above one, a box in the window's own pixels is
+// scaled to the screen's, and a point from the screen back.
+qreal densite(const QWidget* fenetre)
+{
+    const QWindow* w = fenetre ? fenetre->window()->windowHandle() : nullptr;
+    return w ? w->devicePixelRatio() : 1.0;
+}
+
+QRect sur_ecran(const QWidget* fenetre, const QRect& dans_la_fenetre)
+{
+    const QRect global(fenetre->mapToGlobal(dans_la_fenetre.topLeft()), dans_la_fenetre.size());
+    const qreal d = densite(fenetre);
+    if (qFuzzyCompare(d, 1.0))
+        return global;
+    return QRectF(QPointF(global.topLeft()) * d, QSizeF(global.size()) * d).toAlignedRect();
+}
+
+QPoint depuis_ecran(const QWidget* fenetre, QPoint ecran)
+{
+    const qreal d = densite(fenetre);
+    const QPoint global = qFuzzyCompare(d, 1.0) ? ecran : (QPointF(ecran) / d).toPoint();
+    return fenetre->mapFromGlobal(global);
 }
 
 // What the window's parts without a widget of their own have in common: a
@@ -73,8 +94,7 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name: return qs(nom_lu(f_->contexte_lu(), partie_));
-        // In help mode the help is said as the panel shows it, once.
-        case QAccessible::Description: return en_aide(f_->contexte_lu().etat) ? QString() : qs(description_lue(partie_));
+        case QAccessible::Description: return qs(description_lue(f_->contexte_lu(), partie_));
         default: return {};
         }
     }
@@ -84,8 +104,7 @@ public:
     {
         if (!fenetre_)
             return {};
-        const QRect b = qrect(boite_partie(f_->contexte_lu(), partie_));
-        return QRect(fenetre_->mapToGlobal(b.topLeft()), b.size());
+        return sur_ecran(fenetre_, qrect(boite_partie(f_->contexte_lu(), partie_)));
     }
 
     QAccessible::Role role() const override { return role_qt(partie_); }
@@ -100,16 +119,15 @@ public:
         const Contexte& ctx = f_->contexte_lu();
         const EtatLu e = etat_lu(ctx, partie_);
         const bool a_l_ecran = fenetre_->isVisible() && !fenetre_->isMinimized();
-        const bool aide = en_aide(ctx.etat);
-        s.invisible = !a_l_ecran || !(e.expose || focalisable(partie_, aide));
+        s.invisible = !a_l_ecran || !e.present;
         s.offscreen = !a_l_ecran;
-        s.focusable = focalisable(partie_, aide);
+        s.focusable = e.focalisable;
         s.focused = s.focusable && fenetre_->hasFocus() && f_->partie_focalisee() == partie_;
-        if (role_partie(partie_) != Role::Bouton)
+        if (action_lue(partie_).empty())
             return s;
         s.pressed = e.enfonce;
         s.hotTracked = e.allume;
-        if (partie_ == Partie::aide) {
+        if (role_partie(partie_) == Role::Interrupteur) {
             s.checkable = true;
             s.checked = e.coche;
         }
@@ -122,41 +140,45 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::ActionInterface && role_partie(partie_) == Role::Bouton)
+        if (t == QAccessible::ActionInterface && !action_lue(partie_).empty())
             return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
 
-    QStringList actionNames() const override { return {appuyer, setFocusAction()}; }
+    QStringList actionNames() const override { return {appuyer(), setFocusAction()}; }
     QString localizedActionName(const QString& action) const override
     {
-        return action == appuyer ? appuyer : QAccessibleActionInterface::localizedActionName(action);
+        return action == appuyer() ? appuyer() : QAccessibleActionInterface::localizedActionName(action);
     }
     QString localizedActionDescription(const QString& action) const override
     {
-        return action == appuyer ? text(QAccessible::Name)
-                                 : QAccessibleActionInterface::localizedActionDescription(action);
+        return action == appuyer() ? text(QAccessible::Name)
+                                   : QAccessibleActionInterface::localizedActionDescription(action);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& action) override
     {
         if (!fenetre_)
             return;
-        if (action == appuyer || action == pressAction())
+        if (action == appuyer() || action == pressAction())
             f_->activer_partie(partie_);
         else if (action == setFocusAction())
             f_->focaliser_partie(partie_);
     }
 
 private:
+    QString appuyer() const { return qs(std::string(action_lue(partie_))); }
+
     FenetreAccessible* f_;
     Partie partie_;
 };
 
 // What is said to a reader away from the focus: entering and leaving help
-// mode, and in help mode the help each part shows as the focus reaches it.
-// A notification that shows is spoken at once by the readers, whatever has
-// the focus; it holds the last text said.
+// mode, in help mode the help each part shows as the focus reaches it, and
+// what an activation opened. A notification that shows is spoken at once by
+// the readers, whatever has the focus; it holds the last text said, and hides
+// again at the next change the readers are told of, so that a review of the
+// window never ends on a stale one.
 class InterfaceAnnonce : public EnfantDeLaFenetre {
 public:
     InterfaceAnnonce(QWidget* fenetre, FenetreAccessible* f) : EnfantDeLaFenetre(fenetre), f_(f) {}
@@ -168,18 +190,18 @@ public:
         // Over the record panel, where help mode writes.
         if (!fenetre_)
             return {};
-        const QRect b = qrect(boite_partie(f_->contexte_lu(), Partie::panneau));
-        return QRect(fenetre_->mapToGlobal(b.topLeft()), b.size());
+        return sur_ecran(fenetre_, qrect(boite_partie(f_->contexte_lu(), Partie::panneau)));
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.invisible = texte.isEmpty() || !fenetre_ || !fenetre_->isVisible();
+        s.invisible = !montree || texte.isEmpty() || !fenetre_ || !fenetre_->isVisible();
         return s;
     }
 
     QString texte;
+    bool montree = false;
 
 private:
     FenetreAccessible* f_;
@@ -210,9 +232,9 @@ bool aucune(const QAccessible::State& c)
     return !(c.invisible || c.focused || c.pressed || c.checked || c.selected || c.hotTracked);
 }
 
-// The window: its children are the machine's parts in focus order, then the
-// displays that show something. Its other widgets (pictures, labels) are the
-// parts' looks, not parts of their own.
+// The window: its children are the parts a reader finds, in the core's
+// reading order, then the notification while it shows. Its other widgets
+// (pictures, labels) are the parts' looks, not parts of their own.
 class InterfaceFenetre;
 
 // The window interfaces alive, by window.
@@ -258,7 +280,12 @@ public:
         return s;
     }
 
-    // The parts, then the notification once it has said something.
+    QRect rect() const override
+    {
+        return widget() ? sur_ecran(widget(), widget()->rect()) : QRect();
+    }
+
+    // The parts, then the notification while it shows.
     int childCount() const override { return static_cast<int>(enfants().size()) + (annonce() ? 1 : 0); }
 
     QAccessibleInterface* child(int index) const override
@@ -284,11 +311,11 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const std::vector<Partie> e = enfants();
-        for (auto it = e.rbegin(); it != e.rend(); ++it)
-            if (QAccessibleInterface* i = interface_partie(*it); i && i->rect().contains(x, y))
-                return i;
-        return nullptr;
+        if (!widget() || !f_)
+            return nullptr;
+        const QPoint p = depuis_ecran(widget(), QPoint(x, y));
+        const std::optional<Partie> partie = partie_lue_en(f_->contexte_lu(), Point{p.x(), p.y()});
+        return partie ? interface_partie(*partie) : nullptr;
     }
 
     QAccessibleInterface* focusChild() const override
@@ -312,7 +339,7 @@ public:
             if (d.id == Partie::liste)
                 continue;
             QAccessibleInterface* i = interface_partie(d.id);
-            Vu maintenant{presente(ctx, d.id), i->text(QAccessible::Name), i->state()};
+            Vu maintenant{etat_lu(ctx, d.id).present, i->text(QAccessible::Name), i->state()};
             Vu& avant = vu_[static_cast<size_t>(d.id)];
             if (base_prise_) {
                 if (maintenant.presente != avant.presente) {
@@ -334,18 +361,29 @@ public:
         // Help mode on or off is said whatever has the focus; on, with the
         // help it shows first.
         const bool aide = en_aide(ctx.etat);
-        if (base_prise_ && aide != aide_) {
-            const QString accueil = qs(texte_fiche(ctx));
-            annoncer(aide ? QStringLiteral("Mode aide activé. ") + accueil : QStringLiteral("Mode aide désactivé."));
-        }
+        if (base_prise_ && aide != aide_)
+            a_dire_ = qs(annonce_aide(ctx));
         aide_ = aide;
         base_prise_ = true;
+        // Each reading says what is new, or takes away what the last one said.
+        if (a_dire_.isEmpty())
+            retirer_annonce();
+        else
+            montrer_annonce(std::exchange(a_dire_, QString()));
     }
 
+    // Said with the next reading, after what the same event changed.
     void annoncer(const QString& texte)
     {
-        if (!widget())
+        if (!widget() || texte.isEmpty())
             return;
+        a_dire_ = texte;
+        acces_changement(widget());
+    }
+
+private:
+    void montrer_annonce(const QString& texte)
+    {
         if (!id_annonce_) {
             id_annonce_ = QAccessible::registerAccessibleInterface(new InterfaceAnnonce(widget(), f_));
             QAccessibleEvent cree(QAccessible::accessibleInterface(id_annonce_), QAccessible::ObjectCreated);
@@ -353,10 +391,24 @@ public:
         }
         auto* a = static_cast<InterfaceAnnonce*>(QAccessible::accessibleInterface(id_annonce_));
         a->texte = texte;
+        a->montree = true;
         QAccessibleEvent montre(a, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&montre);
     }
 
+    // The notification was heard at the last reading: it leaves the
+    // window's children, its text kept for a reader still asking.
+    void retirer_annonce()
+    {
+        auto* a = static_cast<InterfaceAnnonce*>(annonce());
+        if (!a)
+            return;
+        a->montree = false;
+        QAccessibleEvent cache(a, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&cache);
+    }
+
+public:
     void signaler_focus()
     {
         if (!f_)
@@ -368,37 +420,43 @@ public:
             QAccessibleEvent ev(interface_partie(*p), QAccessible::Focus);
             QAccessible::updateAccessibility(&ev);
         }
+        if (*p == Partie::liste)
+            signaler_entree();
         // In help mode the focus writes the part's help into the panel: it is
         // said after the part, as the panel shows it (the panel itself reads
         // it as its name), marked as help.
-        const Contexte& ctx = f_->contexte_lu();
-        if (en_aide(ctx.etat) && *p != Partie::panneau)
-            annoncer(QStringLiteral("Aide : ") + qs(texte_fiche(ctx)));
+        annoncer(qs(annonce_focus(f_->contexte_lu(), *p)));
+    }
+
+    // The list has the focus back: the reader is told its highlighted entry,
+    // as when moving through it, not the list alone.
+    void signaler_entree()
+    {
+        QWidget* liste = f_ ? f_->widget_liste() : nullptr;
+        QAccessibleInterface* i = liste && liste->hasFocus() ? QAccessible::queryAccessibleInterface(liste) : nullptr;
+        const int rang = f_ ? f_->entree_choisie() : -1;
+        if (!i || rang < 0 || rang >= i->childCount())
+            return;
+        QAccessibleEvent ev(liste, QAccessible::Focus);
+        ev.setChild(rang);
+        QAccessible::updateAccessibility(&ev);
     }
 
     bool en_attente = false;
 
 private:
-    // In the keyboard's order, then the parts outside it (the flag).
     std::vector<Partie> enfants() const
     {
-        std::vector<Partie> e;
         if (!widget() || !f_)
-            return e;
-        const Contexte& ctx = f_->contexte_lu();
-        const auto ordre = ordre_focus();
-        for (Partie p : ordre)
-            if (presente(ctx, p))
-                e.push_back(p);
-        for (const DefinitionPartie& d : table_parties())
-            if (std::find(ordre.begin(), ordre.end(), d.id) == ordre.end() && presente(ctx, d.id))
-                e.push_back(d.id);
-        return e;
+            return {};
+        return parties_lues(f_->contexte_lu());
     }
 
+    // The notification, while it shows.
     QAccessibleInterface* annonce() const
     {
-        return id_annonce_ ? QAccessible::accessibleInterface(id_annonce_) : nullptr;
+        QAccessibleInterface* a = id_annonce_ ? QAccessible::accessibleInterface(id_annonce_) : nullptr;
+        return a && static_cast<InterfaceAnnonce*>(a)->montree ? a : nullptr;
     }
 
     // The list is a control: its name and description are set on it.
@@ -410,7 +468,7 @@ private:
         const QString nom = qs(nom_lu(f_->contexte_lu(), Partie::liste));
         if (liste->accessibleName() != nom)
             liste->setAccessibleName(nom);
-        const QString description = en_aide(f_->contexte_lu().etat) ? QString() : qs(description_lue(Partie::liste));
+        const QString description = qs(description_lue(f_->contexte_lu(), Partie::liste));
         if (liste->accessibleDescription() != description)
             liste->setAccessibleDescription(description);
     }
@@ -437,6 +495,7 @@ private:
     std::array<Vu, nb_parties> vu_{};
     bool base_prise_ = false;
     bool aide_ = false;
+    QString a_dire_;
     QAccessible::Id id_annonce_ = 0;
 };
 
@@ -484,6 +543,14 @@ void acces_changement(QWidget* fenetre)
         if (InterfaceFenetre* i = interface_fenetre(w))
             i->rafraichir();
     });
+}
+
+void acces_annonce(QWidget* fenetre, const std::string& texte)
+{
+    if (texte.empty())
+        return;
+    if (InterfaceFenetre* i = interface_fenetre(fenetre))
+        i->annoncer(qs(texte));
 }
 
 void acces_fin(QWidget* fenetre)

@@ -4,6 +4,8 @@
 // with its role, state and action, under the window. The window tells this
 // layer when what it shows or its focus changes.
 
+#include <string>
+
 class QWidget;
 
 namespace dalmor {
@@ -20,6 +22,10 @@ void acces_changement(QWidget* fenetre);
 // The keyboard focus moved within the window: the readers are told which
 // part has it now.
 void acces_focus(QWidget* fenetre);
+
+// Something the readers are told away from the focus, at once: what an
+// activation opened. Nothing for an empty text.
+void acces_annonce(QWidget* fenetre, const std::string& texte);
 
 // The window is going: its parts leave the readers' tree before the state
 // they are read from. Called first thing in the window's destructor.

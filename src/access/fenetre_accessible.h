@@ -17,6 +17,8 @@ public:
     virtual const Contexte& contexte_lu() const = 0;
     // The file list, the one part that is a control of its own.
     virtual QWidget* widget_liste() const = 0;
+    // The list's highlighted entry, -1 for none.
+    virtual int entree_choisie() const = 0;
     // The part that has the keyboard focus, if the window has it.
     virtual std::optional<Partie> partie_focalisee() const = 0;
     // A reader's action: what a left press on the part does. Runs once the

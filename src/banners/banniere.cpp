@@ -86,12 +86,18 @@ void ouvrir_url_banniere(Contexte& ctx)
     if (en_aide(ctx.etat))
         return;
     son_tick(ctx);
+    if (const std::string cible = cible_banniere_montree(ctx); !cible.empty())
+        lancer_fichier(ctx.plateforme, cible);
+}
+
+std::string cible_banniere_montree(const Contexte& ctx)
+{
     // The banner on show is the slot before the one shown next.
     const std::string cle = std::to_string(ctx.etat.index_pub - 1);
     const std::string valeur = lire_profil(arbre_media::section_urls, cle, arbre_media::defaut_url, ctx.etat.chemin_ini);
     if (valeur == arbre_media::defaut_url)
-        return;
-    lancer_fichier(ctx.plateforme, cible_banniere(valeur, ctx.plateforme.racine_lecteur()));
+        return {};
+    return cible_banniere(valeur, ctx.plateforme.racine_lecteur());
 }
 
 } // namespace dalmor

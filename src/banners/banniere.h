@@ -23,5 +23,8 @@ void demarrer_rotation(Contexte& ctx);
 void Timer1_Timer(Contexte& ctx);
 // Click on the banner strip (Picture9).
 void ouvrir_url_banniere(Contexte& ctx);
+// What a click on the banner on show would open, as the configuration file
+// gives it; empty when none is configured.
+std::string cible_banniere_montree(const Contexte& ctx);
 
 } // namespace dalmor

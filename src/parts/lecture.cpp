@@ -1,10 +1,13 @@
 #include "parts/lecture.h"
 
+#include "banners/banniere.h"
 #include "catalogue/actions.h"
 #include "formats/fiche.h"
+#include "parts/focus.h"
 #include "help/entrees_aide.h"
 #include "shape/zones.h"
 #include "state/place.h"
+#include "state/touches.h"
 
 #include "formats/texte.h"
 
@@ -100,6 +103,7 @@ std::string titre_affiche(const Vue& vue) { return std::string(rogner(vue.legend
 Role role_partie(Partie p)
 {
     switch (p) {
+    case P::aide: return Role::Interrupteur;
     case P::liste: return Role::Liste;
     case P::categorie:
     case P::numero:
@@ -135,23 +139,32 @@ std::string nom_lu(const Contexte& ctx, Partie p)
             return langue;
         break;
     case P::banniere:
-        if (const int n = banniere_montree(ctx.etat))
-            return std::string(d.nom) + " " + std::to_string(n) + " sur " + std::to_string(ctx.etat.nb_pub);
+        // Which one, and where it leads.
+        if (const int n = banniere_montree(ctx.etat)) {
+            std::string nom = std::string(d.nom) + " " + std::to_string(n) + " sur " + std::to_string(ctx.etat.nb_pub);
+            if (const std::string cible = cible_lue(cible_banniere_montree(ctx)); !cible.empty())
+                nom += " : " + cible;
+            return nom;
+        }
         break;
     case P::numero:
         return "Numéro " + vue.legende(C::label_numero);
     case P::panneau:
-        return texte_fiche(ctx);
+        // Hidden, its labels hold the layout's own captions, not a record.
+        if (vue.est_visible(C::zone_texte))
+            if (std::string texte = texte_fiche(ctx); !texte.empty())
+                return texte;
+        break;
     default:
         break;
     }
     return nom_partie(d);
 }
 
-std::string description_lue(Partie p)
+std::string description_lue(const Contexte& ctx, Partie p)
 {
     const DefinitionPartie& d = definition(p);
-    if (!d.entree)
+    if (!d.entree || en_aide(ctx.etat))
         return {};
     const DefinitionAide& aide = definition_aide(*d.entree);
     for (size_t i = 0; i < labels_aide.size(); ++i)
@@ -160,7 +173,15 @@ std::string description_lue(Partie p)
     return {};
 }
 
-EtatLu etat_lu(const Contexte& ctx, Partie p)
+std::string_view action_lue(Partie p)
+{
+    const Role r = role_partie(p);
+    return r == Role::Bouton || r == Role::Interrupteur ? "Appuyer" : "";
+}
+
+namespace {
+
+EtatLu etat_propre(const Contexte& ctx, Partie p)
 {
     const Vue& vue = ctx.vue;
     const DefinitionPartie& d = definition(p);
@@ -193,6 +214,57 @@ EtatLu etat_lu(const Contexte& ctx, Partie p)
     default: break;
     }
     return e;
+}
+
+} // namespace
+
+EtatLu etat_lu(const Contexte& ctx, Partie p)
+{
+    EtatLu e = etat_propre(ctx, p);
+    // A blank display that takes the focus in help mode is there, so that
+    // its help can be reached; out of help mode it is not.
+    e.focalisable = focalisable(p, en_aide(ctx.etat));
+    e.present = e.expose || e.focalisable;
+    return e;
+}
+
+std::vector<Partie> parties_lues(const Contexte& ctx)
+{
+    std::vector<Partie> e;
+    const auto ordre = ordre_focus();
+    for (Partie p : ordre)
+        if (etat_lu(ctx, p).present)
+            e.push_back(p);
+    for (const DefinitionPartie& d : table_parties())
+        if (std::find(ordre.begin(), ordre.end(), d.id) == ordre.end() && etat_lu(ctx, d.id).present)
+            e.push_back(d.id);
+    return e;
+}
+
+std::optional<Partie> partie_lue_en(const Contexte& ctx, Point point)
+{
+    // A sector's or a skin region's box holds bits of its neighbours: the
+    // region itself decides, as it does for the pointer.
+    const auto region = [&ctx](const DefinitionPartie& d) -> const std::optional<Region>* {
+        if (d.zone == Zone::Secteur)
+            return &ctx.regions.secteurs[static_cast<size_t>(d.secteur)];
+        if (d.zone == Zone::Region)
+            return &(ctx.regions.*d.region);
+        return nullptr;
+    };
+    std::optional<Partie> r;
+    long long aire = 0;
+    for (Partie p : parties_lues(ctx)) {
+        const Rectangle b = boite_partie(ctx, p);
+        const long long a = static_cast<long long>(b.largeur) * b.hauteur;
+        const std::optional<Region>* zone = region(definition(p));
+        const bool dedans = zone && *zone ? (*zone)->contient(point) : b.contient(point);
+        if (dedans && (!r || a < aire)) {
+            r = p;
+            aire = a;
+        }
+    }
+    return r;
 }
 
 Rectangle boite_partie(const Contexte& ctx, Partie p)
@@ -243,8 +315,74 @@ std::string resume_fiche(const Contexte& ctx)
     if (en_aide(ctx.etat))
         return {};
     const Vue& vue = ctx.vue;
-    return phrases({caption(vue, C::label_auteur), paire(caption(vue, C::label_statut), caption(vue, C::label_prix)),
-                    langue_lue(vue)});
+    return phrases({caption(vue, C::label_auteur), caption(vue, C::label_descriptif),
+                    paire(caption(vue, C::label_statut), caption(vue, C::label_prix)), langue_lue(vue)});
+}
+
+EntreeLue entree_lue(const Contexte& ctx, std::string_view texte, bool choisie)
+{
+    return {simplifier(texte), choisie ? resume_fiche(ctx) : std::string()};
+}
+
+std::string annonce_aide(const Contexte& ctx)
+{
+    if (!en_aide(ctx.etat))
+        return "Mode aide désactivé.";
+    return phrases({"Mode aide activé", texte_fiche(ctx)});
+}
+
+std::string annonce_focus(const Contexte& ctx, Partie p)
+{
+    if (!en_aide(ctx.etat) || p == P::panneau)
+        return {};
+    const std::string aide = texte_fiche(ctx);
+    return aide.empty() ? aide : "Aide : " + aide;
+}
+
+std::string annonce_activation(const Contexte& ctx, Partie p)
+{
+    if (en_aide(ctx.etat))
+        return {};
+    switch (p) {
+    case P::bouton_central:
+    case P::liste:
+        // The button's own name once a record is shown: its verb and program.
+        if (ctx.etat.categorie_en_cours && action_du_type(ctx.etat.type_action))
+            return nom_lu(ctx, P::bouton_central);
+        return {};
+    case P::banniere:
+        if (banniere_montree(ctx.etat))
+            if (const std::string cible = cible_lue(cible_banniere_montree(ctx)); !cible.empty())
+                return "Ouverture de " + cible;
+        return {};
+    default: return {};
+    }
+}
+
+std::string annonce_touche(const Contexte& ctx, Partie focus, int code, int shift)
+{
+    if (shift & (bit_ctrl | bit_alt))
+        return {};
+    if (code == touche_entree || (code == touche_espace && focus != P::liste))
+        return annonce_activation(ctx, focus);
+    return {};
+}
+
+std::string cible_lue(std::string_view cible)
+{
+    std::string t = utf8_repare(rogner(cible));
+    if (const std::size_t schema = t.find("://"); schema != std::string::npos) {
+        t.erase(0, schema + 3);
+        if (t.starts_with("www."))
+            t.erase(0, 4);
+        while (t.ends_with('/'))
+            t.pop_back();
+        return t;
+    }
+    // A file: its name, whichever separator its path uses.
+    if (const std::size_t fin = t.find_last_of("\\/"); fin != std::string::npos && fin + 1 < t.size())
+        t.erase(0, fin + 1);
+    return t;
 }
 
 std::string langue_lue(const Vue& vue)

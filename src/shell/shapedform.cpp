@@ -480,8 +480,10 @@ void Shapedform::keyPressEvent(QKeyEvent* e)
     const std::optional<Partie> p = partie_focalisee();
     if (!p || *p == Partie::liste)
         return;
+    const std::string ouvert = annonce_touche(ctx_, *p, code, shift);
     ReponseTouche r;
     executer([&] { r = touche_partie(ctx_, *p, code, shift); });
+    acces_annonce(this, ouvert);
     if (r.focus)
         focaliser(*r.focus);
 }
@@ -517,7 +519,9 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
             if (k->isAutoRepeat() && une_fois_par_appui(code))
                 return true; // the list's own Space would choose again
             Form_KeyDown(code, shift);
+            const std::string ouvert = annonce_touche(ctx_, Partie::liste, code, shift);
             executer([&] { List1_KeyDown(ctx_, code, shift); });
+            acces_annonce(this, ouvert);
             if (est_alt_f4(code, shift)) {
                 close();
                 return true;
@@ -560,6 +564,12 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
 
 QWidget* Shapedform::widget_liste() const { return liste_; }
 
+int Shapedform::entree_choisie() const
+{
+    const auto choisis = liste_->selectedItems();
+    return choisis.isEmpty() ? -1 : liste_->row(choisis.first());
+}
+
 std::optional<Partie> Shapedform::partie_focalisee() const
 {
     const QWidget* f = focusWidget();
@@ -598,7 +608,11 @@ void Shapedform::focaliser(Partie p)
 
 void Shapedform::activer_partie(Partie p)
 {
-    QTimer::singleShot(0, this, [this, p] { executer([&] { activer(ctx_, p); }); });
+    QTimer::singleShot(0, this, [this, p] {
+        const std::string ouvert = annonce_activation(ctx_, p);
+        executer([&] { activer(ctx_, p); });
+        acces_annonce(this, ouvert);
+    });
 }
 
 void Shapedform::focaliser_partie(Partie p) { focaliser(p); }

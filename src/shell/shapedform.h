@@ -68,6 +68,7 @@ public:
     // FenetreAccessible
     const Contexte& contexte_lu() const override { return ctx_; }
     QWidget* widget_liste() const override;
+    int entree_choisie() const override;
     std::optional<Partie> partie_focalisee() const override;
     void activer_partie(Partie p) override;
     void focaliser_partie(Partie p) override;

@@ -1,10 +1,11 @@
 #include "windows/acces_msaa.h"
 
-#include "parts/focus.h"
 #include "parts/lecture.h"
 #include "platform/plateforme_windows.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 namespace dalmor::windows {
 
@@ -12,24 +13,13 @@ namespace {
 
 constexpr int soi = -1;
 constexpr int aucun = -2;
-
-// What a reader's action is called, as on Linux.
-constexpr const char* action_appuyer = "Appuyer";
-
-BSTR bstr(const std::string& utf8)
-{
-    const std::wstring l = large(utf8);
-    return SysAllocStringLen(l.data(), static_cast<UINT>(l.size()));
-}
-
-bool agit(Partie p) { return role_partie(p) == Role::Bouton; }
+constexpr int alerte = -3;
 
 LONG role_msaa(Partie p)
 {
-    if (p == Partie::aide)
-        return ROLE_SYSTEM_CHECKBUTTON; // on while help mode is on
     switch (role_partie(p)) {
     case Role::Bouton: return ROLE_SYSTEM_PUSHBUTTON;
+    case Role::Interrupteur: return ROLE_SYSTEM_CHECKBUTTON;
     case Role::Liste: return ROLE_SYSTEM_LIST;
     case Role::Etiquette: return ROLE_SYSTEM_STATICTEXT;
     case Role::Image: return ROLE_SYSTEM_GRAPHIC;
@@ -39,26 +29,33 @@ LONG role_msaa(Partie p)
 
 } // namespace
 
-int AccesFenetre::partie(const VARIANT& enfant) const
+LONG id_acces(const Contexte& ctx, Partie p)
 {
-    if (enfant.vt != VT_I4)
-        return aucun;
-    if (enfant.lVal == CHILDID_SELF)
-        return soi;
-    if (enfant.lVal >= 1 && enfant.lVal <= nb_parties)
-        return static_cast<int>(enfant.lVal) - 1;
-    return aucun;
+    const std::vector<Partie> lues = parties_lues(ctx);
+    const auto i = std::find(lues.begin(), lues.end(), p);
+    return i == lues.end() ? CHILDID_SELF : static_cast<LONG>(i - lues.begin()) + 1;
 }
 
-HRESULT AccesFenetre::enfant_connu(const VARIANT& enfant, int& p) const
+BSTR bstr(const std::string& utf8)
 {
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED; // the window is gone; the reader may still hold us
-    p = partie(enfant);
-    return p == aucun ? E_INVALIDARG : S_OK;
+    const std::wstring l = large(utf8);
+    return SysAllocStringLen(l.data(), static_cast<UINT>(l.size()));
 }
 
-HRESULT AccesFenetre::QueryInterface(REFIID iid, void** objet)
+void variant_objet(VARIANT* v, IDispatch* objet, LONG id)
+{
+    if (objet) {
+        v->vt = VT_DISPATCH;
+        v->pdispVal = objet;
+    } else {
+        v->vt = VT_I4;
+        v->lVal = id;
+    }
+}
+
+// ---- what both objects share
+
+HRESULT ObjetAccessible::QueryInterface(REFIID iid, void** objet)
 {
     if (!objet)
         return E_POINTER;
@@ -71,9 +68,9 @@ HRESULT AccesFenetre::QueryInterface(REFIID iid, void** objet)
     return E_NOINTERFACE;
 }
 
-ULONG AccesFenetre::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+ULONG ObjetAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
 
-ULONG AccesFenetre::Release()
+ULONG ObjetAccessible::Release()
 {
     const LONG r = InterlockedDecrement(&references_);
     if (r == 0)
@@ -81,17 +78,72 @@ ULONG AccesFenetre::Release()
     return static_cast<ULONG>(r);
 }
 
-HRESULT AccesFenetre::GetTypeInfoCount(UINT* n)
+HRESULT ObjetAccessible::GetTypeInfoCount(UINT* n)
 {
     if (n)
         *n = 0;
     return S_OK;
 }
-HRESULT AccesFenetre::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
-HRESULT AccesFenetre::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
-HRESULT AccesFenetre::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
+HRESULT ObjetAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
+HRESULT ObjetAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
+HRESULT ObjetAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
 {
     return E_NOTIMPL;
+}
+
+HRESULT ObjetAccessible::get_accHelp(VARIANT, BSTR* aide)
+{
+    *aide = nullptr;
+    return source_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
+}
+
+HRESULT ObjetAccessible::get_accHelpTopic(BSTR* fichier, VARIANT, long* sujet)
+{
+    *fichier = nullptr;
+    *sujet = 0;
+    return source_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
+}
+
+HRESULT ObjetAccessible::get_accKeyboardShortcut(VARIANT, BSTR* raccourci)
+{
+    *raccourci = nullptr;
+    return source_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
+}
+
+HRESULT ObjetAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
+HRESULT ObjetAccessible::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
+
+// ---- the window's client area
+
+int AccesFenetre::partie(const VARIANT& enfant) const
+{
+    if (enfant.vt != VT_I4)
+        return aucun;
+    if (enfant.lVal == CHILDID_SELF)
+        return soi;
+    if (enfant.lVal == id_annonce)
+        return alerte;
+    const std::vector<Partie> lues = parties_lues(source_->contexte_lu());
+    if (enfant.lVal >= 1 && enfant.lVal <= static_cast<LONG>(lues.size()))
+        return static_cast<int>(lues[static_cast<size_t>(enfant.lVal - 1)]);
+    return aucun;
+}
+
+HRESULT AccesFenetre::enfant_connu(const VARIANT& enfant, int& p) const
+{
+    if (!source_)
+        return CO_E_OBJNOTCONNECTED; // the window is gone; the reader may still hold us
+    p = partie(enfant);
+    return p == aucun ? E_INVALIDARG : S_OK;
+}
+
+IDispatch* AccesFenetre::objet_liste() const
+{
+    IDispatch* d = nullptr;
+    if (source_ && source_->liste())
+        AccessibleObjectFromWindow(source_->liste(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IDispatch),
+                                   reinterpret_cast<void**>(&d));
+    return d;
 }
 
 HRESULT AccesFenetre::get_accParent(IDispatch** parent)
@@ -106,25 +158,35 @@ HRESULT AccesFenetre::get_accChildCount(long* n)
 {
     if (!source_)
         return CO_E_OBJNOTCONNECTED;
-    *n = nb_parties;
+    *n = static_cast<long>(parties_lues(source_->contexte_lu()).size());
     return S_OK;
 }
 
 HRESULT AccesFenetre::get_accChild(VARIANT enfant, IDispatch** objet)
 {
     *objet = nullptr;
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED;
-    // Every part is a simple element of this object.
-    return partie(enfant) >= 0 ? S_FALSE : E_INVALIDARG;
+    int p;
+    if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
+        return r;
+    // The list is an object of its own, with its entries; every other part
+    // is a simple element of this one.
+    if (p == static_cast<int>(Partie::liste))
+        *objet = objet_liste();
+    return *objet ? S_OK : S_FALSE;
 }
 
 HRESULT AccesFenetre::get_accName(VARIANT enfant, BSTR* nom)
 {
+    *nom = nullptr;
     int p;
     if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
         return r;
-    *nom = bstr(p == soi ? std::string("Dalmor") : nom_lu(source_->contexte_lu(), static_cast<Partie>(p)));
+    if (p == soi)
+        *nom = bstr("Dalmor");
+    else if (p == alerte)
+        *nom = bstr(source_->annonce());
+    else
+        *nom = bstr(nom_lu(source_->contexte_lu(), static_cast<Partie>(p)));
     return S_OK;
 }
 
@@ -140,9 +202,9 @@ HRESULT AccesFenetre::get_accDescription(VARIANT enfant, BSTR* description)
     int p;
     if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
         return r;
-    if (p == soi)
+    if (p < 0)
         return S_FALSE;
-    *description = bstr(description_lue(static_cast<Partie>(p)));
+    *description = bstr(description_lue(source_->contexte_lu(), static_cast<Partie>(p)));
     return S_OK;
 }
 
@@ -152,7 +214,7 @@ HRESULT AccesFenetre::get_accRole(VARIANT enfant, VARIANT* role)
     if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
         return r;
     role->vt = VT_I4;
-    role->lVal = p == soi ? ROLE_SYSTEM_CLIENT : role_msaa(static_cast<Partie>(p));
+    role->lVal = p == soi ? ROLE_SYSTEM_CLIENT : p == alerte ? ROLE_SYSTEM_ALERT : role_msaa(static_cast<Partie>(p));
     return S_OK;
 }
 
@@ -162,16 +224,15 @@ HRESULT AccesFenetre::get_accState(VARIANT enfant, VARIANT* etat)
     if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
         return r;
     etat->vt = VT_I4;
-    etat->lVal = STATE_SYSTEM_FOCUSABLE;
-    if (p == soi)
+    etat->lVal = p == soi ? STATE_SYSTEM_FOCUSABLE : 0;
+    if (p < 0)
         return S_OK;
     const Partie q = static_cast<Partie>(p);
-    const Contexte& ctx = source_->contexte_lu();
-    const EtatLu e = etat_lu(ctx, q);
+    const EtatLu e = etat_lu(source_->contexte_lu(), q);
     LONG s = 0;
-    if (!e.expose)
+    if (!e.present)
         s |= STATE_SYSTEM_INVISIBLE;
-    if (focalisable(q, en_aide(ctx.etat)))
+    if (e.focalisable)
         s |= STATE_SYSTEM_FOCUSABLE;
     if (source_->partie_focalisee() == q)
         s |= STATE_SYSTEM_FOCUSED;
@@ -187,36 +248,15 @@ HRESULT AccesFenetre::get_accState(VARIANT enfant, VARIANT* etat)
     return S_OK;
 }
 
-HRESULT AccesFenetre::get_accHelp(VARIANT, BSTR* aide)
-{
-    *aide = nullptr;
-    return source_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
-}
-
-HRESULT AccesFenetre::get_accHelpTopic(BSTR* fichier, VARIANT, long* sujet)
-{
-    *fichier = nullptr;
-    *sujet = 0;
-    return source_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
-}
-
-HRESULT AccesFenetre::get_accKeyboardShortcut(VARIANT, BSTR* raccourci)
-{
-    *raccourci = nullptr;
-    return source_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
-}
-
 HRESULT AccesFenetre::get_accFocus(VARIANT* focus)
 {
+    focus->vt = VT_EMPTY;
     if (!source_)
         return CO_E_OBJNOTCONNECTED;
     const std::optional<Partie> p = source_->partie_focalisee();
-    if (!p) {
-        focus->vt = VT_EMPTY;
+    if (!p)
         return S_FALSE;
-    }
-    focus->vt = VT_I4;
-    focus->lVal = id_acces(*p);
+    variant_objet(focus, *p == Partie::liste ? objet_liste() : nullptr, id_acces(source_->contexte_lu(), *p));
     return S_OK;
 }
 
@@ -232,9 +272,9 @@ HRESULT AccesFenetre::get_accDefaultAction(VARIANT enfant, BSTR* action)
     int p;
     if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
         return r;
-    if (p == soi || !agit(static_cast<Partie>(p)))
+    if (p < 0 || action_lue(static_cast<Partie>(p)).empty())
         return S_FALSE;
-    *action = bstr(action_appuyer);
+    *action = bstr(std::string(action_lue(static_cast<Partie>(p))));
     return S_OK;
 }
 
@@ -245,7 +285,11 @@ HRESULT AccesFenetre::accLocation(long* x, long* y, long* l, long* h, VARIANT en
     int p;
     if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
         return r;
-    const RECT r = source_->sur_ecran(p == soi ? Rectangle{0, 0, 800, 600} : boite_partie(source_->contexte_lu(), static_cast<Partie>(p)));
+    const Contexte& ctx = source_->contexte_lu();
+    const Rectangle boite = p == soi      ? Rectangle{0, 0, 800, 600}
+                            : p == alerte ? boite_partie(ctx, Partie::panneau) // where help mode writes
+                                          : boite_partie(ctx, static_cast<Partie>(p));
+    const RECT r = source_->sur_ecran(boite);
     *x = r.left;
     *y = r.top;
     *l = r.right - r.left;
@@ -256,17 +300,17 @@ HRESULT AccesFenetre::accLocation(long* x, long* y, long* l, long* h, VARIANT en
 HRESULT AccesFenetre::accNavigate(long sens, VARIANT depart, VARIANT* arrivee)
 {
     arrivee->vt = VT_EMPTY;
-    if (!source_)
-        return CO_E_OBJNOTCONNECTED;
-    const int p = partie(depart);
-    if (p == aucun)
-        return E_INVALIDARG;
+    int p;
+    if (const HRESULT r = enfant_connu(depart, p); r != S_OK)
+        return r;
+    const long n = static_cast<long>(parties_lues(source_->contexte_lu()).size());
+    const long de = p == soi ? 0 : p == alerte ? -1 : depart.lVal;
     long id = 0;
     switch (sens) {
-    case NAVDIR_FIRSTCHILD: id = p == soi ? 1 : 0; break;
-    case NAVDIR_LASTCHILD: id = p == soi ? nb_parties : 0; break;
-    case NAVDIR_NEXT: id = p >= 0 && p + 1 < nb_parties ? p + 2 : 0; break;
-    case NAVDIR_PREVIOUS: id = p > 0 ? p : 0; break;
+    case NAVDIR_FIRSTCHILD: id = p == soi && n ? 1 : 0; break;
+    case NAVDIR_LASTCHILD: id = p == soi ? n : 0; break;
+    case NAVDIR_NEXT: id = de >= 1 && de < n ? de + 1 : 0; break;
+    case NAVDIR_PREVIOUS: id = de > 1 ? de - 1 : 0; break;
     default: return DISP_E_MEMBERNOTFOUND;
     }
     if (id == 0)
@@ -278,11 +322,16 @@ HRESULT AccesFenetre::accNavigate(long sens, VARIANT depart, VARIANT* arrivee)
 
 HRESULT AccesFenetre::accHitTest(long x, long y, VARIANT* enfant)
 {
+    enfant->vt = VT_EMPTY;
     if (!source_)
         return CO_E_OBJNOTCONNECTED;
-    const std::optional<Partie> p = source_->partie_en(POINT{x, y});
-    enfant->vt = VT_I4;
-    enfant->lVal = p ? id_acces(*p) : CHILDID_SELF;
+    const Contexte& ctx = source_->contexte_lu();
+    const std::optional<Partie> p = partie_lue_en(ctx, source_->en_design(POINT{x, y}));
+    if (!p) {
+        variant_objet(enfant, nullptr, CHILDID_SELF);
+        return S_OK;
+    }
+    variant_objet(enfant, *p == Partie::liste ? objet_liste() : nullptr, id_acces(ctx, *p));
     return S_OK;
 }
 
@@ -291,13 +340,10 @@ HRESULT AccesFenetre::accDoDefaultAction(VARIANT enfant)
     int p;
     if (const HRESULT r = enfant_connu(enfant, p); r != S_OK)
         return r;
-    if (p == soi || !agit(static_cast<Partie>(p)))
+    if (p < 0 || action_lue(static_cast<Partie>(p)).empty())
         return DISP_E_MEMBERNOTFOUND;
     source_->activer_plus_tard(static_cast<Partie>(p));
     return S_OK;
 }
-
-HRESULT AccesFenetre::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
-HRESULT AccesFenetre::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
 
 } // namespace dalmor::windows

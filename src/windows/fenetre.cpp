@@ -34,6 +34,8 @@ constexpr UINT_PTR id_minuterie_base = 1;
 constexpr UINT_PTR id_images_banniere = 10;
 // A reader's action, carried out once its call has returned.
 constexpr UINT message_activer = WM_APP + 1;
+// Tells the readers which part has the focus, once the system has told them of the window.
+constexpr UINT message_focus_lu = WM_APP + 2;
 
 const COLORREF texte_liste = RGB(192, 255, 192);
 const COLORREF fond_selection = RGB(0, 96, 0);
@@ -140,6 +142,10 @@ Fenetre::~Fenetre()
         acces_->deconnecter();
         acces_->Release();
     }
+    if (acces_liste_) {
+        acces_liste_->deconnecter();
+        acces_liste_->Release();
+    }
     for (HFONT f : polices_)
         if (f)
             DeleteObject(f);
@@ -164,6 +170,7 @@ template <typename F> void Fenetre::executer(F&& f)
         marque_visible_ = marque;
         maj_marque();
     }
+    suivre_aide();
 }
 
 bool Fenetre::Form_Load(const Nombres& locale)
@@ -359,8 +366,10 @@ void Fenetre::liste_ajouter(const std::string& entree)
 
 void Fenetre::liste_choisir(int rang)
 {
-    // The box tells nobody of a choice made by the program.
+    // The box tells nobody of a choice made by the program; a reader in the
+    // list hears the entry.
     SendMessageW(liste_, LB_SETCURSEL, static_cast<WPARAM>(rang), 0);
+    signaler_entree(liste_, false);
 }
 
 void Fenetre::liste_focus()
@@ -650,11 +659,17 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
     case WM_MBUTTONDBLCLK:
         cacher_marque();
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT r = objet_accessible(liste_, w, l))
+            return r;
+        break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
         const LRESULT r = CallWindowProcW(proc_liste_systeme_, liste_, m, w, l);
-        if (m == WM_SETFOCUS)
+        if (m == WM_SETFOCUS) {
             focus_sur_liste_ = true;
+            signaler_entree(liste_, false);
+        }
         if (SendMessageW(liste_, LB_GETCOUNT, 0, 0) == 0)
             InvalidateRect(liste_, nullptr, TRUE);
         maj_marque();
@@ -683,6 +698,7 @@ void Fenetre::touche(int code, int shift, bool repetee, bool depuis_liste, bool*
             alt_f4_fenetre(ctx_, code, shift);
             aide_touche_fenetre(ctx_, code, shift);
         });
+    const std::string ouvert = focus ? annonce_touche(ctx_, *focus, code, shift) : std::string();
     if (a.liste)
         executer([&] { List1_KeyDown(ctx_, code, shift); });
     if (a.fermer) {
@@ -695,6 +711,8 @@ void Fenetre::touche(int code, int shift, bool repetee, bool depuis_liste, bool*
         if (r.focus)
             focaliser(*r.focus);
     }
+    if (a.liste || a.partie)
+        annoncer(ouvert);
 }
 
 std::optional<Partie> Fenetre::partie_focalisee() const
@@ -718,10 +736,12 @@ void Fenetre::focaliser(Partie p)
         SetFocus(hwnd_);
     }
     maj_marque();
-    // Readers follow the focus over the parts of the skin; the list box tells them itself.
+    // Readers follow the focus over the parts of the skin; the list tells
+    // them itself, as it takes the focus.
     if (p != Partie::liste)
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, id_acces(p));
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, id_acces(ctx_, p));
     executer([&] { survol_clavier(ctx_, p); });
+    annoncer(annonce_focus(ctx_, p));
 }
 
 RECT Fenetre::sur_ecran(const Rectangle& r) const
@@ -731,23 +751,11 @@ RECT Fenetre::sur_ecran(const Rectangle& r) const
     return e;
 }
 
-std::optional<Partie> Fenetre::partie_en(POINT ecran) const
+Point Fenetre::en_design(POINT ecran) const
 {
     ScreenToClient(hwnd_, &ecran);
     const Position l = position_logique(ecran.x, ecran.y, echelle_);
-    const Point p{static_cast<int>(l.x), static_cast<int>(l.y)};
-    // The smallest box that holds the point: the flag before the panel.
-    std::optional<Partie> r;
-    long long aire = 0;
-    for (const DefinitionPartie& d : table_parties()) {
-        const Rectangle b = boite_partie(ctx_, d.id);
-        const long long a = static_cast<long long>(b.largeur) * b.hauteur;
-        if (b.contient(p) && etat_lu(ctx_, d.id).expose && (!r || a < aire)) {
-            r = d.id;
-            aire = a;
-        }
-    }
-    return r;
+    return {static_cast<int>(l.x), static_cast<int>(l.y)};
 }
 
 void Fenetre::activer_plus_tard(Partie p) { PostMessageW(hwnd_, message_activer, static_cast<WPARAM>(p), 0); }
@@ -933,6 +941,9 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
         // Back to where the focus was: the list, or the part of the skin.
         if (LOWORD(w) != WA_INACTIVE && !HIWORD(w)) {
             SetFocus(focus_sur_liste_ || !focus_peau_ ? liste_ : hwnd_);
+            // After the system's own event for the window (a question box
+            // closed, another window left): the readers land on the part.
+            PostMessageW(hwnd_, message_focus_lu, 0, 0);
             return 0;
         }
         break;
@@ -991,6 +1002,7 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
                 const auto rang = static_cast<int>(SendMessageW(liste_, LB_GETCURSEL, 0, 0));
                 if (rang >= 0)
                     executer([&] { List1_Click(ctx_, rang); });
+                signaler_entree(liste_, true);
             } else if (HIWORD(w) == LBN_DBLCLK) {
                 executer([&] { List1_DblClick(ctx_); });
             }
@@ -1004,15 +1016,18 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
         return 0;
     }
     case WM_GETOBJECT:
-        if (static_cast<LONG>(l) == OBJID_CLIENT) {
-            if (!acces_)
-                acces_ = new AccesFenetre(*this);
-            return LresultFromObject(__uuidof(IAccessible), w, acces_);
-        }
+        if (const LRESULT r = objet_accessible(hwnd_, w, l))
+            return r;
         break;
     case message_activer:
-        if (w < static_cast<WPARAM>(nb_parties))
+        if (w < static_cast<WPARAM>(nb_parties)) {
+            const std::string ouvert = annonce_activation(ctx_, static_cast<Partie>(w));
             executer([&] { activer(ctx_, static_cast<Partie>(w)); });
+            annoncer(ouvert);
+        }
+        return 0;
+    case message_focus_lu:
+        signaler_focus();
         return 0;
     case WM_CLOSE:
         // Alt+F4 (the key handlers ran the exit steps, the cue plays out) or
@@ -1030,6 +1045,50 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
         break;
     }
     return DefWindowProcW(hwnd_, m, w, l);
+}
+
+// ---- screen readers ----
+
+LRESULT Fenetre::objet_accessible(HWND h, WPARAM w, LPARAM l)
+{
+    if (static_cast<LONG>(l) != OBJID_CLIENT)
+        return 0;
+    if (h == liste_) {
+        if (!acces_liste_)
+            acces_liste_ = new AccesListe(*this);
+        return LresultFromObject(__uuidof(IAccessible), w, acces_liste_);
+    }
+    if (!acces_)
+        acces_ = new AccesFenetre(*this);
+    return LresultFromObject(__uuidof(IAccessible), w, acces_);
+}
+
+void Fenetre::annoncer(const std::string& texte)
+{
+    if (texte.empty())
+        return;
+    annonce_ = texte;
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, id_annonce);
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, hwnd_, OBJID_CLIENT, id_annonce);
+}
+
+void Fenetre::suivre_aide()
+{
+    const bool aide = en_aide(etat_);
+    if (aide == aide_lue_)
+        return;
+    aide_lue_ = aide;
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd_, OBJID_CLIENT, id_acces(ctx_, Partie::aide));
+    annoncer(annonce_aide(ctx_));
+}
+
+void Fenetre::signaler_focus()
+{
+    const std::optional<Partie> p = partie_focalisee();
+    if (p == Partie::liste)
+        signaler_entree(liste_, false);
+    else if (p)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, id_acces(ctx_, *p));
 }
 
 } // namespace dalmor::windows

@@ -8,6 +8,7 @@
 #include "demarrage/demarrage.h"
 #include "parts/parties.h"
 #include "state/contexte.h"
+#include "windows/acces_liste.h"
 #include "windows/acces_msaa.h"
 #include "windows/banniere_gdiplus.h"
 #include "windows/images.h"
@@ -57,10 +58,12 @@ public:
     // SourceAcces
     const Contexte& contexte_lu() const override { return ctx_; }
     HWND fenetre() const override { return hwnd_; }
+    HWND liste() const override { return liste_; }
     RECT sur_ecran(const Rectangle& r) const override;
-    std::optional<Partie> partie_en(POINT ecran) const override;
+    Point en_design(POINT ecran) const override;
     std::optional<Partie> partie_focalisee() const override;
     void activer_plus_tard(Partie p) override;
+    const std::string& annonce() const override { return annonce_; }
 
 private:
     static LRESULT CALLBACK proc(HWND h, UINT m, WPARAM w, LPARAM l);
@@ -95,6 +98,13 @@ private:
     void focaliser(Partie p);
     void maj_marque();
     void cacher_marque();
+
+    // Screen readers: the objects that answer for the window and the list,
+    // what is said away from the focus, and help mode turned on or off.
+    LRESULT objet_accessible(HWND h, WPARAM w, LPARAM l);
+    void annoncer(const std::string& texte);
+    void suivre_aide();
+    void signaler_focus();
 
     void dessiner_liste(const DRAWITEMSTRUCT& d);
     // The tool tip of a control that has one, while it is shown.
@@ -140,8 +150,12 @@ private:
     std::optional<Partie> marque_peinte_;
 
     bool fermee_ = false;
-    // What screen readers hold of the window, made when first asked for.
+    // What screen readers hold of the window and of the list, made when
+    // first asked for.
     AccesFenetre* acces_ = nullptr;
+    AccesListe* acces_liste_ = nullptr;
+    std::string annonce_;
+    bool aide_lue_ = false; // help mode as the readers were last told
 };
 
 } // namespace dalmor::windows

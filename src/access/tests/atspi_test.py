@@ -138,10 +138,10 @@ def lignes(texte):
 class Session:
     """One run of the real window, from a fresh copy of the test tree."""
 
-    def __init__(self):
+    def __init__(self, **environnement):
         self.dossier = tempfile.mkdtemp(prefix="dalmor-atspi-")
         arbre_de_test(self.dossier)
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", **environnement)
         self.journal = open(os.path.join(self.dossier, "sortie.txt"), "w")
         self.proc = subprocess.Popen([os.path.join(self.dossier, "dalmor")], cwd=self.dossier, env=env,
                                      stdout=self.journal, stderr=subprocess.STDOUT)
@@ -261,7 +261,8 @@ class Lecteur(unittest.TestCase):
         self.assertEqual(len(trouves), len(attendu), trouves)
         for nom, voulu in zip(trouves, attendu):
             if voulu is None:
-                self.assertRegex(nom, r"^Bannière partenaire [1-4] sur 4$")
+                # Which one, and where it leads.
+                self.assertRegex(nom, r"^Bannière partenaire [1-4] sur 4 : example\.(org|com)/[a-z-]+")
             else:
                 self.assertEqual(nom, voulu)
         for i in range(f.childCount):
@@ -388,12 +389,14 @@ class Clavier(unittest.TestCase):
                                       "Shareware, 100 francs / 15 euros. Langue : français.")
         # The entry itself tells enough of its record to choose it.
         self.assertEqual(s.liste().getChildAtIndex(1).description,
-                         "Testeurs. Shareware, 100 francs / 15 euros. Langue : français.")
+                         "Testeurs. Écrit le fichier témoin B. Shareware, 100 francs / 15 euros. Langue : français.")
         s.attendre_partie("Ouvrir Témoin B")
         s.capture("focus_liste")
         s.touches("Return")
         attendre(lambda: s.lance("b"), "entry 1's target started by Enter")
         self.assertFalse(s.lance("a"))
+        # What Enter opened is said.
+        attendre(lambda: "Ouvrir Témoin B" in annonces(), f"the launch said; said: {annonces()}")
 
         # Back to the centre button after the launch: told last, by its name.
         evenements.clear()
@@ -494,5 +497,48 @@ class Souris(unittest.TestCase):
         attendre(lambda: (s.panneau() or "").startswith("Témoin A, "), "entry 0's record by a click")
 
 
+class Densite(unittest.TestCase):
+    """At twice the density (QT_SCALE_FACTOR=2) a reader is told where each
+    part lies on the screen, so that a magnifier or a reader's click lands on
+    it. Run by its own test, on a screen big enough (DALMOR_DENSITE=2)."""
+
+    def setUp(self):
+        if os.environ.get("DALMOR_DENSITE") != "2":
+            self.skipTest("run by acces_atspi_densite on a screen twice as big")
+        self.s = Session(QT_SCALE_FACTOR="2")
+        self.addCleanup(self.s.fermer)
+        fenetre = attendre(lambda: subprocess.run(["xdotool", "search", "--name", "^Dalmor$"], capture_output=True,
+                                                  text=True).stdout.split(), "the window on screen")[0]
+        time.sleep(1)  # placed by the window system
+        geometrie = subprocess.run(["xdotool", "getwindowgeometry", "--shell", fenetre], capture_output=True,
+                                   text=True, check=True).stdout
+        g = dict(ligne.split("=") for ligne in geometrie.split())
+        self.x, self.y, self.l, self.h = (int(g[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def test_positions_are_the_screens(self):
+        s = self.s
+        self.assertEqual((self.l, self.h), (1600, 1200))
+        e = s.frais().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.assertEqual((e.x, e.y, e.width, e.height), (self.x, self.y, 1600, 1200))
+        # Points of the design, twice as far from the window's corner.
+        def ecran(x, y):
+            return self.x + 2 * x, self.y + 2 * y
+        # The painted parts; the list is the toolkit's own object, whose
+        # position its bridge still gives in the window's pixels.
+        cas = {"Bouton central": (592, 426), "Rubrique Internet": (593, 341), "Explorateur du CD": (729, 249),
+               "Quitter": (665, 181), "Aide": (645, 138)}
+        for nom, (x, y) in cas.items():
+            with self.subTest(part=nom):
+                partie = s.partie(nom)
+                b = partie.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                px, py = ecran(x, y)
+                self.assertTrue(b.x <= px < b.x + b.width and b.y <= py < b.y + b.height,
+                                f"{nom}: ({px}, {py}) outside {b.x},{b.y} {b.width}x{b.height}")
+                trouvee = s.frais().queryComponent().getAccessibleAtPoint(px, py, pyatspi.DESKTOP_COORDS)
+                self.assertIsNotNone(trouvee)
+                self.assertEqual(trouvee.name, partie.name)
+
+
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0], "-v"])
+    # The density run reads positions only.
+    unittest.main(argv=[sys.argv[0], "-v"] + (["Densite"] if os.environ.get("DALMOR_DENSITE") == "2" else []))

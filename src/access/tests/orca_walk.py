@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """What a blind user hears: the real window walked by keyboard alone while
-Orca runs, and what Orca speaks after each key, read from its debug log (no
-synthesiser needed: the log records every utterance it sends).
+Orca runs in French, as the interface's users hear it, and what Orca speaks
+after each key, read from its debug log (no synthesiser needed: the log
+records every utterance it sends).
 
 Run by orca_session.sh on a virtual screen and a private session bus:
 orca_walk.py DALMOR_EXECUTABLE DEMO_MEDIA_TREE. With DALMOR_JOURNAL_ORCA set
@@ -23,8 +24,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_test import arbre_de_test, attendre  # noqa: E402  the same test tree and waits
 
 PAROLE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
-# Orca echoes the keys it hears ("tab ", "F1 "); those are not the window's.
-ECHOS = re.compile(r"^(tab|left shift|shift|space|F1|escape|down|up|left|right|return) ?$", re.I)
+# Orca echoes the keys it hears ("tabulation ", "F1 "); those are not the window's.
+ECHOS = re.compile(r"^(tabulation|maj gauche|maj|espace|F1|échap|bas|haut|gauche|droite|entrée) ?$", re.I)
 
 
 # Orca as installed, its debug log written line by line: Orca leaves it to
@@ -44,18 +45,31 @@ runpy.run_path(shutil.which("orca"), run_name="__main__")
 """
 
 
+def francais(dossier):
+    """The environment of a French session: fr_FR.UTF-8, compiled into the
+    folder when the system has not generated it."""
+    env = {"LANG": "fr_FR.UTF-8", "LANGUAGE": "fr", "LC_ALL": "fr_FR.UTF-8"}
+    locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower().split()
+    if "fr_fr.utf8" not in locales:
+        env["LOCPATH"] = os.path.join(dossier, "locales")
+        os.makedirs(env["LOCPATH"], exist_ok=True)
+        subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8", os.path.join(env["LOCPATH"], "fr_FR.UTF-8")],
+                       check=True, capture_output=True)
+    return env
+
+
 class Orca:
-    """Orca listening on the session's bus, its speech read from its log."""
+    """Orca listening on the session's bus, in French, its speech read from its log."""
 
     def __init__(self, dossier):
         self.journal = os.path.join(dossier, "orca.log")
         env = dict(os.environ, HOME=dossier, XDG_CONFIG_HOME=os.path.join(dossier, "config"),
-                   XDG_DATA_HOME=os.path.join(dossier, "data"))
+                   XDG_DATA_HOME=os.path.join(dossier, "data"), **francais(dossier))
         self.sortie = open(os.path.join(dossier, "orca.out"), "w")
         self.proc = subprocess.Popen(["/usr/bin/python3", "-c", LANCEUR, self.journal], env=env,
                                      stdout=self.sortie, stderr=subprocess.STDOUT)
         try:
-            attendre(lambda: "Screen reader on." in self.paroles(), "Orca up", 60)
+            attendre(lambda: "Lecteur d’écran activé." in self.paroles(), "Orca up", 60)
         except AssertionError:
             self.fermer()
             with open(self.sortie.name, errors="replace") as s:
@@ -160,10 +174,10 @@ class Marche(unittest.TestCase):
         dites = [p for p in self.orca.paroles()[avant:] if not ECHOS.match(p)]
         self.recit.append((touches, dites))
         # The window itself is never what a key leaves the reader on.
-        fenetre = [i for i, p in enumerate(dites) if "frame" in p]
+        fenetre = [i for i, p in enumerate(dites) if "cadre" in p]
         if retour:
             self.assertTrue(all(i < len(dites) - 2 for i in fenetre), f"after {touches}: {dites}")
-            self.assertNotIn("frame", "\n".join(dites[fenetre[-1] + 1:] if fenetre else dites))
+            self.assertNotIn("cadre", "\n".join(dites[fenetre[-1] + 1:] if fenetre else dites))
         else:
             self.assertEqual(fenetre, [], f"after {touches}: {dites}")
         if dernier is not None:
@@ -183,24 +197,33 @@ class Marche(unittest.TestCase):
         # the list, where the focus starts.
         attendre(lambda: "Liste des fichiers." in self.orca.paroles(), f"the list said: {self.orca.paroles()}")
         depart = self.orca.paroles()
-        if "Dalmor frame." in depart:
-            self.assertLess(depart.index("Dalmor frame."), depart.index("Liste des fichiers."), depart)
+        if "Dalmor cadre." in depart:
+            self.assertLess(depart.index("Dalmor cadre."), depart.index("Liste des fichiers."), depart)
         # From the list, where the focus starts: minimise, help, quit, the
         # lens, the banner, then the wheel from HOME.
-        self.dire("Tab", "Réduire push button", "Envoie l'interface en barre de tâche", dernier="Envoie")
-        self.dire("Tab", "Aide check box not checked", "Pour sortir de l'aide")
-        self.dire("Tab", "Quitter push button")
-        self.dire("Tab", "Explorateur du CD push button")
-        self.dire("Tab", "Bannière partenaire")
-        self.dire("Tab", "Rubrique Vie pratique push button")
-        self.dire("Tab", "Rubrique Internet push button")
+        self.dire("Tab", "Réduire bouton", "Envoie l'interface en barre de tâche", dernier="Envoie")
+        self.dire("Tab", "Aide case à cocher non cochée", "Pour sortir de l'aide")
+        self.dire("Tab", "Quitter bouton")
+        self.dire("Tab", "Explorateur du CD bouton")
+        # The banner says which one it is and where it leads. (Space would
+        # open the address on the test machine's desktop: what a launch says
+        # is heard with Enter in the list below.)
+        self.dire("Tab", "Bannière partenaire", " sur 4 : example.")
+        self.dire("Tab", "Rubrique Vie pratique bouton")
+        self.dire("Tab", "Rubrique Internet bouton")
         # A category: the list takes the focus, named by it.
         self.dire("space", "Liste : Internet")
+        # Enter at once launches the entry whose record shows: it is named.
+        self.dire("Return", "Lancer Témoin A")
         # The list: each entry with enough of its record to choose it.
-        self.dire("Down", "Témoin A", "Testeurs. Freeware. Langue : français.")
-        self.dire("Down", "Témoin B", "Testeurs. Shareware, 100 francs / 15 euros. Langue : français.")
+        self.dire("Down", "Témoin A", "Testeurs. Écrit le fichier témoin A. Freeware. Langue : français.")
+        self.dire("Down", "Témoin B", "Testeurs. Écrit le fichier témoin B. Shareware, 100 francs / 15 euros. "
+                  "Langue : français.")
         # The centre button: what it will do, and to what.
-        self.dire("shift+Tab", "Ouvrir Témoin B push button", dernier="Execute, lis, ouvre")
+        self.dire("shift+Tab", "Ouvrir Témoin B bouton", dernier="Execute, lis, ouvre")
+        # Back to the list: its highlighted entry is said, not the list alone.
+        self.dire("Tab", "Témoin B")
+        self.dire("shift+Tab", "Ouvrir Témoin B bouton")
         # Help mode on: said whatever has the focus, with the help shown.
         self.dire("F1", "Mode aide activé. Interface CD Zelvo, Aide en ligne.")
         # The displays take the focus in help mode; each part's help is said
@@ -210,21 +233,30 @@ class Marche(unittest.TestCase):
                   dernier="Aide : Numéro en cours")
         self.dire("Tab", "Catégorie affichée", "notification Aide : Affichage catégorie. Ce panneau affiche l'intitulé")
         self.dire("Tab", "Liste des fichiers", "notification Aide : Liste des fichiers. Lisbox qui affiche")
-        self.dire("Tab", "Réduire push button", "notification Aide : Bouton Minimiser. Envoie l'interface",
+        self.dire("Tab", "Réduire bouton", "notification Aide : Bouton Minimiser. Envoie l'interface",
                   dernier="Aide : Bouton Minimiser")
         # Help mode off, then on and off again by the help switch.
         self.dire("Escape", "Mode aide désactivé.")
-        self.dire("Tab", "Aide check box not checked")
-        self.dire("space", "checked", "Mode aide activé.")
-        self.dire("space", "not checked", "Mode aide désactivé.")
+        self.dire("Tab", "Aide case à cocher non cochée")
+        self.dire("space", "cochée", "Mode aide activé.")
+        self.dire("space", "non cochée", "Mode aide désactivé.")
         # Back in the list: the category is there again.
         self.dire("shift+Tab shift+Tab", "Liste : Internet")
         # The lens asks whether to install the explorer; Esc declines, and the
         # reader is back on the lens, not on the window.
-        self.dire("Tab Tab Tab Tab", "Réduire push button", "Explorateur du CD push button")
+        self.dire("Tab Tab Tab Tab", "Réduire bouton", "Explorateur du CD bouton")
         self.dire("space", "Installation de l'explorateur Zelvo")
-        self.dire("Escape", "Explorateur du CD push button", dernier="Lance l'explorateur", retour=True)
-
+        self.dire("Escape", "Explorateur du CD bouton", dernier="Lance l'explorateur", retour=True)
+        # Flat review never ends on a stale announcement: none is left among
+        # the window's parts.
+        import pyatspi
+        for i in range(pyatspi.Registry.getDesktop(0).childCount):
+            a = pyatspi.Registry.getDesktop(0).getChildAtIndex(i)
+            if a is not None and a.get_process_id() == self.dalmor.pid:
+                f = a.getChildAtIndex(0)
+                f.clear_cache()
+                roles = [f.getChildAtIndex(j).getRole() for j in range(f.childCount)]
+                self.assertNotIn(pyatspi.ROLE_NOTIFICATION, roles)
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])

@@ -216,7 +216,7 @@ TEST_F(Clavier, LeavingHelpModeGivesBackTheCategoryAndCtrlSpaceKeepsTheEntry)
     EXPECT_EQ(f->liste()->currentRow(), 1);
     // Each entry tells a reader enough of its record to choose it.
     EXPECT_EQ(f->liste()->item(1)->data(Qt::AccessibleDescriptionRole).toString(),
-              QStringLiteral("Cuisine SA. Freeware. Langue : anglais."));
+              QStringLiteral("Cuisine SA. Des recettes. Freeware. Langue : anglais."));
     for (Qt::Key sortie : {Qt::Key_F1, Qt::Key_Escape}) {
         touche(Qt::Key_F1);
         ASSERT_EQ(f->etat().mode_aide, 1);
@@ -233,7 +233,7 @@ TEST_F(Clavier, LeavingHelpModeGivesBackTheCategoryAndCtrlSpaceKeepsTheEntry)
         EXPECT_EQ(f->liste()->selectedItems().size(), 1);
         EXPECT_TRUE(qs(plateforme.lignes(ss("son"))).isEmpty());
         EXPECT_EQ(f->liste()->item(1)->data(Qt::AccessibleDescriptionRole).toString(),
-                  QStringLiteral("Cuisine SA. Freeware. Langue : anglais."));
+                  QStringLiteral("Cuisine SA. Des recettes. Freeware. Langue : anglais."));
         // Down moves on from it, not from the top.
         touche(Qt::Key_Up);
         EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Budget Facile"));
@@ -356,6 +356,127 @@ TEST_F(Clavier, ActionsDoWhatPressesDoAndTheTreeFollows)
 }
 
 
+// What the window tells the readers, as their bridge would get it: each
+// event's kind and the name of what it is about.
+std::vector<std::pair<QAccessible::Event, QString>>& entendus()
+{
+    static std::vector<std::pair<QAccessible::Event, QString>> e;
+    return e;
+}
+
+void ecouter(QAccessibleEvent* e)
+{
+    QAccessibleInterface* i = e->accessibleInterface();
+    entendus().emplace_back(e->type(), i ? i->text(QAccessible::Name) : QString());
+}
+
+struct Ecoute {
+    Ecoute()
+    {
+        entendus().clear();
+        QAccessible::installUpdateHandler(ecouter);
+        QAccessible::setActive(true);
+    }
+    ~Ecoute() { QAccessible::installUpdateHandler(nullptr); }
+    static bool a_entendu(QAccessible::Event type, const QString& debut)
+    {
+        for (const auto& [t, nom] : entendus())
+            if (t == type && nom.startsWith(debut))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(Clavier, AnnouncementsAreSaidThenLeaveTheTreeAndALaunchSaysWhatItOpened)
+{
+    Ecoute ecoute;
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
+    touche(Qt::Key_F1);
+    QTRY_VERIFY(Ecoute::a_entendu(QAccessible::ObjectShow, QStringLiteral("Mode aide activé.")));
+    touche(Qt::Key_Escape);
+    QTRY_VERIFY(Ecoute::a_entendu(QAccessible::ObjectShow, QStringLiteral("Mode aide désactivé.")));
+    EXPECT_TRUE(enfant(w, "Mode aide désactivé."));
+    // Heard, it leaves the window at the next change: a review of the
+    // window does not end on it.
+    touche(Qt::Key_Tab);
+    QTRY_VERIFY(!enfant(w, "Mode aide désactivé."));
+    EXPECT_TRUE(Ecoute::a_entendu(QAccessible::ObjectHide, QStringLiteral("Mode aide désactivé.")));
+    for (int i = 0; i < w->childCount(); ++i)
+        EXPECT_NE(w->child(i)->role(), QAccessible::Notification) << i;
+
+    // A category chosen by keyboard, then Enter in the list at once: the
+    // entry it launches is named.
+    touche(Qt::Key_Backtab, Qt::ShiftModifier); // the list
+    touche(Qt::Key_Backtab, Qt::ShiftModifier); // the centre button
+    touche(Qt::Key_Backtab, Qt::ShiftModifier); // TOOLS, slot 3
+    touche(Qt::Key_Right);
+    ASSERT_EQ(f->partie_focalisee(), P::secteur_4);
+    touche(Qt::Key_Space);
+    ASSERT_EQ(f->partie_focalisee(), P::liste);
+    entendus().clear();
+    plateforme.journal.clear();
+    touche(Qt::Key_Return);
+    ASSERT_EQ(qs(plateforme.lignes(ss("ouvrir"))).size(), 1);
+    QTRY_VERIFY(Ecoute::a_entendu(QAccessible::ObjectShow, QStringLiteral("Lancer Budget Facile")));
+
+    // Tab away and back to the list: the highlighted entry is named, not
+    // the list alone.
+    touche(Qt::Key_Down);
+    ASSERT_EQ(f->entree_choisie(), 1);
+    touche(Qt::Key_Tab);
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(f->partie_focalisee(), P::liste);
+    entendus().clear();
+    touche(Qt::Key_Tab);
+    entendus().clear();
+    touche(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(Ecoute::a_entendu(QAccessible::Focus, QStringLiteral("Recettes")));
+}
+
+// The window's children are the core's reading, part for part, in and out
+// of help mode: names, roles, descriptions and presence come from one place.
+TEST_F(Clavier, TheChildrenAreTheCoresReadingInItsOrder)
+{
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
+    const auto comparer = [&](const char* quand) {
+        const std::vector<Partie> lues = parties_lues(f->contexte_lu());
+        ASSERT_EQ(w->childCount(), static_cast<int>(lues.size())) << quand;
+        for (size_t i = 0; i < lues.size(); ++i) {
+            QAccessibleInterface* c = w->child(static_cast<int>(i));
+            EXPECT_EQ(c->text(QAccessible::Name), qs(nom_lu(f->contexte_lu(), lues[i]))) << quand << " " << i;
+            if (lues[i] != P::liste) {
+                EXPECT_EQ(c->text(QAccessible::Description), qs(description_lue(f->contexte_lu(), lues[i])))
+                    << quand << " " << i;
+            }
+            EXPECT_FALSE(c->state().invisible) << quand << " " << i;
+        }
+    };
+    comparer("start");
+    touche(Qt::Key_F1);
+    QTRY_VERIFY(en_aide(f->contexte_lu().etat));
+    comparer("help mode");
+    touche(Qt::Key_Escape);
+    enfant(w, "Rubrique Vie pratique")->actionInterface()->doAction(QStringLiteral("Appuyer"));
+    QTRY_COMPARE(f->liste()->count(), 2);
+    comparer("a category");
+}
+
+TEST_F(Clavier, APointFindsThePartThePointerWouldHit)
+{
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
+    const auto en = [&](int x, int y) {
+        const QPoint p = f->mapToGlobal(QPoint(x, y));
+        QAccessibleInterface* i = w->childAt(p.x(), p.y());
+        return i ? i->text(QAccessible::Name) : QString();
+    };
+    // The centre button lies within the sectors' boxes; the list is a
+    // control of its own.
+    EXPECT_EQ(en(592, 426), QStringLiteral("Bouton central"));
+    EXPECT_EQ(en(593, 341), QStringLiteral("Rubrique Internet"));
+    EXPECT_EQ(en(550, 150), QStringLiteral("Liste des fichiers"));
+    EXPECT_EQ(en(5, 5), QString());
+}
+
 // ---- where a reader is told each part lies
 
 // The real window laid out on a screen of some density (twips per pixel: 15
@@ -400,7 +521,7 @@ TEST_P(Boites, EveryPartsBoxIsWhereTheWindowShowsItsControl)
     QAccessibleInterface* banniere = nullptr;
     QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
     for (int i = 0; i < w->childCount(); ++i)
-        if (w->child(i)->text(QAccessible::Name) == QStringLiteral("Bannière partenaire"))
+        if (w->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Bannière partenaire")))
             banniere = w->child(i);
     ASSERT_TRUE(banniere);
     QWidget* vue = f->controle(Controle::Picture9);
