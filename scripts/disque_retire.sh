@@ -43,12 +43,7 @@ fuse_pid=$(pgrep -n -x fuseiso)
 # child, so that how it ends is seen.
 (cd / && exec "$disque/dalmor") >"$travail/sortie.txt" 2>&1 &
 lanceur=$!
-fenetre=
-for _ in $(seq 150); do
-  fenetre=$(xdotool search --onlyvisible --name '^Dalmor$' 2>/dev/null | head -1) && [ -n "$fenetre" ] && break
-  sleep 0.2
-done
-[ -n "$fenetre" ] || { echo "FAIL: no window mapped" >&2; cat "$travail/sortie.txt" >&2; exit 1; }
+attendre_fenetre "$travail/sortie.txt"
 pid=$(xdotool getwindowpid "$fenetre")
 echo "ok: window mapped (process $pid)"
 echo "   memory at the first frame: $(memoire "$pid")"

@@ -21,6 +21,20 @@ ecran_xvfb() {
   export DISPLAY=":$(head -1 "$fichier")"
 }
 
+# Waits for the interface's window and sets `fenetre` to it; when none maps,
+# says so with what the program wrote to FILE and exits.
+attendre_fenetre() {
+  local sortie=$1
+  fenetre=
+  for _ in $(seq 150); do
+    fenetre=$(xdotool search --onlyvisible --name '^Dalmor$' 2>/dev/null | head -1) && [ -n "$fenetre" ] && return 0
+    sleep 0.2
+  done
+  echo "FAIL: no window mapped" >&2
+  cat "$sortie" >&2
+  exit 1
+}
+
 # The names of the windows shown, for a failure's message.
 fenetres_montrees() {
   local w

@@ -140,6 +140,19 @@ print(sum(couleurs.values()) - n)
 EOF
 }
 
+# The list's highlight (its dark green) in a screenshot, for the window at
+# X,Y: how many pixels, from which row.
+pixels_surlignes() {
+  /usr/bin/python3 - "$1" "$2" "$3" <<'EOF'
+import sys
+from PIL import Image
+image, x, y = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+zone = Image.open(image).convert('RGB').crop((x + 493, y + 112, x + 493 + 125, y + 112 + 134))
+rangs = [i // zone.width for i, p in enumerate(zone.getdata()) if p == (0, 96, 0)]
+print(len(rangs), min(rangs, default=-1))
+EOF
+}
+
 # The program that wrote MARK ran in the system drive's root, and (with a
 # second argument) is that program of the disc. QUOI names it in the messages.
 verifier_marque() {
@@ -240,6 +253,38 @@ essayer() {
     echec=1
   fi
   rm -f "$marque"
+
+  if [ "$nom" != disque ]; then
+    # The highlight stays on the entry whose record shows: after a press
+    # below the last entry, and after help mode left with its button.
+    local surligne avant_surligne
+    capture "$nom-surligne"
+    avant_surligne=$(pixels_surlignes "$travail/$nom-surligne.png" "$x" "$y")
+    xdotool mousemove --window "$fenetre" 555 240 click 1
+    sleep 0.5
+    capture "$nom-sous-les-entrees"
+    surligne=$(pixels_surlignes "$travail/$nom-sous-les-entrees.png" "$x" "$y")
+    if [ "${avant_surligne% *}" -gt 100 ] && [ "$surligne" = "$avant_surligne" ]; then
+      echo "ok ($nom): a press below the last entry left the highlight ($surligne: pixels, first row)"
+    else
+      echo "FAIL ($nom): a press below the last entry moved the highlight ($avant_surligne pixels before, $surligne after)" >&2
+      echec=1
+    fi
+    xdotool key F1
+    sleep 0.5
+    xdotool mousemove --window "$fenetre" 640 135 sleep 0.3 mousemove --window "$fenetre" 645 138 sleep 0.3 click 1
+    sleep 0.5
+    xdotool mousemove --window "$fenetre" 300 420
+    sleep 0.5
+    capture "$nom-apres-aide"
+    surligne=$(pixels_surlignes "$travail/$nom-apres-aide.png" "$x" "$y")
+    if [ "$surligne" = "$avant_surligne" ]; then
+      echo "ok ($nom): the help button's way out gave back the highlighted entry"
+    else
+      echo "FAIL ($nom): after the help button the highlight is not the entry's ($avant_surligne pixels before, $surligne after)" >&2
+      echec=1
+    fi
+  fi
 
   # The centre button on the program, then on the installer (Jardin Facile,
   # four entries down): each runs at the root of the system's drive.

@@ -50,7 +50,7 @@ void allumer_categorie_courante(Contexte& ctx)
 
 // The window help mode leaves works at once: the current category's title,
 // list and record come back, as the lit sector and the centre button already
-// say. Otherwise the list stays empty and the lit sector, covered by its
+// say, the same after each way out. Otherwise the list stays empty and the lit sector, covered by its
 // picture, cannot be pressed to fill it again.
 void rendre_categorie_courante(Contexte& ctx)
 {
@@ -61,9 +61,13 @@ void rendre_categorie_courante(Contexte& ctx)
     ctx.vue.legende(Controle::Label_categorie, std::string(cat->titre));
     charger_liste(ctx);
     afficher_fiche(ctx);
-    // The record that shows is the highlighted entry, as before help mode.
-    if (ctx.vue.est_visible(Controle::zone_texte) && ctx.etat.index_fiche >= 0)
+    // Whichever way help mode was left, the record the centre button and
+    // Enter act on shows, its entry highlighted: the help button's hidden
+    // panel would leave a launch target nobody sees.
+    if (ctx.etat.index_fiche >= 0) {
+        ctx.vue.montrer(Controle::zone_texte, true);
         ctx.vue.liste_choisir(ctx.etat.index_fiche);
+    }
 }
 
 } // namespace

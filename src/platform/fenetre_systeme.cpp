@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -91,6 +92,19 @@ std::optional<Qt::MouseButtons> boutons_tenus()
 }
 
 bool deplacement_tout_bouton() { return sous_wayland(); }
+
+bool repetition_sans_relache()
+{
+    if (sous_wayland())
+        return true;
+    Display* d = affichage_x11();
+    if (!d)
+        return false;
+    Bool prise = False;
+    XkbSetDetectableAutoRepeat(d, True, &prise);
+    XFlush(d);
+    return prise == True;
+}
 
 bool forme_saisie(QWindow* fenetre, const QRegion& region)
 {

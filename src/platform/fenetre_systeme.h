@@ -25,6 +25,14 @@ std::optional<Qt::MouseButtons> boutons_tenus();
 // ends with the left button's.
 bool deplacement_tout_bouton();
 
+// Asks the window system to send a held key as presses alone, with one
+// release when the key comes up (X11's detectable auto-repeat): the key's own
+// down and up state then reaches the window whatever the timing of its
+// events, where X otherwise sends a release before each repeat. True when
+// the window system does so (Wayland's repeats are the toolkit's own, sent
+// without a release: true as well); false where it cannot tell.
+bool repetition_sans_relache();
+
 // Makes `region` (logical pixels) the only part of the window that takes the
 // pointer, leaving what is drawn unclipped. False where the window system
 // cannot do that, or the window has no native window yet.

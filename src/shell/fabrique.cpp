@@ -1,4 +1,5 @@
 #include "shell/fabrique.h"
+#include "entree/pointeur.h"
 
 #include "banners/vue_banniere.h"
 #include "platform/passerelle_qt.h"
@@ -98,12 +99,23 @@ void ListeFichiers::focusInEvent(QFocusEvent* e)
 }
 
 // The right and middle buttons do nothing in the box: taken, not passed on.
+bool ListeFichiers::sous_les_entrees(const QMouseEvent* e) const
+{
+    const QModelIndex sous = indexAt(e->position().toPoint());
+    return !entree::appui_pour_la_liste(sous.isValid() ? std::optional<int>(sous.row()) : std::nullopt);
+}
+
 void ListeFichiers::mousePressEvent(QMouseEvent* e)
 {
-    if (gauche_seul(e))
-        QListWidget::mousePressEvent(e);
-    else
+    // Below the entries the box takes the focus and the highlight stays.
+    if (gauche_seul(e) && sous_les_entrees(e)) {
+        setFocus(Qt::MouseFocusReason);
         e->accept();
+    } else if (gauche_seul(e)) {
+        QListWidget::mousePressEvent(e);
+    } else {
+        e->accept();
+    }
 }
 
 void ListeFichiers::mouseReleaseEvent(QMouseEvent* e)
@@ -120,7 +132,10 @@ void ListeFichiers::mouseDoubleClickEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    QListWidget::mouseDoubleClickEvent(e);
+    if (sous_les_entrees(e))
+        e->accept();
+    else
+        QListWidget::mouseDoubleClickEvent(e);
     if (double_clic)
         double_clic();
 }

@@ -66,6 +66,8 @@ protected:
 
 private:
     void lignes_entieres();
+    // The press lands below the last entry.
+    bool sous_les_entrees(const QMouseEvent* e) const;
 };
 
 struct ControlesFenetre {

@@ -1,6 +1,9 @@
 #include "shell/shapedform.h"
 
 #include "access/acces.h"
+#include "entree/clavier.h"
+#include "entree/minuteries.h"
+#include "entree/pointeur.h"
 #include "parts/focus.h"
 #include "shell/marque_focus.h"
 
@@ -87,6 +90,8 @@ Shapedform::Shapedform(Plateforme& plateforme, Reglages reglages, QWidget* paren
     // The skin never takes the keyboard from the list; with no focused child
     // the window itself still gets the keys.
     setFocusPolicy(Qt::NoFocus);
+    // A held key reaches the window as its own presses and one release.
+    repetition_sans_relache();
     brancher(creer_controles(this, this));
     marque_ = new MarqueFocus(this);
     suivi_focus_ = connect(qApp, &QApplication::focusChanged, this, [this] {
@@ -130,18 +135,9 @@ void Shapedform::brancher(ControlesFenetre controles)
         t->setInterval(m.intervalle_ms);
         intervalles_[static_cast<size_t>(m.id)] = m.intervalle_ms;
         const Minuterie id = m.id;
-        connect(t, &QTimer::timeout, this, [this, id] {
-            executer([&] {
-                switch (id) {
-                case Minuterie::Timer1: Timer1_Timer(ctx_); break;
-                case Minuterie::Timer2: retablir_bouton(ctx_); break;
-                case Minuterie::Timer3: Timer3_Timer(ctx_); break;
-                }
-            });
-        });
+        connect(t, &QTimer::timeout, this, [this, id] { executer([&] { entree::minuterie_ecoulee(ctx_, id); }); });
         minuteries_[static_cast<size_t>(m.id)] = t;
-        if (m.actif && m.intervalle_ms > 0)
-            t->start();
+        minuterie_activer(m.id, m.actif);
     }
     liste_->setFocus();
 }
@@ -171,9 +167,7 @@ template <typename F> void Shapedform::executer(F&& f)
         // debug build anything that gets this far is a fault to look at.
         Q_ASSERT_X(false, "Shapedform", "an event handler let an exception escape");
     }
-    // A display takes the focus in help mode only: once help mode is left,
-    // the focus goes back to the list.
-    if (focus_peau_ && focusWidget() == this && !focalisable(*focus_peau_, en_aide(etat_))) {
+    if (focusWidget() == this && entree::focus_apres_evenement(focus_peau_, en_aide(etat_))) {
         // The mark stays as it was: out after a press of the pointer.
         const bool marque = marque_visible_;
         focaliser(Partie::liste);
@@ -265,30 +259,22 @@ void Shapedform::liste_focus()
 
 void Shapedform::minuterie_activer(Minuterie t, bool actif)
 {
+    actives_[static_cast<size_t>(t)] = actif;
     QTimer* m = minuterie(t);
     const int ms = intervalles_[static_cast<size_t>(t)];
-    if (!actif)
+    // (Re)starts the count.
+    if (entree::minuterie_compte(actif, ms))
+        m->start(ms);
+    else
         m->stop();
-    else if (ms > 0) // (re)starts the count; an interval of 0 never fires
-        m->start();
-    m->setProperty("actif", actif);
 }
 
-bool Shapedform::minuterie_active(Minuterie t) const
-{
-    const QTimer* m = minuterie(t);
-    const QVariant v = m->property("actif");
-    return v.isValid() ? v.toBool() : m->isActive();
-}
+bool Shapedform::minuterie_active(Minuterie t) const { return actives_[static_cast<size_t>(t)]; }
 
 void Shapedform::minuterie_intervalle(Minuterie t, int ms)
 {
     intervalles_[static_cast<size_t>(t)] = ms;
-    QTimer* m = minuterie(t);
-    if (ms > 0)
-        m->setInterval(ms);
-    else
-        m->stop();
+    minuterie_activer(t, actives_[static_cast<size_t>(t)]);
 }
 
 int Shapedform::minuterie_intervalle(Minuterie t) const { return intervalles_[static_cast<size_t>(t)]; }
@@ -376,7 +362,7 @@ void Shapedform::deplacer_fenetre()
             return;
         [[fallthrough]];
     case Deplacement::Suivi:
-        deplacement_manuel_ = true;
+        souris_.suivre(Point{prise_.x(), prise_.y()});
         return;
     }
 }
@@ -414,43 +400,60 @@ void Shapedform::paintEvent(QPaintEvent*)
     }
 }
 
+entree::Visibles Shapedform::visibles() const
+{
+    entree::Visibles v{};
+    for (const auto& d : table_controles())
+        v[static_cast<size_t>(d.id)] = !controle(d.id)->isHidden();
+    return v;
+}
+
+// The window's logical pixels are the design's: no scale to take off.
+entree::Position Shapedform::position(const QWidget* w, QPointF p) const
+{
+    const QPointF f = w == this ? p : w->mapTo(this, p);
+    return entree::Position{f.x(), f.y()};
+}
+
+void Shapedform::souris(const entree::ActionSouris& a)
+{
+    bool fait = true;
+    executer([&] { fait = entree::repondre_souris(ctx_, a); });
+    if (!fait)
+        move(a.coin.x, a.coin.y);
+}
+
 void Shapedform::mousePressEvent(QMouseEvent* e)
 {
-    const double tpp = ctx_.plateforme.twips_par_pixel();
     prise_ = e->position().toPoint();
-    deplacement_manuel_ = false;
     cacher_marque();
     bouton_appui_ = e->button();
-    executer([&] {
-        Form_MouseDown(ctx_, static_cast<float>(e->position().x() * tpp),
-                       static_cast<float>(e->position().y() * tpp));
-    });
+    souris(souris_.appui(bouton(e->button()), position(this, e->position()), false, visibles()));
     bouton_appui_ = Qt::NoButton;
 }
 
 void Shapedform::mouseMoveEvent(QMouseEvent* e)
 {
-    if (deplacement_manuel_) {
-        if (e->buttons() == Qt::NoButton)
-            deplacement_manuel_ = false;
-        else {
-            move(e->globalPosition().toPoint() - prise_);
-            return;
-        }
-    }
-    const double tpp = ctx_.plateforme.twips_par_pixel();
-    executer([&] {
-        survol_fenetre(ctx_, static_cast<float>(e->position().x() * tpp),
-                       static_cast<float>(e->position().y() * tpp));
-    });
-    curseur_de_peau(e->position().toPoint());
+    const QPoint ecran = e->globalPosition().toPoint();
+    const entree::ActionSouris a =
+        souris_.mouvement(position(this, e->position()), Point{ecran.x(), ecran.y()}, boutons(e->buttons()), visibles());
+    souris(a);
+    if (a.genre != entree::ActionSouris::Genre::Deplacer)
+        curseur_de_peau(e->position().toPoint());
 }
 
-void Shapedform::mouseReleaseEvent(QMouseEvent*) { deplacement_manuel_ = false; }
+void Shapedform::mouseReleaseEvent(QMouseEvent* e)
+{
+    souris(souris_.relache(bouton(e->button()), position(this, e->position())));
+}
 
 // The second press of a double-click is part of the first click: it neither
 // acts nor drags again (a double-click on the centre button launches once).
-void Shapedform::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+void Shapedform::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    souris(souris_.appui(bouton(e->button()), position(this, e->position()), true, visibles()));
+    e->accept();
+}
 
 void Shapedform::leaveEvent(QEvent*)
 {
@@ -465,27 +468,52 @@ void Shapedform::Form_KeyDown(int code, int shift)
     });
 }
 
-void Shapedform::keyPressEvent(QKeyEvent* e)
+void Shapedform::keyPressEvent(QKeyEvent* e) { touche(e, false); }
+
+void Shapedform::keyReleaseEvent(QKeyEvent* e) { touche_relachee(e); }
+
+bool Shapedform::touche(QKeyEvent* e, bool depuis_liste)
 {
     const int code = code_touche(e);
     const int shift = bits_maj(e);
-    if (e->isAutoRepeat() && une_fois_par_appui(code))
-        return;
-    Form_KeyDown(code, shift);
-    if (est_alt_f4(code, shift)) {
-        close();
-        return;
-    }
-    // A part of the skin with the focus answers its own keys.
-    const std::optional<Partie> p = partie_focalisee();
-    if (!p || *p == Partie::liste)
-        return;
-    const std::string ouvert = annonce_touche(ctx_, *p, code, shift);
-    ReponseTouche r;
-    executer([&] { r = touche_partie(ctx_, *p, code, shift); });
+    const std::optional<Partie> focus = depuis_liste ? std::optional<Partie>(Partie::liste) : partie_focalisee();
+    const entree::ActionsTouche a = clavier_.appui(code, shift, focus, e->isAutoRepeat());
+    // What a launch by this key opens, told once it is done.
+    const std::string ouvert = focus && (a.liste || a.partie) ? annonce_touche(ctx_, *focus, code, shift) : std::string();
+    entree::SuiteTouche suite;
+    executer([&] { suite = entree::repondre_touche(ctx_, a, code, shift, focus); });
     acces_annonce(this, ouvert);
-    if (r.focus)
-        focaliser(*r.focus);
+    if (suite.fermer) {
+        close();
+        return true;
+    }
+    if (suite.focus)
+        focaliser(*suite.focus);
+    if (suite.cachee_a_la_liste)
+        return true;
+    // A list just filled has no current entry: the first move goes where
+    // the key says (the list's own would go to the first entry for any).
+    if (depuis_liste && a.liste && liste_->currentRow() < 0)
+        if (const std::optional<int> rang = entree::entree_sans_courante(code, shift, liste_->count())) {
+            liste_->setCurrentRow(*rang);
+            return true;
+        }
+    return false;
+}
+
+void Shapedform::touche_relachee(QKeyEvent* e)
+{
+    // The toolkit's release before a repeat it recognised is no release.
+    if (!e->isAutoRepeat())
+        clavier_.relache(code_touche(e));
+}
+
+void Shapedform::changeEvent(QEvent* e)
+{
+    // Another window takes the keyboard, and with it the releases.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
+        clavier_.oublier();
+    QWidget::changeEvent(e);
 }
 
 void Shapedform::closeEvent(QCloseEvent* e)
@@ -495,11 +523,6 @@ void Shapedform::closeEvent(QCloseEvent* e)
     QCoreApplication::quit();
 }
 
-void Shapedform::cliquer(Controle c)
-{
-    executer([&] { clic_controle(ctx_, c); });
-}
-
 void Shapedform::survoler(Controle c)
 {
     executer([&] { survol_controle(ctx_, c); });
@@ -507,54 +530,39 @@ void Shapedform::survoler(Controle c)
 
 bool Shapedform::eventFilter(QObject* objet, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress)
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
         cacher_marque();
     if (liste_ && (objet == liste_ || objet == liste_->viewport())) {
         if (e->type() == QEvent::MouseMove)
             executer([&] { survol_controle(ctx_, Controle::List1); });
-        if (e->type() == QEvent::KeyPress && objet == liste_) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const int code = code_touche(k);
-            const int shift = bits_maj(k);
-            if (k->isAutoRepeat() && une_fois_par_appui(code))
-                return true; // the list's own Space would choose again
-            Form_KeyDown(code, shift);
-            const std::string ouvert = annonce_touche(ctx_, Partie::liste, code, shift);
-            executer([&] { List1_KeyDown(ctx_, code, shift); });
-            acces_annonce(this, ouvert);
-            if (est_alt_f4(code, shift)) {
-                close();
-                return true;
-            }
-            // F1 is ours: no "What's This" from the toolkit. Ctrl+Space
-            // would clear the entry's highlight while its record and the
-            // launch target stay: the list keeps the entry chosen.
-            const bool ctrl_espace = code == touche_espace && (shift & bit_ctrl);
-            return code == touche_f1 || code == touche_echap || code == touche_entree || ctrl_espace;
-        }
+        // The keys the list must not see (F1 is ours: no "What's This" from
+        // the toolkit) are kept from it.
+        if (e->type() == QEvent::KeyPress && objet == liste_)
+            return touche(static_cast<QKeyEvent*>(e), true);
+        if (e->type() == QEvent::KeyRelease && objet == liste_)
+            touche_relachee(static_cast<QKeyEvent*>(e));
         return false;
     }
     auto* w = qobject_cast<QWidget*>(objet);
     const std::optional<Controle> id = controle_du_widget(objet);
     if (!w || !id)
         return false;
+    // The control under the pointer holds it from a press to its release;
+    // its click is decided by the input layer, as on every window.
+    auto* m = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
     case QEvent::MouseMove:
         survoler(*id);
         return true;
     case QEvent::MouseButtonPress:
-        return true;
     case QEvent::MouseButtonDblClick:
         // One click, as a picture box counts a double-click.
-        double_clic_ = objet;
+        souris(souris_.appui(bouton(m->button()), position(w, m->position()),
+                             e->type() == QEvent::MouseButtonDblClick, visibles()));
         return true;
-    case QEvent::MouseButtonRelease: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const bool second = std::exchange(double_clic_, nullptr) == objet;
-        if (m->button() == Qt::LeftButton && !second && w->rect().contains(m->position().toPoint()))
-            cliquer(*id);
+    case QEvent::MouseButtonRelease:
+        souris(souris_.relache(bouton(m->button()), position(w, m->position())));
         return true;
-    }
     default:
         return false;
     }

@@ -3,6 +3,8 @@
 // 34 controls and three timers, wired to the procedures of every subsystem.
 
 #include "access/fenetre_accessible.h"
+#include "entree/clavier.h"
+#include "entree/pointeur.h"
 #include "state/contexte.h"
 
 #include <QImage>
@@ -83,18 +85,28 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
     // Tab and Shift+Tab, from the window or any of its controls.
     bool focusNextPrevChild(bool suivant) override;
 
 private:
+    // A key pressed in the list or on the window: the core decides who hears
+    // it; true when the list must not see it.
+    bool touche(QKeyEvent* e, bool depuis_liste);
+    void touche_relachee(QKeyEvent* e);
     // Takes the controls built from the table and wires their events and the timers.
     void brancher(ControlesFenetre controles);
     void peindre(qreal dpr);
     void appliquer_forme();
     void curseur_de_peau(QPoint position);
-    void cliquer(Controle c);
+    // What the input layer answers to a pointer's event, carried out; the
+    // shown state of every control, and a position in window pixels.
+    void souris(const entree::ActionSouris& a);
+    entree::Visibles visibles() const;
+    entree::Position position(const QWidget* w, QPointF p) const;
     void survoler(Controle c);
     // Runs a handler of the interface; nothing escapes an event handler.
     template <typename F> void executer(F&& f);
@@ -109,6 +121,8 @@ private:
     std::array<QWidget*, nb_controles> controles_{};
     std::array<QTimer*, nb_minuteries> minuteries_{};
     std::array<int, nb_minuteries> intervalles_{};
+    std::array<bool, nb_minuteries> actives_{};
+    entree::Clavier clavier_;
     ListeFichiers* liste_ = nullptr;
     VueBanniere* banniere_ = nullptr;
     QPixmap peau_;
@@ -118,16 +132,14 @@ private:
     QRegion forme_;           // the outline, in window pixels
     QRegion forme_appareil_;  // the same in device pixels, finer above scale 1
     QRegion forme_touchee_;   // drawn with alpha: the pixels the skin touches, in device pixels
-    // A control that just took a double-click: its next release is no click.
-    QObject* double_clic_ = nullptr;
+    // The pointer's story from a press to its release, and the window
+    // following it.
+    entree::Souris souris_;
     // Until the first frame, the banner asked for waits (see banniere()).
     bool premiere_image_ = false;
     std::optional<std::string> banniere_en_attente_;
     int forme_pointeur_ = 0;
-    // Following the pointer ourselves: for a button the window manager's move
-    // does not follow, or where the window system has no move request.
-    bool deplacement_manuel_ = false;
-    QPoint prise_; // pointer position within the window when the move began
+    QPoint prise_; // pointer position within the window when the press began
     // The painted part that has the focus while the window itself has it.
     std::optional<Partie> focus_peau_;
     // The focus mark shows once the keyboard moved the focus, until the next press of the pointer.

@@ -5,6 +5,7 @@
 #include "banners/banniere.h"
 #include "catalogue/catalogue.h"
 #include "demarrage/disposition.h"
+#include "entree/minuteries.h"
 #include "help/aide.h"
 #include "parts/focus.h"
 #include "parts/lecture.h"
@@ -13,6 +14,7 @@
 #include "shape/explorateur.h"
 #include "state/sortie.h"
 #include "state/touches.h"
+#include "windows/gdi.h"
 #include "windows/polices.h"
 #include "platform/plateforme_windows.h"
 
@@ -24,6 +26,10 @@
 #include <vector>
 
 namespace dalmor::windows {
+
+using entree::controle_sous;
+using entree::place_controle;
+using entree::position_logique;
 
 namespace {
 
@@ -57,9 +63,8 @@ double echelle_de(HWND h)
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     UINT dpi = h && dpi_fenetre ? dpi_fenetre(h) : 0;
     if (dpi == 0) {
-        HDC dc = GetDC(nullptr);
-        dpi = static_cast<UINT>(GetDeviceCaps(dc, LOGPIXELSY));
-        ReleaseDC(nullptr, dc);
+        const ContexteFenetre ecran(nullptr);
+        dpi = static_cast<UINT>(GetDeviceCaps(ecran.get(), LOGPIXELSY));
     }
     return dpi > 0 ? dpi / 96.0 : 1.0;
 }
@@ -85,7 +90,7 @@ Fenetre::Fenetre(HINSTANCE instance, Plateforme& plateforme)
 {
     ctx_.reglages.explorateur = R"(c:\program files\Zelvo\Explorateur\explorer.exe)";
     ctx_.reglages.dossier_explorateur = R"(c:\program files\zelvo\explorateur\)";
-    visibles_ = visibles_au_depart();
+    visibles_ = entree::visibles_au_depart();
     for (const DefinitionControle& d : table_controles())
         if (d.legende)
             legendes_[n(d.id)] = d.legende;
@@ -118,7 +123,7 @@ Fenetre::Fenetre(HINSTANCE instance, Plateforme& plateforme)
     SetWindowLongPtrW(liste_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     proc_liste_systeme_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(liste_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Fenetre::proc_liste)));
-    fond_liste_ = CreateSolidBrush(RGB(0, 0, 0));
+    fond_liste_ = PinceauGdi(CreateSolidBrush(RGB(0, 0, 0)));
     banniere_ = std::make_unique<BanniereGdiplus>(hwnd_, id_images_banniere);
 
     INITCOMMONCONTROLSEX cc{sizeof cc, ICC_WIN95_CLASSES};
@@ -138,6 +143,16 @@ Fenetre::Fenetre(HINSTANCE instance, Plateforme& plateforme)
 
 Fenetre::~Fenetre()
 {
+    // The windows outlive this object (the system takes them down with the
+    // process): a message that reaches them now, a reader's WM_GETOBJECT
+    // during shutdown, must find no object behind them.
+    if (liste_) {
+        SetWindowLongPtrW(liste_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc_liste_systeme_));
+        SetWindowLongPtrW(liste_, GWLP_USERDATA, 0);
+        SendMessageW(liste_, WM_SETFONT, 0, FALSE);
+    }
+    if (hwnd_)
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     if (acces_) {
         acces_->deconnecter();
         acces_->Release();
@@ -146,13 +161,6 @@ Fenetre::~Fenetre()
         acces_liste_->deconnecter();
         acces_liste_->Release();
     }
-    for (HFONT f : polices_)
-        if (f)
-            DeleteObject(f);
-    if (police_liste_)
-        DeleteObject(police_liste_);
-    if (fond_liste_)
-        DeleteObject(fond_liste_);
 }
 
 template <typename F> void Fenetre::executer(F&& f)
@@ -162,9 +170,7 @@ template <typename F> void Fenetre::executer(F&& f)
     } catch (...) {
         // A handler that fails leaves the window as it is and the user is told nothing.
     }
-    // A display takes the focus in help mode only: once help mode is left,
-    // the focus goes back to the list.
-    if (focus_peau_ && GetFocus() == hwnd_ && !focalisable(*focus_peau_, en_aide(etat_))) {
+    if (GetFocus() == hwnd_ && entree::focus_apres_evenement(focus_peau_, en_aide(etat_))) {
         const bool marque = marque_visible_;
         focaliser(Partie::liste);
         marque_visible_ = marque;
@@ -212,30 +218,34 @@ void Fenetre::charger_images()
 void Fenetre::creer_polices()
 {
     const int dpi = static_cast<int>(std::lround(96 * echelle_));
+    // The new fonts are made before the old ones go: the list box holds its
+    // font until it is given the next.
+    std::array<PoliceGdi, nb_controles> nouvelles;
     for (const DefinitionControle& d : table_controles()) {
-        HFONT& f = polices_[n(d.id)];
-        if (f)
-            DeleteObject(f);
-        f = nullptr;
         if (d.genre != Genre::Etiquette && d.genre != Genre::Liste)
             continue;
         Police p = d.police.value_or(police_par_defaut);
         if (d.id == Controle::label_descriptif)
             p.points = points_descriptif;
-        f = creer_police(p, dpi);
+        nouvelles[n(d.id)] = PoliceGdi(creer_police(p, dpi));
     }
-    police_liste_ = polices_[n(Controle::List1)];
-    if (liste_) {
-        SendMessageW(liste_, WM_SETFONT, reinterpret_cast<WPARAM>(police_liste_), FALSE);
-        // One row: the font's height.
-        HDC dc = GetDC(liste_);
-        HGDIOBJ ancien = SelectObject(dc, police_liste_);
-        TEXTMETRICW tm{};
-        GetTextMetricsW(dc, &tm);
-        SelectObject(dc, ancien);
-        ReleaseDC(liste_, dc);
-        SendMessageW(liste_, LB_SETITEMHEIGHT, 0, std::max<LONG>(1, tm.tmHeight));
-    }
+    if (liste_)
+        SendMessageW(liste_, WM_SETFONT, reinterpret_cast<WPARAM>(nouvelles[n(Controle::List1)].get()), FALSE);
+    polices_ = std::move(nouvelles);
+    if (liste_)
+        SendMessageW(liste_, LB_SETITEMHEIGHT, 0, hauteur_ligne(liste_));
+}
+
+HFONT Fenetre::police_liste() const { return polices_[n(Controle::List1)].get(); }
+
+// One row of the list: the height of its font.
+LPARAM Fenetre::hauteur_ligne(HWND h) const
+{
+    ContexteFenetre dc(h);
+    const Selection s(dc.get(), police_liste());
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc.get(), &tm);
+    return std::max<LONG>(1, tm.tmHeight);
 }
 
 RECT Fenetre::en_appareil(const Rectangle& r) const
@@ -301,10 +311,10 @@ void Fenetre::appliquer_region()
         englobant.bottom = std::max(englobant.bottom, sortie[i].bottom);
     }
     donnees->rdh.rcBound = rects.empty() ? RECT{} : englobant;
-    HRGN rgn = ExtCreateRegion(nullptr, static_cast<DWORD>(octets.size()), donnees);
+    RegionGdi rgn(ExtCreateRegion(nullptr, static_cast<DWORD>(octets.size()), donnees));
     // The system owns the region once the window has it.
-    if (rgn && !SetWindowRgn(hwnd_, rgn, TRUE))
-        DeleteObject(rgn);
+    if (rgn && SetWindowRgn(hwnd_, rgn.get(), TRUE))
+        rgn.lacher();
 }
 
 void Fenetre::invalider(const Rectangle& r)
@@ -382,8 +392,8 @@ void Fenetre::minuterie_activer(Minuterie t, bool actif)
     const size_t i = static_cast<size_t>(t);
     actives_[i] = actif;
     const UINT_PTR id = id_minuterie_base + i;
-    // (Re)starts the count; an interval of 0 never fires.
-    if (actif && intervalles_[i] > 0)
+    // (Re)starts the count.
+    if (entree::minuterie_compte(actif, intervalles_[i]))
         SetTimer(hwnd_, id, static_cast<UINT>(intervalles_[i]), nullptr);
     else
         KillTimer(hwnd_, id);
@@ -395,8 +405,7 @@ void Fenetre::minuterie_intervalle(Minuterie t, int ms)
 {
     const size_t i = static_cast<size_t>(t);
     intervalles_[i] = ms;
-    if (actives_[i])
-        minuterie_activer(t, true);
+    minuterie_activer(t, actives_[i]);
 }
 
 int Fenetre::minuterie_intervalle(Minuterie t) const { return intervalles_[static_cast<size_t>(t)]; }
@@ -493,9 +502,10 @@ void Fenetre::peindre(HDC dc, const RECT& zone)
     if (l <= 0 || h <= 0)
         return;
     // Drawn off screen, then copied: no flicker while the banner plays.
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bmp = CreateCompatibleBitmap(dc, l, h);
-    HGDIOBJ ancien = SelectObject(mem, bmp);
+    const ContexteMemoire memoire(dc);
+    const BitmapGdi bmp(CreateCompatibleBitmap(dc, l, h));
+    const Selection choisi(memoire.get(), bmp.get());
+    const HDC mem = memoire.get();
     SetViewportOrgEx(mem, -zone.left, -zone.top, nullptr);
     FillRect(mem, &zone, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     peau_.dessiner(mem, 0, 0, peau_.largeur(), peau_.hauteur());
@@ -509,9 +519,6 @@ void Fenetre::peindre(HDC dc, const RECT& zone)
     }
     SetViewportOrgEx(mem, 0, 0, nullptr);
     BitBlt(dc, zone.left, zone.top, l, h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, ancien);
-    DeleteObject(bmp);
-    DeleteDC(mem);
 }
 
 void Fenetre::peindre_controle(HDC dc, const DefinitionControle& d)
@@ -526,9 +533,8 @@ void Fenetre::peindre_controle(HDC dc, const DefinitionControle& d)
         // one the skin's own window for the banners shows.
         if (banniere_presente_ && (d.id == Controle::Picture8 || d.id == Controle::Picture9)) {
             const COLORREF c = d.id == Controle::Picture8 && d.couleur ? couleur(*d.couleur) : GetSysColor(COLOR_BTNFACE);
-            HBRUSH b = CreateSolidBrush(c);
-            FillRect(dc, &r, b);
-            DeleteObject(b);
+            const PinceauGdi b(CreateSolidBrush(c));
+            FillRect(dc, &r, b.get());
         }
         // The picture at the box's corner, cut by the box.
         images_[n(d.id)].dessiner(dc, r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -545,7 +551,7 @@ void Fenetre::peindre_controle(HDC dc, const DefinitionControle& d)
         IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, d.couleur ? couleur(*d.couleur) : RGB(0, 0, 0));
-        SelectObject(dc, polices_[n(d.id)]);
+        SelectObject(dc, polices_[n(d.id)].get());
         DrawTextW(dc, texte.c_str(), static_cast<int>(texte.size()), &t,
                   DT_CENTER | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
         RestoreDC(dc, sauve);
@@ -575,14 +581,12 @@ void Fenetre::dessiner_liste(const DRAWITEMSTRUCT& d)
     HDC dc = d.hDC;
     RECT r = d.rcItem;
     if (d.itemID == static_cast<UINT>(-1)) {
-        FillRect(dc, &r, fond_liste_);
+        FillRect(dc, &r, fond_liste_.get());
         return;
     }
     const bool choisie = (d.itemState & ODS_SELECTED) != 0;
-    HBRUSH fond = choisie ? CreateSolidBrush(fond_selection) : nullptr;
-    FillRect(dc, &r, choisie ? fond : fond_liste_);
-    if (fond)
-        DeleteObject(fond);
+    const PinceauGdi fond(choisie ? CreateSolidBrush(fond_selection) : nullptr);
+    FillRect(dc, &r, choisie ? fond.get() : fond_liste_.get());
     const LRESULT longueur = SendMessageW(liste_, LB_GETTEXTLEN, d.itemID, 0);
     if (longueur > 0) {
         std::wstring texte(static_cast<size_t>(longueur) + 1, L'\0');
@@ -590,12 +594,11 @@ void Fenetre::dessiner_liste(const DRAWITEMSTRUCT& d)
         texte.resize(static_cast<size_t>(longueur));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, choisie ? RGB(255, 255, 255) : texte_liste);
-        HGDIOBJ ancien = SelectObject(dc, police_liste_);
+        const Selection police(dc, police_liste());
         // Whole, from the same place, cut by the box rather than shortened.
         r.left += static_cast<LONG>(std::lround(retrait_entree * echelle_));
         DrawTextW(dc, texte.c_str(), static_cast<int>(texte.size()), &r,
                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, ancien);
     }
 }
 
@@ -609,23 +612,9 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
 {
     switch (m) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-        bool cachee = false;
-        touche(code_touche(static_cast<unsigned>(w)),
-               bits_maj(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0),
-               deja_enfoncee(l), true, &cachee);
-        if (cachee || m == WM_SYSKEYDOWN)
-            return 0;
-        // With nothing chosen, the first arrow chooses the first entry (the
-        // box would move on from its caret, which starts on it).
-        if ((w == VK_DOWN || w == VK_UP) && SendMessageW(liste_, LB_GETCURSEL, 0, 0) < 0
-            && SendMessageW(liste_, LB_GETCOUNT, 0, 0) > 0) {
-            SendMessageW(liste_, LB_SETCURSEL, 0, 0);
-            executer([&] { List1_Click(ctx_, 0); });
-            return 0;
-        }
-        break;
-    }
+    case WM_SYSKEYDOWN: return touche_liste(m, w, l);
+    case WM_KEYUP:
+    case WM_SYSKEYUP: return sur_touche_relachee(m, w, l);
     case WM_CHAR:
     case WM_SYSCHAR:
         // Enter, Esc, Tab and Ctrl+Space are the interface's; the box would beep or search.
@@ -633,15 +622,8 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
             return 0;
         break;
     case WM_PAINT:
-        // Empty, the box is its black screen, with no focus frame on a row
-        // that is not there.
-        if (SendMessageW(liste_, LB_GETCOUNT, 0, 0) == 0) {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(liste_, &ps);
-            FillRect(dc, &ps.rcPaint, fond_liste_);
-            EndPaint(liste_, &ps);
+        if (peindre_liste_vide())
             return 0;
-        }
         break;
     case WM_MOUSEMOVE:
         executer([&] { survol_controle(ctx_, Controle::List1); });
@@ -649,6 +631,14 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         cacher_marque();
+        // Below the entries: the box takes the focus, the highlight stays;
+        // a double-click there is still the list's.
+        if (sous_les_entrees(l)) {
+            SetFocus(liste_);
+            if (m == WM_LBUTTONDBLCLK)
+                executer([&] { List1_DblClick(ctx_); });
+            return 0;
+        }
         break;
     // The right and middle buttons do nothing in the box.
     case WM_RBUTTONDOWN:
@@ -664,55 +654,110 @@ LRESULT Fenetre::message_liste(UINT m, WPARAM w, LPARAM l)
             return r;
         break;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        const LRESULT r = CallWindowProcW(proc_liste_systeme_, liste_, m, w, l);
-        if (m == WM_SETFOCUS) {
-            focus_sur_liste_ = true;
-            signaler_entree(liste_, false);
-        }
-        if (SendMessageW(liste_, LB_GETCOUNT, 0, 0) == 0)
-            InvalidateRect(liste_, nullptr, TRUE);
-        maj_marque();
-        return r;
-    }
+    case WM_KILLFOCUS: return focus_liste(m, w, l);
     default:
         break;
     }
     return CallWindowProcW(proc_liste_systeme_, liste_, m, w, l);
 }
 
+LRESULT Fenetre::touche_liste(UINT m, WPARAM w, LPARAM l)
+{
+    if (touche_message(w, l, true) || m == WM_SYSKEYDOWN)
+        return 0;
+    return CallWindowProcW(proc_liste_systeme_, liste_, m, w, l);
+}
+
+// Empty, the box is its black screen, with no focus frame on a row that is not there.
+bool Fenetre::peindre_liste_vide()
+{
+    if (SendMessageW(liste_, LB_GETCOUNT, 0, 0) != 0)
+        return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(liste_, &ps);
+    FillRect(dc, &ps.rcPaint, fond_liste_.get());
+    EndPaint(liste_, &ps);
+    return true;
+}
+
+LRESULT Fenetre::focus_liste(UINT m, WPARAM w, LPARAM l)
+{
+    const LRESULT r = CallWindowProcW(proc_liste_systeme_, liste_, m, w, l);
+    if (m == WM_SETFOCUS) {
+        focus_sur_liste_ = true;
+        signaler_entree(liste_, false);
+    } else {
+        focus_perdu(reinterpret_cast<HWND>(w));
+    }
+    if (SendMessageW(liste_, LB_GETCOUNT, 0, 0) == 0)
+        InvalidateRect(liste_, nullptr, TRUE);
+    maj_marque();
+    return r;
+}
+
 // ---- keyboard and focus ----
 
-void Fenetre::touche(int code, int shift, bool repetee, bool depuis_liste, bool* cachee)
+bool Fenetre::touche_message(WPARAM w, LPARAM l, bool depuis_liste)
 {
+    const int code = entree::code_touche(static_cast<unsigned>(w));
+    const int shift =
+        entree::bits_maj(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0);
     const std::optional<Partie> focus = depuis_liste ? std::optional<Partie>(Partie::liste) : partie_focalisee();
-    const ActionsTouche a = actions_touche(code, shift, focus, repetee);
-    if (cachee)
-        *cachee = a.cachee_a_la_liste || a.tabulation.has_value();
-    if (a.tabulation) {
-        focaliser(partie_suivante(focus.value_or(Partie::liste), *a.tabulation, en_aide(etat_)));
-        return;
-    }
-    if (a.fenetre)
-        executer([&] {
-            alt_f4_fenetre(ctx_, code, shift);
-            aide_touche_fenetre(ctx_, code, shift);
-        });
-    const std::string ouvert = focus ? annonce_touche(ctx_, *focus, code, shift) : std::string();
-    if (a.liste)
-        executer([&] { List1_KeyDown(ctx_, code, shift); });
-    if (a.fermer) {
+    const entree::ActionsTouche a = clavier_.appui(code, shift, focus, entree::deja_enfoncee(l));
+    // What a launch by this key opens, told once it is done.
+    const std::string ouvert = focus && (a.liste || a.partie) ? annonce_touche(ctx_, *focus, code, shift) : std::string();
+    entree::SuiteTouche suite;
+    executer([&] { suite = entree::repondre_touche(ctx_, a, code, shift, focus); });
+    annoncer(ouvert);
+    if (suite.fermer) {
         fermer();
-        return;
+        return true;
     }
-    if (a.partie && focus) {
-        ReponseTouche r;
-        executer([&] { r = touche_partie(ctx_, *focus, code, shift); });
-        if (r.focus)
-            focaliser(*r.focus);
+    if (suite.focus)
+        focaliser(*suite.focus);
+    if (suite.cachee_a_la_liste)
+        return true;
+    // A list just filled has no current entry: the first move goes where
+    // the key says (the box would move on from its caret, on the first).
+    if (depuis_liste && a.liste && SendMessageW(liste_, LB_GETCURSEL, 0, 0) < 0) {
+        const auto nombre = static_cast<int>(SendMessageW(liste_, LB_GETCOUNT, 0, 0));
+        if (const std::optional<int> rang = entree::entree_sans_courante(code, shift, nombre)) {
+            SendMessageW(liste_, LB_SETCURSEL, static_cast<WPARAM>(*rang), 0);
+            executer([&] { List1_Click(ctx_, *rang); });
+            return true;
+        }
     }
-    if (a.liste || a.partie)
-        annoncer(ouvert);
+    return false;
+}
+
+LRESULT Fenetre::sur_touche_relachee(UINT m, WPARAM w, LPARAM l)
+{
+    clavier_.relache(entree::code_touche(static_cast<unsigned>(w)));
+    if (GetFocus() == liste_)
+        return CallWindowProcW(proc_liste_systeme_, liste_, m, w, l);
+    return DefWindowProcW(hwnd_, m, w, l);
+}
+
+void Fenetre::focus_perdu(HWND vers)
+{
+    if (vers != hwnd_ && vers != liste_)
+        clavier_.oublier();
+}
+
+bool Fenetre::sous_les_entrees(LPARAM l) const
+{
+    // The box answers with the nearest entry, even below the last one: the
+    // point must lie on that entry's row.
+    const LRESULT r = SendMessageW(liste_, LB_ITEMFROMPOINT, 0, l);
+    const auto rang = static_cast<int>(LOWORD(r));
+    RECT ligne{};
+    const POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    const bool sur_entree = HIWORD(r) == 0
+                            && SendMessageW(liste_, LB_GETITEMRECT, static_cast<WPARAM>(rang),
+                                            reinterpret_cast<LPARAM>(&ligne))
+                                   != LB_ERR
+                            && PtInRect(&ligne, p);
+    return !entree::appui_pour_la_liste(sur_entree ? std::optional<int>(rang) : std::nullopt);
 }
 
 std::optional<Partie> Fenetre::partie_focalisee() const
@@ -785,7 +830,6 @@ void Fenetre::cacher_marque()
 
 Position Fenetre::position(LPARAM l) const { return position_logique(GET_X_LPARAM(l), GET_Y_LPARAM(l), echelle_); }
 
-float Fenetre::twips(double pixels) const { return static_cast<float>(pixels * ctx_.plateforme.twips_par_pixel()); }
 
 BoutonsTenus Fenetre::boutons_tenus() const
 {
@@ -804,26 +848,10 @@ BoutonsTenus Fenetre::boutons_tenus() const
 
 void Fenetre::souris(const ActionSouris& a)
 {
-    using G = ActionSouris::Genre;
-    switch (a.genre) {
-    case G::Rien:
-        return;
-    case G::AppuiPeau:
-        executer([&] { Form_MouseDown(ctx_, twips(a.position.x), twips(a.position.y)); });
-        return;
-    case G::SurvolPeau:
-        executer([&] { survol_fenetre(ctx_, twips(a.position.x), twips(a.position.y)); });
-        return;
-    case G::ClicControle:
-        executer([&] { clic_controle(ctx_, *a.controle); });
-        return;
-    case G::SurvolControle:
-        executer([&] { survol_controle(ctx_, *a.controle); });
-        return;
-    case G::Deplacer:
+    bool fait = true;
+    executer([&] { fait = entree::repondre_souris(ctx_, a); });
+    if (!fait)
         SetWindowPos(hwnd_, nullptr, a.coin.x, a.coin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
-    }
 }
 
 void Fenetre::appui(Bouton b, LPARAM l, bool double_clic)
@@ -870,47 +898,11 @@ LRESULT CALLBACK Fenetre::proc(HWND h, UINT m, WPARAM w, LPARAM l)
 LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
 {
     switch (m) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        peindre(dc, ps.rcPaint);
-        EndPaint(hwnd_, &ps);
-        return 0;
-    }
-    case WM_SETCURSOR:
-        // Over a control its arrow, over the bare skin the window's shape.
-        if (reinterpret_cast<HWND>(w) == hwnd_ && LOWORD(l) == HTCLIENT) {
-            POINT p;
-            GetCursorPos(&p);
-            ScreenToClient(hwnd_, &p);
-            const Position q = position_logique(p.x, p.y, echelle_);
-            const bool controle = controle_sous({static_cast<int>(q.x), static_cast<int>(q.y)}, visibles_).has_value();
-            SetCursor(controle ? LoadCursorW(nullptr, IDC_ARROW) : curseur(pointeur_));
-            return TRUE;
-        }
-        break;
-    case WM_MOUSEMOVE: {
-        if (!suivi_souris_) {
-            TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, hwnd_, 0};
-            suivi_souris_ = TrackMouseEvent(&t) != FALSE;
-        }
-        POINT ecran{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
-        ClientToScreen(hwnd_, &ecran);
-        souris(souris_.mouvement(position(l), Point{ecran.x, ecran.y}, boutons_tenus(), visibles_));
-        return 0;
-    }
-    case WM_MOUSELEAVE: {
-        suivi_souris_ = false;
-        // Onto the list, which lies on the window, is no leaving.
-        POINT p;
-        GetCursorPos(&p);
-        const HWND sous = WindowFromPoint(p);
-        if (sous != liste_ && sous != hwnd_)
-            executer([&] { pointeur_sorti(ctx_); });
-        return 0;
-    }
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: return sur_peinture();
+    case WM_SETCURSOR: return sur_curseur(w, l);
+    case WM_MOUSEMOVE: return sur_mouvement(l);
+    case WM_MOUSELEAVE: return sur_sortie_pointeur();
     case WM_LBUTTONDOWN: appui(Bouton::Gauche, l, false); return 0;
     case WM_RBUTTONDOWN: appui(Bouton::Droit, l, false); return 0;
     case WM_MBUTTONDOWN: appui(Bouton::Milieu, l, false); return 0;
@@ -920,105 +912,30 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
     case WM_LBUTTONUP: relache(Bouton::Gauche, l); return 0;
     case WM_RBUTTONUP: relache(Bouton::Droit, l); return 0;
     case WM_MBUTTONUP: relache(Bouton::Milieu, l); return 0;
-    case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(l) != hwnd_ && (souris_.capture() || souris_.suit()))
-            souris_.abandonner();
-        return 0;
+    case WM_CAPTURECHANGED: return sur_perte_capture(l);
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        touche(code_touche(static_cast<unsigned>(w)),
-               bits_maj(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0),
-               deja_enfoncee(l), false, nullptr);
-        return 0;
+    case WM_SYSKEYDOWN: touche_message(w, l, false); return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP: return sur_touche_relachee(m, w, l);
     case WM_SYSCHAR:
-    case WM_CHAR:
-        return 0;
+    case WM_CHAR: return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        maj_marque();
-        return 0;
-    case WM_ACTIVATE:
-        // Back to where the focus was: the list, or the part of the skin.
-        if (LOWORD(w) != WA_INACTIVE && !HIWORD(w)) {
-            SetFocus(focus_sur_liste_ || !focus_peau_ ? liste_ : hwnd_);
-            // After the system's own event for the window (a question box
-            // closed, another window left): the readers land on the part.
-            PostMessageW(hwnd_, message_focus_lu, 0, 0);
-            return 0;
-        }
-        break;
+    case WM_KILLFOCUS: return sur_focus(m, w);
+    case WM_ACTIVATE: return sur_activation(w, l);
     case WM_SIZE:
-        // Minimised: nothing to animate, nothing to spend.
-        if (banniere_)
-            banniere_->suspendre(w == SIZE_MINIMIZED);
-        break;
-    case WM_SHOWWINDOW:
-        if (banniere_)
-            banniere_->suspendre(!w || IsIconic(hwnd_));
-        break;
-    case WM_TIMER:
-        if (w == id_images_banniere) {
-            if (banniere_->avancer())
-                invalider(place_controle(Controle::Picture8));
-            return 0;
-        }
-        if (w >= id_minuterie_base && w < id_minuterie_base + nb_minuteries) {
-            const auto t = static_cast<Minuterie>(w - id_minuterie_base);
-            executer([&] {
-                switch (t) {
-                case Minuterie::Timer1: Timer1_Timer(ctx_); break;
-                case Minuterie::Timer2: retablir_bouton(ctx_); break;
-                case Minuterie::Timer3: Timer3_Timer(ctx_); break;
-                }
-            });
-            return 0;
-        }
-        break;
-    case WM_MEASUREITEM:
-        if (w == id_liste) {
-            auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
-            HDC dc = GetDC(hwnd_);
-            HGDIOBJ ancien = SelectObject(dc, police_liste_);
-            TEXTMETRICW tm{};
-            GetTextMetricsW(dc, &tm);
-            SelectObject(dc, ancien);
-            ReleaseDC(hwnd_, dc);
-            mi->itemHeight = static_cast<UINT>(std::max<LONG>(1, tm.tmHeight));
-            return TRUE;
-        }
-        break;
-    case WM_DRAWITEM:
-        if (w == id_liste) {
-            dessiner_liste(*reinterpret_cast<DRAWITEMSTRUCT*>(l));
-            return TRUE;
-        }
-        break;
+    case WM_SHOWWINDOW: return sur_taille_ou_visibilite(m, w, l);
+    case WM_TIMER: return sur_minuterie(w, l);
+    case WM_MEASUREITEM: return sur_mesure_entree(w, l);
+    case WM_DRAWITEM: return sur_dessin_entree(w, l);
     case WM_CTLCOLORLISTBOX:
         SetBkColor(reinterpret_cast<HDC>(w), RGB(0, 0, 0));
-        return reinterpret_cast<LRESULT>(fond_liste_);
-    case WM_COMMAND:
-        if (LOWORD(w) == id_liste) {
-            if (HIWORD(w) == LBN_SELCHANGE) {
-                const auto rang = static_cast<int>(SendMessageW(liste_, LB_GETCURSEL, 0, 0));
-                if (rang >= 0)
-                    executer([&] { List1_Click(ctx_, rang); });
-                signaler_entree(liste_, true);
-            } else if (HIWORD(w) == LBN_DBLCLK) {
-                executer([&] { List1_DblClick(ctx_); });
-            }
-            return 0;
-        }
-        break;
-    case WM_DPICHANGED: {
-        changer_echelle(HIWORD(w) / 96.0);
-        const RECT* r = reinterpret_cast<const RECT*>(l);
-        SetWindowPos(hwnd_, nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return 0;
-    }
+        return reinterpret_cast<LRESULT>(fond_liste_.get());
+    case WM_COMMAND: return sur_commande(w, l);
+    case WM_DPICHANGED: return sur_densite(w, l);
     case WM_GETOBJECT:
         if (const LRESULT r = objet_accessible(hwnd_, w, l))
             return r;
-        break;
+        return DefWindowProcW(hwnd_, m, w, l);
     case message_activer:
         if (w < static_cast<WPARAM>(nb_parties)) {
             const std::string ouvert = annonce_activation(ctx_, static_cast<Partie>(w));
@@ -1029,22 +946,146 @@ LRESULT Fenetre::message(UINT m, WPARAM w, LPARAM l)
     case message_focus_lu:
         signaler_focus();
         return 0;
-    case WM_CLOSE:
-        // Alt+F4 (the key handlers ran the exit steps, the cue plays out) or
-        // a close asked by the system (silent): the window unloads and the
-        // program ends. The window is left for the system to take down with
-        // the process, which is quicker.
-        if (!fermee_) {
-            fermee_ = true;
-            executer([&] { fermeture_par_le_systeme(ctx_); });
-            ShowWindow(hwnd_, SW_HIDE);
-            PostQuitMessage(0);
-        }
-        return 0;
-    default:
-        break;
+    case WM_CLOSE: return sur_fermeture();
+    default: return DefWindowProcW(hwnd_, m, w, l);
     }
+}
+
+LRESULT Fenetre::sur_peinture()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    peindre(dc, ps.rcPaint);
+    EndPaint(hwnd_, &ps);
+    return 0;
+}
+
+LRESULT Fenetre::sur_curseur(WPARAM w, LPARAM l)
+{
+    // Over a control its arrow, over the bare skin the window's shape.
+    if (reinterpret_cast<HWND>(w) != hwnd_ || LOWORD(l) != HTCLIENT)
+        return DefWindowProcW(hwnd_, WM_SETCURSOR, w, l);
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(hwnd_, &p);
+    const Position q = position_logique(p.x, p.y, echelle_);
+    const bool controle = controle_sous({static_cast<int>(q.x), static_cast<int>(q.y)}, visibles_).has_value();
+    SetCursor(controle ? LoadCursorW(nullptr, IDC_ARROW) : curseur(pointeur_));
+    return TRUE;
+}
+
+LRESULT Fenetre::sur_mouvement(LPARAM l)
+{
+    if (!suivi_souris_) {
+        TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, hwnd_, 0};
+        suivi_souris_ = TrackMouseEvent(&t) != FALSE;
+    }
+    POINT ecran{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+    ClientToScreen(hwnd_, &ecran);
+    souris(souris_.mouvement(position(l), Point{ecran.x, ecran.y}, boutons_tenus(), visibles_));
+    return 0;
+}
+
+LRESULT Fenetre::sur_sortie_pointeur()
+{
+    suivi_souris_ = false;
+    // Onto the list, which lies on the window, is no leaving.
+    POINT p;
+    GetCursorPos(&p);
+    const HWND sous = WindowFromPoint(p);
+    if (sous != liste_ && sous != hwnd_)
+        executer([&] { pointeur_sorti(ctx_); });
+    return 0;
+}
+
+LRESULT Fenetre::sur_perte_capture(LPARAM l)
+{
+    if (reinterpret_cast<HWND>(l) != hwnd_ && (souris_.capture() || souris_.suit()))
+        souris_.abandonner();
+    return 0;
+}
+
+LRESULT Fenetre::sur_focus(UINT m, WPARAM w)
+{
+    if (m == WM_KILLFOCUS)
+        focus_perdu(reinterpret_cast<HWND>(w));
+    maj_marque();
+    return 0;
+}
+
+LRESULT Fenetre::sur_activation(WPARAM w, LPARAM l)
+{
+    // Back to where the focus was: the list, or the part of the skin.
+    if (LOWORD(w) != WA_INACTIVE && !HIWORD(w)) {
+        SetFocus(focus_sur_liste_ || !focus_peau_ ? liste_ : hwnd_);
+        // After the system's own event for the window (a question box
+        // closed, another window left): the readers land on the part.
+        PostMessageW(hwnd_, message_focus_lu, 0, 0);
+        return 0;
+    }
+    return DefWindowProcW(hwnd_, WM_ACTIVATE, w, l);
+}
+
+LRESULT Fenetre::sur_taille_ou_visibilite(UINT m, WPARAM w, LPARAM l)
+{
+    // Minimised or hidden: nothing to animate, nothing to spend.
+    if (banniere_)
+        banniere_->suspendre(m == WM_SIZE ? w == SIZE_MINIMIZED : !w || IsIconic(hwnd_));
     return DefWindowProcW(hwnd_, m, w, l);
+}
+
+LRESULT Fenetre::sur_minuterie(WPARAM w, LPARAM l)
+{
+    if (w == id_images_banniere) {
+        if (banniere_->avancer())
+            invalider(place_controle(Controle::Picture8));
+        return 0;
+    }
+    if (w >= id_minuterie_base && w < id_minuterie_base + nb_minuteries) {
+        const auto t = static_cast<Minuterie>(w - id_minuterie_base);
+        executer([&] { entree::minuterie_ecoulee(ctx_, t); });
+        return 0;
+    }
+    return DefWindowProcW(hwnd_, WM_TIMER, w, l);
+}
+
+LRESULT Fenetre::sur_mesure_entree(WPARAM w, LPARAM l)
+{
+    if (w != id_liste)
+        return DefWindowProcW(hwnd_, WM_MEASUREITEM, w, l);
+    reinterpret_cast<MEASUREITEMSTRUCT*>(l)->itemHeight = static_cast<UINT>(hauteur_ligne(hwnd_));
+    return TRUE;
+}
+
+LRESULT Fenetre::sur_dessin_entree(WPARAM w, LPARAM l)
+{
+    if (w != id_liste)
+        return DefWindowProcW(hwnd_, WM_DRAWITEM, w, l);
+    dessiner_liste(*reinterpret_cast<DRAWITEMSTRUCT*>(l));
+    return TRUE;
+}
+
+LRESULT Fenetre::sur_commande(WPARAM w, LPARAM l)
+{
+    if (LOWORD(w) != id_liste)
+        return DefWindowProcW(hwnd_, WM_COMMAND, w, l);
+    if (HIWORD(w) == LBN_SELCHANGE) {
+        const auto rang = static_cast<int>(SendMessageW(liste_, LB_GETCURSEL, 0, 0));
+        if (rang >= 0)
+            executer([&] { List1_Click(ctx_, rang); });
+        signaler_entree(liste_, true);
+    } else if (HIWORD(w) == LBN_DBLCLK) {
+        executer([&] { List1_DblClick(ctx_); });
+    }
+    return 0;
+}
+
+LRESULT Fenetre::sur_densite(WPARAM w, LPARAM l)
+{
+    changer_echelle(HIWORD(w) / 96.0);
+    const RECT* r = reinterpret_cast<const RECT*>(l);
+    SetWindowPos(hwnd_, nullptr, r->left, r->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
 }
 
 // ---- screen readers ----
@@ -1061,6 +1102,21 @@ LRESULT Fenetre::objet_accessible(HWND h, WPARAM w, LPARAM l)
     if (!acces_)
         acces_ = new AccesFenetre(*this);
     return LresultFromObject(__uuidof(IAccessible), w, acces_);
+}
+
+LRESULT Fenetre::sur_fermeture()
+{
+    // Alt+F4 (the key handlers ran the exit steps, the cue plays out) or a
+    // close asked by the system (silent): the window unloads and the program
+    // ends. The window is left for the system to take down with the process,
+    // which is quicker.
+    if (!fermee_) {
+        fermee_ = true;
+        executer([&] { fermeture_par_le_systeme(ctx_); });
+        ShowWindow(hwnd_, SW_HIDE);
+        PostQuitMessage(0);
+    }
+    return 0;
 }
 
 void Fenetre::annoncer(const std::string& texte)

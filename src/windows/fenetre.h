@@ -6,13 +6,15 @@
 // skin's look.
 
 #include "demarrage/demarrage.h"
+#include "entree/clavier.h"
+#include "entree/pointeur.h"
 #include "parts/parties.h"
 #include "state/contexte.h"
 #include "windows/acces_liste.h"
 #include "windows/acces_msaa.h"
 #include "windows/banniere_gdiplus.h"
+#include "windows/gdi.h"
 #include "windows/images.h"
-#include "windows/traduction.h"
 
 #include <windows.h>
 
@@ -22,6 +24,10 @@
 #include <string>
 
 namespace dalmor::windows {
+
+using entree::ActionSouris;
+using entree::Position;
+using entree::Visibles;
 
 class Fenetre : public Vue, public SourceAcces {
 public:
@@ -71,6 +77,29 @@ private:
     LRESULT message(UINT m, WPARAM w, LPARAM l);
     LRESULT message_liste(UINT m, WPARAM w, LPARAM l);
 
+    // The window's messages, one handler each.
+    LRESULT sur_peinture();
+    LRESULT sur_curseur(WPARAM w, LPARAM l);
+    LRESULT sur_mouvement(LPARAM l);
+    LRESULT sur_sortie_pointeur();
+    LRESULT sur_perte_capture(LPARAM l);
+    LRESULT sur_activation(WPARAM w, LPARAM l);
+    LRESULT sur_taille_ou_visibilite(UINT m, WPARAM w, LPARAM l);
+    LRESULT sur_minuterie(WPARAM w, LPARAM l);
+    LRESULT sur_mesure_entree(WPARAM w, LPARAM l);
+    LRESULT sur_dessin_entree(WPARAM w, LPARAM l);
+    LRESULT sur_commande(WPARAM w, LPARAM l);
+    LRESULT sur_densite(WPARAM w, LPARAM l);
+    LRESULT sur_fermeture();
+    LRESULT sur_touche_relachee(UINT m, WPARAM w, LPARAM l);
+    LRESULT sur_focus(UINT m, WPARAM w);
+    // The list box's, before the system's own handling.
+    LRESULT touche_liste(UINT m, WPARAM w, LPARAM l);
+    bool peindre_liste_vide();
+    LRESULT focus_liste(UINT m, WPARAM w, LPARAM l);
+    // A press at `l` on the list box lands below its last entry.
+    bool sous_les_entrees(LPARAM l) const;
+
     // Runs a handler of the interface; nothing escapes an event handler.
     template <typename F> void executer(F&& f);
 
@@ -78,6 +107,8 @@ private:
     void changer_echelle(double echelle);
     void charger_images();
     void creer_polices();
+    HFONT police_liste() const;
+    LPARAM hauteur_ligne(HWND h) const;
     void placer_liste();
     void appliquer_region();
     RECT en_appareil(const Rectangle& r) const;
@@ -90,9 +121,12 @@ private:
     void appui(Bouton b, LPARAM l, bool double_clic);
     void relache(Bouton b, LPARAM l);
     Position position(LPARAM l) const;
-    float twips(double pixels) const;
     BoutonsTenus boutons_tenus() const;
-    void touche(int code, int shift, bool repetee, bool depuis_liste, bool* cachee);
+    // A key pressed (WM_KEYDOWN's parameters), from the list box or the
+    // window; true when the list box must not see it.
+    bool touche_message(WPARAM w, LPARAM l, bool depuis_liste);
+    // The focus left both the window and its list box for another window.
+    void focus_perdu(HWND vers);
 
     // Keyboard focus over the machine's parts.
     void focaliser(Partie p);
@@ -131,15 +165,15 @@ private:
     Image peau_;
     std::array<Image, nb_controles> images_;
     std::array<Image, nb_parties> marques_;
-    std::array<HFONT, nb_controles> polices_{};
-    HFONT police_liste_ = nullptr;
-    HBRUSH fond_liste_ = nullptr;
+    std::array<PoliceGdi, nb_controles> polices_{};
+    PinceauGdi fond_liste_;
     std::optional<Region> forme_;
 
     std::unique_ptr<BanniereGdiplus> banniere_;
     bool banniere_presente_ = false;
 
-    Souris souris_;
+    entree::Souris souris_;
+    entree::Clavier clavier_;
     Bouton bouton_appui_ = Bouton::Aucun;
     POINT prise_{};      // where the press being handled landed, in device pixels
     bool suivi_souris_ = false; // asked to hear when the pointer leaves

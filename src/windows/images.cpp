@@ -54,7 +54,7 @@ Image::Image(int id, int largeur, int hauteur)
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    BitmapGdi dib(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!dib)
         return;
     // GDI+ writes the pixels straight into the section, premultiplied.
@@ -67,37 +67,12 @@ Image::Image(int id, int largeur, int hauteur)
     Gdiplus::Rect tout(0, 0, largeur, hauteur);
     if (source->LockBits(&tout, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
                          PixelFormat32bppPARGB, &donnees)
-        != Gdiplus::Ok) {
-        DeleteObject(dib);
+        != Gdiplus::Ok)
         return;
-    }
     source->UnlockBits(&donnees);
-    bitmap_ = dib;
+    bitmap_ = std::move(dib);
     largeur_ = largeur;
     hauteur_ = hauteur;
-}
-
-Image::~Image()
-{
-    if (bitmap_)
-        DeleteObject(bitmap_);
-}
-
-Image::Image(Image&& autre) noexcept
-    : bitmap_(std::exchange(autre.bitmap_, nullptr)), largeur_(autre.largeur_), hauteur_(autre.hauteur_)
-{
-}
-
-Image& Image::operator=(Image&& autre) noexcept
-{
-    if (this != &autre) {
-        if (bitmap_)
-            DeleteObject(bitmap_);
-        bitmap_ = std::exchange(autre.bitmap_, nullptr);
-        largeur_ = autre.largeur_;
-        hauteur_ = autre.hauteur_;
-    }
-    return *this;
 }
 
 void Image::dessiner(HDC dc, int x, int y, int largeur_max, int hauteur_max) const
@@ -108,12 +83,10 @@ void Image::dessiner(HDC dc, int x, int y, int largeur_max, int hauteur_max) con
     const int h = std::min(hauteur_, hauteur_max);
     if (l <= 0 || h <= 0)
         return;
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ ancien = SelectObject(source, bitmap_);
+    const ContexteMemoire source(dc);
+    const Selection choisi(source.get(), bitmap_.get());
     BLENDFUNCTION melange{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc, x, y, l, h, source, 0, 0, l, h, melange);
-    SelectObject(source, ancien);
-    DeleteDC(source);
+    AlphaBlend(dc, x, y, l, h, source.get(), 0, 0, l, h, melange);
 }
 
 } // namespace dalmor::windows

@@ -1,5 +1,7 @@
 #include "windows/polices.h"
 
+#include "windows/gdi.h"
+
 #include "platform/plateforme_windows.h"
 
 #include <cmath>
@@ -44,9 +46,8 @@ Recherche chercher(const std::wstring& face)
     LOGFONTW lf{};
     lf.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    HDC dc = GetDC(nullptr);
-    EnumFontFamiliesExW(dc, &lf, &noter, reinterpret_cast<LPARAM>(&r), 0);
-    ReleaseDC(nullptr, dc);
+    const ContexteFenetre ecran(nullptr);
+    EnumFontFamiliesExW(ecran.get(), &lf, &noter, reinterpret_cast<LPARAM>(&r), 0);
     return r;
 }
 

@@ -326,7 +326,8 @@ class Lecteur(unittest.TestCase):
         appuyer(s.partie("Aide"))
         attendre(lambda: not etat(s.partie("Aide"), pyatspi.STATE_CHECKED), "help mode off")
         attendre(lambda: "Mode aide désactivé." in annonces(), f"help mode off said; said: {annonces()}")
-        attendre(lambda: s.panneau() is None, "the record panel hidden and out of the tree")
+        # Left by its button as by F1 or Esc: the current record shows.
+        attendre(lambda: (s.panneau() or "").startswith("Témoin A"), "the current record back in the panel")
         # The category's list and title are back.
         attendre(lambda: s.liste().name == "Liste : Internet" and s.liste().childCount == 2, "the list back")
 

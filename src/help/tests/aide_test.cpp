@@ -130,7 +130,8 @@ TEST_F(FenetreAide, ExitHintDependsOnTheWayIn)
     EXPECT_EQ(texte(C::label_descriptif).find('<'), std::string::npos);
 }
 
-// The three ways out share their steps but one: the help button hides the panel.
+// The three ways out share their steps but one: the help button hides the
+// panel, which the current category's record then shows again.
 struct CasSortie {
     const char* nom;
     std::function<void(Contexte&)> sortir;
@@ -175,16 +176,19 @@ TEST_F(FenetreAide, ThreeWaysOut)
                 EXPECT_EQ(texte(C::label_nomdusoft), std::string("Second 3"));
                 EXPECT_EQ(texte(C::label_descriptif), std::string("Texte"));
                 EXPECT_EQ(etat.nom_fiche, std::string("Second 3"));
-                // The list highlights the entry whose record shows; with the
-                // panel hidden, none, as after a category's choice.
-                EXPECT_EQ(vue.liste_choisie, c.zone_texte_visible ? 1 : -1);
+                // Each way out gives back the same: the record shows and its
+                // entry is highlighted, the one the centre button launches.
+                EXPECT_TRUE(visible(C::zone_texte));
+                EXPECT_EQ(vue.liste_choisie, 1);
             } else {
                 EXPECT_TRUE(vue.liste.empty());
                 EXPECT_EQ(vue.liste_choisie, -1);
                 for (C label : labels_aide)
                     EXPECT_EQ(texte(label), std::string()) << definition(label).nom;
             }
-            EXPECT_EQ(visible(C::zone_texte), c.zone_texte_visible);
+            if (!categorie) {
+                EXPECT_EQ(visible(C::zone_texte), c.zone_texte_visible);
+            }
             const int attendu = categorie ? 6 : 0;
             EXPECT_EQ(secteur_allume(), attendu);
 

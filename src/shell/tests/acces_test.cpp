@@ -4,6 +4,7 @@
 
 #include "shell/shapedform.h"
 
+#include "entree/testing/scenarios_clavier.h"
 #include "parts/focus.h"
 #include "parts/lecture.h"
 #include "platform/plateforme_enregistreuse.h"
@@ -240,7 +241,7 @@ TEST_F(Clavier, LeavingHelpModeGivesBackTheCategoryAndCtrlSpaceKeepsTheEntry)
         touche(Qt::Key_Down);
         ASSERT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
     }
-    // The help button too, which hides the panel.
+    // The help button too: its hidden panel shows the same record again.
     QAccessibleInterface* w = QAccessible::queryAccessibleInterface(f.get());
     for (int i = 0; i < 2; ++i) {
         QAccessibleInterface* aide = nullptr;
@@ -253,6 +254,97 @@ TEST_F(Clavier, LeavingHelpModeGivesBackTheCategoryAndCtrlSpaceKeepsTheEntry)
     }
     EXPECT_EQ(f->liste()->count(), 2);
     EXPECT_EQ(texte(Controle::Label_categorie), QStringLiteral("Vie pratique"));
+    EXPECT_TRUE(f->est_visible(Controle::zone_texte));
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
+    EXPECT_EQ(f->liste()->currentRow(), 1);
+    EXPECT_EQ(f->liste()->selectedItems().size(), 1);
+}
+
+// The core's held-key rows through Qt's events: the repeats come as presses
+// alone, flagged or not, as X sends them once asked for detectable repeats.
+TEST_F(Clavier, UneToucheTenueAgitUneFoisParAppuiDansLaFenetreQt)
+{
+    QWidget autre;
+    autre.resize(10, 10);
+    auto qt_touche = [](int code) {
+        switch (code) {
+        case touche_entree: return Qt::Key_Return;
+        case touche_f1: return Qt::Key_F1;
+        case touche_bas: return Qt::Key_Down;
+        case touche_echap: return Qt::Key_Escape;
+        default: return Qt::Key_unknown;
+        }
+    };
+    for (const entree::essai::ScenarioClavier& s : entree::essai::scenarios_clavier()) {
+        SCOPED_TRACE(s.quoi);
+        f->activer_partie(P::secteur_4);
+        QTRY_COMPARE(f->liste()->count(), 2);
+        QTRY_COMPARE(f->partie_focalisee(), P::liste);
+        plateforme.journal.clear();
+        for (const entree::essai::EvenementTouche& e : s.evenements) {
+            using G = entree::essai::EvenementTouche::Genre;
+            if (e.genre == G::Perte) {
+                QApplication::setActiveWindow(&autre);
+                QCoreApplication::processEvents();
+                QApplication::setActiveWindow(f.get());
+                QCoreApplication::processEvents();
+                continue;
+            }
+            QWidget* cible = f->focusWidget() ? f->focusWidget() : f.get();
+            QKeyEvent k(e.genre == G::Appui ? QEvent::KeyPress : QEvent::KeyRelease, qt_touche(e.code),
+                        Qt::NoModifier, QString(), e.repetee_systeme);
+            QApplication::sendEvent(cible, &k);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(plateforme.lignes(ss("ouvrir")).size(), static_cast<size_t>(s.lancements));
+        EXPECT_EQ(f->etat().mode_aide == 1, s.aide);
+        if (f->etat().mode_aide == 1)
+            touche(Qt::Key_Escape);
+        ASSERT_EQ(f->etat().mode_aide, 0);
+    }
+}
+
+TEST_F(Clavier, LeSurlignageNeQuittePasLEntreeDontLaFicheSAffiche)
+{
+    f->activer_partie(P::secteur_4);
+    QTRY_COMPARE(f->liste()->count(), 2);
+    ASSERT_EQ(f->liste()->currentRow(), -1);
+    // The first End on a freshly filled list goes to the last entry.
+    touche(Qt::Key_End);
+    EXPECT_EQ(f->liste()->currentRow(), 1);
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Recettes"));
+    // A press below the last entry leaves the highlight where the record is.
+    QWidget* vue = f->liste()->viewport();
+    QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(10, vue->height() - 3));
+    EXPECT_EQ(f->liste()->currentRow(), 1);
+    EXPECT_EQ(f->liste()->selectedItems().size(), 1);
+    EXPECT_EQ(f->partie_focalisee(), P::liste);
+    // A press on an entry still chooses it.
+    QTest::mouseClick(vue, Qt::LeftButton, {}, f->liste()->visualItemRect(f->liste()->item(0)).center());
+    EXPECT_EQ(f->liste()->currentRow(), 0);
+    EXPECT_EQ(texte(Controle::label_nomdusoft), QStringLiteral("Budget Facile"));
+    // Home on a fresh list again goes to the first.
+    f->activer_partie(P::secteur_4);
+    QTRY_COMPARE(f->liste()->currentRow(), -1);
+    touche(Qt::Key_Home);
+    EXPECT_EQ(f->liste()->currentRow(), 0);
+}
+
+TEST_F(Clavier, UneMinuterieActiveQuiRecoitUnIntervalleSeRemetACompter)
+{
+    // Enabled with no interval it does not count; an interval given then
+    // starts it, as on Windows.
+    f->minuterie_intervalle(Minuterie::Timer2, 0);
+    f->minuterie_activer(Minuterie::Timer2, true);
+    EXPECT_FALSE(f->minuterie(Minuterie::Timer2)->isActive());
+    EXPECT_TRUE(f->minuterie_active(Minuterie::Timer2));
+    f->minuterie_intervalle(Minuterie::Timer2, 5000);
+    EXPECT_TRUE(f->minuterie(Minuterie::Timer2)->isActive());
+    EXPECT_EQ(f->minuterie(Minuterie::Timer2)->interval(), 5000);
+    f->minuterie_activer(Minuterie::Timer2, false);
+    EXPECT_FALSE(f->minuterie(Minuterie::Timer2)->isActive());
+    f->minuterie_intervalle(Minuterie::Timer2, 300);
+    EXPECT_FALSE(f->minuterie(Minuterie::Timer2)->isActive());
 }
 
 // ---- the tree a reader gets, in the process
@@ -343,8 +435,8 @@ TEST_F(Clavier, ActionsDoWhatPressesDoAndTheTreeFollows)
     QTRY_VERIFY(enfant(w, "Aide")->state().checked);
     enfant(w, "Aide")->actionInterface()->doAction(QStringLiteral("Appuyer"));
     QTRY_VERIFY(!enfant(w, "Aide")->state().checked);
-    for (const QString& n : noms(w))
-        EXPECT_FALSE(n.startsWith(QLatin1String("Recettes,"))) << n.toStdString(); // the help button hid the panel
+    // Out of help mode by its button, the record shows again.
+    QTRY_VERIFY(noms(w).contains(QStringLiteral("Recettes, Cuisine SA. Des recettes. Freeware. Langue : anglais.")));
 
     // The design captions of the hidden labels are nowhere.
     for (const QString& n : noms(w))

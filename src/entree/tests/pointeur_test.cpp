@@ -1,13 +1,11 @@
-// The Windows window's messages as the interface hears them: no window
-// system here, so these run natively and under Wine alike.
+// The pointer's events as the interface hears them: no window system here,
+// so these run natively and under Wine alike, for both windows.
 
-#include "windows/traduction.h"
-
-#include "state/touches.h"
+#include "entree/pointeur.h"
 
 #include <gtest/gtest.h>
 
-namespace dalmor::windows {
+namespace dalmor::entree {
 namespace {
 
 using G = ActionSouris::Genre;
@@ -177,78 +175,5 @@ TEST(Souris, LaFenetreSuitLePointeurTantQueLeBoutonEstTenu)
     EXPECT_FALSE(s.suit());
 }
 
-TEST(Touches, QuiEntendQuoi)
-{
-    struct Cas {
-        const char* quoi;
-        int code, shift;
-        std::optional<Partie> focus;
-        ActionsTouche attendu;
-        bool repetee = false;
-    };
-    auto t = [](bool fenetre, bool liste, bool fermer, bool partie, bool cachee) {
-        ActionsTouche a;
-        a.fenetre = fenetre;
-        a.liste = liste;
-        a.fermer = fermer;
-        a.partie = partie;
-        a.cachee_a_la_liste = cachee;
-        return a;
-    };
-    ActionsTouche tab_avant;
-    tab_avant.tabulation = true;
-    ActionsTouche tab_arriere;
-    tab_arriere.tabulation = false;
-    const Cas cas[] = {
-        {"Tab from the list", touche_tab, 0, Partie::liste, tab_avant},
-        {"Shift+Tab on a sector", touche_tab, bit_maj, Partie::secteur_3, tab_arriere},
-        {"Alt+F4 in the list", touche_f4, bit_alt, Partie::liste, t(true, true, true, false, true)},
-        {"Alt+Shift+F4 on a sector", touche_f4, bit_alt | bit_maj, Partie::secteur_1, t(true, false, true, false, false)},
-        {"F4 alone in the list", touche_f4, 0, Partie::liste, t(true, true, false, false, false)},
-        {"Enter in the list", touche_entree, 0, Partie::liste, t(true, true, false, false, true)},
-        {"Down in the list", touche_bas, 0, Partie::liste, t(true, true, false, false, false)},
-        {"Ctrl+Space in the list", touche_espace, bit_ctrl, Partie::liste, t(true, true, false, false, true)},
-        {"F1 in the list", touche_f1, 0, Partie::liste, t(true, true, false, false, true)},
-        {"Esc in the list", touche_echap, 0, Partie::liste, t(true, true, false, false, true)},
-        {"Space on the centre button", touche_espace, 0, Partie::bouton_central, t(true, false, false, true, false)},
-        {"Right on a sector", touche_droite, 0, Partie::secteur_5, t(true, false, false, true, false)},
-        {"F1 with no part focused", touche_f1, 0, std::nullopt, t(true, false, false, false, false)},
-        // Held down: moves repeat, the keys that launch, press, toggle or
-        // close act once.
-        {"Enter held in the list", touche_entree, 0, Partie::liste, t(false, false, false, false, true), true},
-        {"Space held on the centre button", touche_espace, 0, Partie::bouton_central, {}, true},
-        {"F1 held on a sector", touche_f1, 0, Partie::secteur_2, {}, true},
-        {"Alt+F4 held in the list", touche_f4, bit_alt, Partie::liste, t(false, false, false, false, true), true},
-        {"Down held in the list", touche_bas, 0, Partie::liste, t(true, true, false, false, false), true},
-        {"Right held on a sector", touche_droite, 0, Partie::secteur_5, t(true, false, false, true, false), true},
-        {"Tab held", touche_tab, 0, Partie::liste, tab_avant, true},
-    };
-    for (const Cas& c : cas) {
-        const ActionsTouche a = actions_touche(c.code, c.shift, c.focus, c.repetee);
-        EXPECT_EQ(a.fenetre, c.attendu.fenetre) << c.quoi;
-        EXPECT_EQ(a.liste, c.attendu.liste) << c.quoi;
-        EXPECT_EQ(a.fermer, c.attendu.fermer) << c.quoi;
-        EXPECT_EQ(a.partie, c.attendu.partie) << c.quoi;
-        EXPECT_EQ(a.tabulation, c.attendu.tabulation) << c.quoi;
-        EXPECT_EQ(a.cachee_a_la_liste, c.attendu.cachee_a_la_liste) << c.quoi;
-    }
-}
-
-TEST(Touches, CodesEtModificateurs)
-{
-    EXPECT_EQ(code_touche(0x70), touche_f1);   // VK_F1
-    EXPECT_EQ(code_touche(0x73), touche_f4);   // VK_F4
-    EXPECT_EQ(code_touche(0x0D), touche_entree);
-    EXPECT_FALSE(deja_enfoncee(0x001C0001));  // a first press
-    EXPECT_TRUE(deja_enfoncee(0x401C0001));   // the keyboard's repeat
-    EXPECT_EQ(code_touche(0x28), touche_bas);
-    EXPECT_EQ(code_touche('Q'), 'Q');
-    EXPECT_EQ(code_touche(0x10), 0); // Shift alone
-    EXPECT_EQ(code_touche(0x12), 0); // Alt alone
-    EXPECT_EQ(code_touche(0x60), 0); // keypad 0
-    EXPECT_EQ(bits_maj(true, false, true), bit_maj | bit_alt);
-    EXPECT_EQ(bits_maj(false, true, false), bit_ctrl);
-}
-
 } // namespace
-} // namespace dalmor::windows
+} // namespace dalmor::entree

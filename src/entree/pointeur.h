@@ -1,9 +1,9 @@
 #pragma once
-// What the Windows window's messages mean for the interface, decided without
-// the window system: which control lies under the pointer, what a press, a
-// release, a move and a double-click do, how the window is dragged, and what
-// a key does and who hears it. The window (fenetre.cpp) only turns messages
-// into these calls and carries out what they answer.
+// What the pointer's events mean for the interface, decided without a window
+// system: which control lies under the pointer, what a press, a release, a
+// move and a double-click do, which control holds the pointer between a press
+// and its release, and how the window is dragged. Each window only turns its
+// toolkit's events into these calls and carries out what they answer.
 
 #include "parts/parties.h"
 #include "state/controles.h"
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace dalmor::windows {
+namespace dalmor::entree {
 
 // Shown state of every control, in the order of the control table.
 using Visibles = std::array<bool, nb_controles>;
@@ -54,6 +54,11 @@ struct ActionSouris {
     Position position;
     Point coin; // Deplacer: the window's top-left corner on the screen (device pixels)
 };
+
+// Carries out what the interface does for `a` (a press or a move over the
+// skin, a control's click or hover), positions in twips at the platform's
+// scale. False for what only the window can do: following the pointer.
+bool repondre_souris(Contexte& ctx, const ActionSouris& a);
 
 // The pointer's story between messages: which control a press landed on (it
 // keeps the pointer until the release, as a window system's capture does),
@@ -96,28 +101,10 @@ private:
     std::optional<Point> immobile_;
 };
 
-// What a key does, and who hears it, with the focus on `focus` (none: the
-// window itself with no part).
-struct ActionsTouche {
-    bool fenetre = false;  // the window's key handler (Alt+F4, F1, Esc)
-    bool liste = false;    // then the list's own (Enter, Alt+F4)
-    bool fermer = false;   // Alt+F4: the window closes after the handlers
-    bool partie = false;   // the focused part of the skin answers it
-    // Tab: the focus moves round the machine (forwards unless Shift is held).
-    std::optional<bool> tabulation;
-    // The list box must not see it (its own handling would clear or move
-    // what the interface keeps).
-    bool cachee_a_la_liste = false;
-};
-// `repetee`: the key was already down (the keyboard's own repeat).
-ActionsTouche actions_touche(int code, int shift, std::optional<Partie> focus, bool repetee = false);
+// A press of a button in the list, `entree` the entry under the pointer
+// (none: the empty part below the last entry). Only a press on an entry is
+// the list's: elsewhere the toolkit's list would take the highlight off the
+// entry whose record shows, while the record and the launch target stay.
+inline bool appui_pour_la_liste(std::optional<int> entree) { return entree.has_value(); }
 
-// A virtual-key code as the interface's key handlers know it (the same
-// numbering; keys they have no use for are 0).
-int code_touche(unsigned vk);
-// Shift bits from the three modifiers' states.
-int bits_maj(bool maj, bool ctrl, bool alt);
-// A key message's lParam says the key was already down: the keyboard repeats it.
-inline bool deja_enfoncee(std::intptr_t lparam) { return (lparam & (std::intptr_t{1} << 30)) != 0; }
-
-} // namespace dalmor::windows
+} // namespace dalmor::entree

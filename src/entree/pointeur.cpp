@@ -1,12 +1,12 @@
-#include "windows/traduction.h"
+#include "entree/pointeur.h"
 
+#include "parts/routeur.h"
 #include "state/place.h"
-#include "state/touches.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace dalmor::windows {
+namespace dalmor::entree {
 
 namespace {
 
@@ -71,6 +71,26 @@ Position position_logique(int x_appareil, int y_appareil, double echelle)
     if (echelle <= 0)
         echelle = 1;
     return Position{x_appareil / echelle, y_appareil / echelle};
+}
+
+bool repondre_souris(Contexte& ctx, const ActionSouris& a)
+{
+    using G = ActionSouris::Genre;
+    const double tpp = ctx.plateforme.twips_par_pixel();
+    const auto twips = [tpp](double pixels) { return static_cast<float>(pixels * tpp); };
+    try {
+        switch (a.genre) {
+        case G::Rien: return true;
+        case G::AppuiPeau: Form_MouseDown(ctx, twips(a.position.x), twips(a.position.y)); return true;
+        case G::SurvolPeau: survol_fenetre(ctx, twips(a.position.x), twips(a.position.y)); return true;
+        case G::ClicControle: clic_controle(ctx, *a.controle); return true;
+        case G::SurvolControle: survol_controle(ctx, *a.controle); return true;
+        case G::Deplacer: return false;
+        }
+    } catch (...) {
+        // A handler that fails leaves the window as it is.
+    }
+    return true;
 }
 
 ActionSouris Souris::appui(Bouton b, Position p, bool double_clic, const Visibles& visibles)
@@ -148,59 +168,4 @@ void Souris::abandonner()
     suivi_.reset();
 }
 
-ActionsTouche actions_touche(int code, int shift, std::optional<Partie> focus, bool repetee)
-{
-    ActionsTouche a;
-    if (repetee && une_fois_par_appui(code)) {
-        // Nobody hears it, the list box neither (its Space would choose again).
-        a.cachee_a_la_liste = focus == Partie::liste;
-        return a;
-    }
-    if (code == touche_tab && (shift & (bit_ctrl | bit_alt)) == 0) {
-        a.tabulation = (shift & bit_maj) == 0;
-        return a;
-    }
-    const bool sur_liste = focus == Partie::liste;
-    a.fenetre = true;
-    a.liste = sur_liste;
-    a.fermer = est_alt_f4(code, shift);
-    a.partie = !a.fermer && focus && !sur_liste;
-    // F1 and Esc are the window's (help mode); Enter launches through the
-    // interface; Ctrl+Space would take the highlight off the entry whose
-    // record shows while the launch target stays.
-    const bool ctrl_espace = code == touche_espace && (shift & bit_ctrl) != 0;
-    a.cachee_a_la_liste = sur_liste && (code == touche_f1 || code == touche_echap || code == touche_entree
-                                        || ctrl_espace || a.fermer);
-    return a;
-}
-
-int code_touche(unsigned vk)
-{
-    // Windows' virtual keys are the numbering the handlers use.
-    constexpr unsigned f24 = touche_f1 + 23;
-    if (vk >= static_cast<unsigned>(touche_f1) && vk <= f24)
-        return static_cast<int>(vk);
-    switch (vk) {
-    case touche_entree:
-    case touche_echap:
-    case touche_espace:
-    case touche_tab:
-    case touche_debut:
-    case touche_fin:
-    case touche_gauche:
-    case touche_haut:
-    case touche_droite:
-    case touche_bas: return static_cast<int>(vk);
-    default: break;
-    }
-    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))
-        return static_cast<int>(vk);
-    return 0;
-}
-
-int bits_maj(bool maj, bool ctrl, bool alt)
-{
-    return (maj ? bit_maj : 0) | (ctrl ? bit_ctrl : 0) | (alt ? bit_alt : 0);
-}
-
-} // namespace dalmor::windows
+} // namespace dalmor::entree
