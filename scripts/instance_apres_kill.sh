@@ -4,7 +4,9 @@
 #   2. a second one shows "L'interface est déjà lancée" and ends once the box
 #      is closed, without a window of its own;
 #   3. the first is killed with SIGKILL (no chance to clean anything up);
-#   4. a new one starts normally: its window shows and it keeps running.
+#   4. a new one starts normally: its window shows and it keeps running;
+#   5. it quits with Alt+F4 and is held (SIGSTOP) once its window has gone,
+#      as while its exit sound plays: a start then opens a new interface.
 #
 #   scripts/instance_apres_kill.sh [executable]    (default build/cd/dalmor)
 # Needs xvfb-run and xdotool (scripts/dependances.sh). Exit status 1 on failure.
@@ -88,6 +90,27 @@ if [[ ${1:-} == --session ]]; then
   fi
   if attendre_fin "$troisieme" 10; then ok "new instance quits with Alt+F4"; else ko "new instance did not quit with Alt+F4"; kill -KILL "$troisieme" 2>/dev/null || true; fi
   wait 2>/dev/null || true
+
+  # 5. A start while the one quitting still plays its exit sound: the
+  # quitting one is held still as soon as its window has gone.
+  "$exe" & quatrieme=$!
+  attendre_fenetre "$principale" 30 || ko "fourth instance shows no window"
+  sleep 1
+  fenetre=$(fenetres "$principale" | head -1)
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+F4 2>/dev/null || true
+  fin=$((SECONDS + 10))
+  while ((SECONDS < fin)) && [[ -n $(fenetres "$principale") ]]; do sleep 0.02; done
+  if vivant "$quatrieme"; then
+    kill -STOP "$quatrieme"
+    "$exe" & cinquieme=$!
+    if attendre_fenetre "$principale" 30; then ok "a start while the last one ends opens a new interface"; else ko "a start while the last one ends shows no window"; fi
+    if [[ -z $(fenetres "$deja") ]]; then ok "no instance message while the last one ends"; else ko "the interface is said to be already running while it ends"; fi
+    kill -KILL "$quatrieme" "$cinquieme" 2>/dev/null || true
+    wait 2>/dev/null || true
+  else
+    ok "(the quitting instance had already ended: nothing held)"
+  fi
 
   if ((echecs)); then echo "$echecs check(s) failed"; exit 1; fi
   echo "all checks passed"

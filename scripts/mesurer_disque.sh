@@ -21,6 +21,11 @@
 #   CHAUD=disque       the same from the hard disk (the installed tree), and
 #                      against the bare floor too (the system's Qt, no disc)
 #   JOURNAUX=DIR       keeps each run's list of drive reads there
+#   PRESSION=1         instead: a press on the WEB sector 0.5 s, 3 s and 8 s
+#                      after the window maps (MOMENTS), cold from the drive,
+#                      against the same press on a second start on the same
+#                      mount (warm); PAIRES runs of each; then when the
+#                      disc may leave its drive (no mapping of it left)
 # Prints each run, then the medians: first map and first frame (s), MB read
 # and separate places read before the first frame, the drive's limit for
 # those bytes (bytes / 3.6 MB/s) and frame / limit; then the ratio of each
@@ -80,6 +85,20 @@ xorriso -no_rc -report_about WARNING -outdev "$travail/plancher.iso" -joliet on 
     -map "$plancher" / -commit >/dev/null 2>&1
 carte "$travail/plancher.iso" >"$travail/plancher.carte"
 
+journaux=()
+[[ -n ${JOURNAUX:-} ]] && journaux=(--journaux "$JOURNAUX")
+isoler=()
+if [[ $(id -u) == 0 ]] && command -v unshare >/dev/null; then
+    isoler=(unshare -n)
+fi
+if [[ ${PRESSION:-0} == 1 ]]; then
+    # shellcheck disable=SC2086
+    "${isoler[@]}" xvfb-run -a -s "-screen 0 1024x768x24" \
+        "$python" "$lecteur/pression.py" --retrait --tours "$paires" --moments ${MOMENTS:-0.5 3 8} "${journaux[@]}" \
+        "$arbre" "$travail/interface.carte" -- '{d}/dalmor'
+    exit 0
+fi
+
 options=()
 case ${CHAUD:-0} in
     0)
@@ -116,17 +135,10 @@ case ${CHAUD:-0} in
             options+=(plancher-nu)
         fi ;;
 esac
-journaux=()
-[[ -n ${JOURNAUX:-} ]] && journaux=(--journaux "$JOURNAUX")
-
 echo "disc: $(du -sh --apparent-size "$image" | cut -f1), floor's disc: $(du -sh --apparent-size "$travail/plancher.iso" | cut -f1)"
 # No window manager: the windows are the root's children, their drawing their
 # own. Each program is ended by the watcher once its first frame is seen. In a
 # network namespace of its own when it can: the interface's instance lock is
 # an abstract socket, and an interface running elsewhere would hold it.
-isoler=()
-if [[ $(id -u) == 0 ]] && command -v unshare >/dev/null; then
-    isoler=(unshare -n)
-fi
 "${isoler[@]}" xvfb-run -a -s "-screen 0 1024x768x24" \
     "$python" "$lecteur/mesurer.py" --paires "$paires" "${options[@]}" "${journaux[@]}" "${cotes[@]}"

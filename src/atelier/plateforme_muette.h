@@ -24,6 +24,7 @@ public:
     void ouvrir(const std::string&, const std::string&) override {}
     Reponse message(const std::string&, const std::string&, Icone, Boutons) override { return Reponse::Ok; }
     bool instance_precedente() override { return false; }
+    void rendre_instance() override {}
     // The design screen: 96 dots per inch.
     double twips_par_pixel() const override { return 15.0; }
     TailleReelle ecran_twips() const override { return {1024 * 15.0, 768 * 15.0}; }

@@ -34,11 +34,23 @@ if(manque OR NOT PYTHON3)
   return()
 endif()
 
+# What the first presses read, read with the start: the seven catalogues, the
+# tick sounds and the first banner (the banners show in sorted order).
+file(GLOB bannieres RELATIVE "${ARBRE}" "${ARBRE}/zelvo/interface/pub/*")
+list(SORT bannieres)
+set(PREMIERE_BANNIERE "")
+if(bannieres)
+  list(GET bannieres 0 PREMIERE_BANNIERE)
+endif()
+
 execute_process(
   COMMAND "${XVFB_RUN}" -a -s "-screen 0 1024x768x24"
           "${PYTHON3}" "${OUTILS}/profiler.py" "${ARBRE}"
           --liste qt/prelecture.lst --poids "${POIDS}" --wayland 3
-          --en-tete dalmor qt/systeme.lst qt/prelecture.lst -- "{d}/dalmor"
+          --en-tete dalmor qt/systeme.lst qt/prelecture.lst
+          --pages-touchees --clics 593 341 550 118 645 138 643 362 0 0 668 407
+          --avec "zelvo/interface/txt/*" "zelvo/interface/sons/tick*" "${PREMIERE_BANNIERE}"
+          -- "{d}/dalmor"
   RESULT_VARIABLE r)
 if(NOT r EQUAL 0)
   file(REMOVE "${POIDS}" "${ARBRE}/qt/prelecture.lst")

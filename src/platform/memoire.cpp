@@ -1,6 +1,8 @@
 #include "platform/memoire.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -8,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <link.h>
@@ -20,6 +24,14 @@
 namespace dalmor {
 
 namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+// When the reader last acted, in the clock's ticks; and the program's copy
+// against a module's.
+std::atomic<Horloge::rep> derniere_action{Horloge::time_point::min().time_since_epoch().count()};
+std::mutex copie;
+bool programme_copie = false;
 
 struct Zone {
     std::uintptr_t debut = 0;
@@ -173,6 +185,36 @@ std::vector<Plage> segments_charges(const std::string& dossier)
 CopieEnMemoire copier_en_memoire(const std::string& dossier)
 {
     return copier_en_memoire(dossier, segments_charges(dossier));
+}
+
+CopieEnMemoire copier_programme_en_memoire(const std::string& dossier)
+{
+    const std::lock_guard<std::mutex> garde(copie);
+    const CopieEnMemoire bilan = copier_en_memoire(dossier);
+    programme_copie = true;
+    return bilan;
+}
+
+CopieEnMemoire copier_module_en_memoire(const std::string& dossier)
+{
+    const std::lock_guard<std::mutex> garde(copie);
+    return programme_copie ? copier_en_memoire(dossier) : CopieEnMemoire{};
+}
+
+void noter_action()
+{
+    derniere_action.store(Horloge::now().time_since_epoch().count(), std::memory_order_relaxed);
+}
+
+void ceder_au_lecteur()
+{
+    for (;;) {
+        const Horloge::time_point action{Horloge::duration{derniere_action.load(std::memory_order_relaxed)}};
+        const Horloge::time_point libre = action + std::chrono::milliseconds(calme_ms);
+        if (action == Horloge::time_point::min() || Horloge::now() >= libre)
+            return;
+        std::this_thread::sleep_until(libre);
+    }
 }
 
 CopieEnMemoire copier_en_memoire(const std::string& dossier, const std::vector<Plage>& permises)

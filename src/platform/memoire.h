@@ -40,4 +40,21 @@ CopieEnMemoire copier_en_memoire(const std::string& dossier, const std::vector<P
 // call, since copying it would undo what the loader maps next.
 CopieEnMemoire copier_en_memoire(const std::string& dossier);
 
+// For a module loaded once the program runs (the sound player): copies what
+// was loaded since the program's own copy, or nothing before that copy,
+// which will take the module with the rest. The two never run at once, so a
+// module loaded while the program's copy runs is copied once it is done.
+CopieEnMemoire copier_module_en_memoire(const std::string& dossier);
+// The program's own copy, after which copier_module_en_memoire copies.
+CopieEnMemoire copier_programme_en_memoire(const std::string& dossier);
+
+// The reader's own reads go first. The window notes each press and key
+// (noter_action); background work that reads the disc calls
+// ceder_au_lecteur() between its pieces, which returns once the reader has
+// been still for `calme_ms`: what a press reads (a catalogue, the code that
+// fills a list, a sound) then meets an idle drive.
+inline constexpr int calme_ms = 1000;
+void noter_action();
+void ceder_au_lecteur();
+
 } // namespace dalmor

@@ -49,6 +49,10 @@ public:
 
     // True when another instance of the interface runs in this user session.
     virtual bool instance_precedente() = 0;
+    // Gives up this instance's claim for good (the window is gone): a start
+    // from now on opens a new interface, though this process lives on a
+    // moment longer (its exit cue playing out).
+    virtual void rendre_instance() = 0;
 
     // Screen metrics: twips per pixel (1440 / logical DPI), the same on both
     // axes, and the screen size in twips.

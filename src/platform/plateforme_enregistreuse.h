@@ -4,7 +4,9 @@
 
 #include "platform/plateforme.h"
 
+#include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ public:
     std::string programme = "/cd";
     std::string lecteur = "/";
     bool autre_instance = false;
+    // The journal's length when rendre_instance was called: what came before
+    // it happened while this instance still held its claim.
+    std::optional<std::size_t> instance_rendue;
     double tpp = 15.0;
     TailleReelle ecran{1024 * 15.0, 768 * 15.0};
     bool compositeur = false;
@@ -38,6 +43,7 @@ public:
     Reponse message(const std::string& texte, const std::string& titre, Icone icone,
                     Boutons boutons) override;
     bool instance_precedente() override { return autre_instance; }
+    void rendre_instance() override { instance_rendue = journal.size(); }
     double twips_par_pixel() const override { return tpp; }
     TailleReelle ecran_twips() const override { return ecran; }
     bool composition() const override { return compositeur; }

@@ -37,6 +37,8 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <utility>
+
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -243,8 +245,29 @@ void PlateformeQt::jouer_son(const std::string& chemin)
     // Every cue is looked up by its path each time: a file taken away since
     // plays nothing, and stops what played.
     fichier_son_ = fichier.isFile() && fichier.isReadable() ? fichier.absoluteFilePath() : QString();
-    const unsigned demande = ++demande_;
+    ++demande_;
     son_fini_ = fichier_son_.isEmpty();
+    if (sons_retenus_) {
+        son_en_attente_ = true; // the newest cue wins, as ever
+        return;
+    }
+    envoyer_son();
+}
+
+void PlateformeQt::retenir_sons() { sons_retenus_ = true; }
+
+void PlateformeQt::liberer_sons()
+{
+    sons_retenus_ = false;
+    if (std::exchange(son_en_attente_, false)) {
+        demande_son_.start(); // heard from now on
+        envoyer_son();
+    }
+}
+
+void PlateformeQt::envoyer_son()
+{
+    const unsigned demande = demande_;
     if (!fil_son_) {
         // The player (Qt Multimedia, in a module of its own) is loaded, made
         // and played on a thread of its own, at the first sound: the caller
@@ -263,7 +286,7 @@ void PlateformeQt::jouer_son(const std::string& chemin)
                 return; // a machine without the module plays nothing
             // What the module brought from the disc stays in memory, as the
             // rest of the program does (see the interface's main).
-            copier_en_memoire(dossier_de_l_executable());
+            copier_module_en_memoire(dossier_de_l_executable());
             son_.reset(creer());
             // Only the cue asked for last tells: the end of one it replaced does not.
             son_->suivre([this](bool fini) {
@@ -393,6 +416,14 @@ bool PlateformeQt::instance_precedente()
         }
     }
     return autre_instance_;
+}
+
+void PlateformeQt::rendre_instance()
+{
+    // Closing the socket frees the name at once.
+    if (verrou_ >= 0)
+        ::close(verrou_);
+    verrou_ = -1;
 }
 
 double PlateformeQt::twips_par_pixel() const

@@ -45,12 +45,21 @@ public:
     Reponse message(const std::string& texte, const std::string& titre, Icone icone,
                     Boutons boutons) override;
     bool instance_precedente() override;
+    void rendre_instance() override;
     double twips_par_pixel() const override;
     TailleReelle ecran_twips() const override;
     bool composition() const override;
     [[noreturn]] void terminer_processus() override;
 
+    // Until liberer_sons, a cue asked for is only noted: the sound player and
+    // what it brings are read and loaded after the window's first frame, and
+    // the last cue asked for is heard then.
+    void retenir_sons();
+    void liberer_sons();
+
 private:
+    void envoyer_son();
+
     std::string programme_;
     std::string lecteur_;
     QString nom_instance_;
@@ -64,7 +73,9 @@ private:
     unsigned jouee_ = 0;                // the cue the player plays (its thread only)
     QString fichier_son_;       // native path of the sound asked for last
     QElapsedTimer demande_son_; // since it was asked for
-    int verrou_ = -1;           // the instance lock's socket, held for the process's life
+    bool sons_retenus_ = false;
+    bool son_en_attente_ = false; // a cue asked for while they were held
+    int verrou_ = -1;           // the instance lock's socket, held until the window goes
     bool autre_instance_ = false;
 };
 

@@ -327,6 +327,14 @@ bool PlateformeWindows::instance_precedente()
     return autre_instance_;
 }
 
+void PlateformeWindows::rendre_instance()
+{
+    // The last handle closed, the name is free at once.
+    if (verrou_)
+        ::CloseHandle(static_cast<HANDLE>(verrou_));
+    verrou_ = nullptr;
+}
+
 double PlateformeWindows::twips_par_pixel() const
 {
     // The system's DPI: GetDpiForSystem from Windows 10 on, else the

@@ -67,6 +67,7 @@ public:
     Reponse message(const std::string& texte, const std::string& titre, Icone icone,
                     Boutons boutons) override;
     bool instance_precedente() override;
+    void rendre_instance() override;
     double twips_par_pixel() const override;
     TailleReelle ecran_twips() const override;
     bool composition() const override;
@@ -81,7 +82,7 @@ private:
     std::wstring nom_instance_;
     std::shared_ptr<Son> son_;
     void* fenetre_ = nullptr;
-    void* verrou_ = nullptr; // the instance mutex, held for the object's life
+    void* verrou_ = nullptr; // the instance mutex, held until the window goes
     bool autre_instance_ = false;
 };
 

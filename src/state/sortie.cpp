@@ -9,6 +9,9 @@ void sortie_interface(Contexte& ctx)
     ctx.etat.sortie_lancee = true;
     son_sortie_a(ctx);
     ctx.vue.fenetre_cacher();
+    // The window is gone for the reader: a start while the exit cue plays
+    // opens a new interface rather than the "already started" box.
+    ctx.plateforme.rendre_instance();
     son_sortie_b(ctx);
     ctx.regions.liberer(ctx.regions.region_fenetre, "region_fenetre");
 }

@@ -22,13 +22,19 @@ the line (read by the sweep only on that kind of session).
 ARBRE is the disc's tree; --liste is where the list goes inside it (relative
 to ARBRE) and is written there; --en-tete names files (relative to ARBRE) to
 put before all others, in that order, such as the pre-read program and its
-list, which are read before anything else. Files that a thread named in
+list, which are read before anything else; --avec names files (relative to
+ARBRE, shell patterns) read whole with the start and laid out right after
+those, what the first presses need (the catalogues, the tick sounds, the
+first banner): a press then finds them in memory. Reads of a thread named
+in --sans ("dalmor-fond": the program's own sweep once its window shows)
+are no start's. Files that a thread named in
 --a-cote opens first (the sound player's loader) are laid out after the
 start's and read after the "--": they load while the window shows. "{d}" in COMMANDE
 stands for the mounted disc. Needs an X display with no window manager.
 """
 
 import argparse
+import glob
 import os
 import shutil
 import signal
@@ -63,7 +69,7 @@ def fusionner(plages, ecart):
     return res
 
 
-def un_profil(arbre, commande, env=None, duree=None):
+def un_profil(arbre, commande, env=None, duree=None, clics=()):
     """Runs the command once from a fresh FUSE view of the tree at full speed;
     returns (reads, first frame ns). Under X11 the first frame is watched
     (premiere_image.py); elsewhere (env given) the program runs `duree`
@@ -86,7 +92,8 @@ def un_profil(arbre, commande, env=None, duree=None):
                 argv = ["unshare", "-n"] + argv
             if env is None:
                 r = subprocess.run([mesurer.PYTHON, os.path.join(ICI, "premiere_image.py"), "--puis",
-                                    str(APRES_IMAGE_NS / 1e9), "--"] + argv,
+                                    str(APRES_IMAGE_NS / 1e9), "--pages", os.path.join(tmp, "pages"),
+                                    "--clics"] + [str(c) for c in clics] + ["--"] + argv,
                                    cwd=point, stdout=subprocess.PIPE, text=True)
                 sortie = dict(l.split() for l in r.stdout.splitlines() if len(l.split()) == 2)
                 if "image_ns" not in sortie:
@@ -107,7 +114,16 @@ def un_profil(arbre, commande, env=None, duree=None):
                 programme.wait()
         finally:
             mesurer.demonter(lecteur, point)
-        return mesurer.lire_journal(journal), image
+        # The pages of each file the program had mapped and touched by its
+        # first frame, by path on the disc.
+        touchees = {}
+        if os.path.exists(os.path.join(tmp, "pages")):
+            with open(os.path.join(tmp, "pages"), encoding="utf-8", errors="surrogateescape") as f:
+                for ligne in f:
+                    c = ligne.rstrip("\n").split(" ", 1)
+                    if len(c) == 2 and c[1].startswith(point + "/"):
+                        touchees.setdefault(c[1][len(point):], set()).add(int(c[0]))
+        return mesurer.lire_journal(journal), image, touchees
 
 
 def sous_wayland(arbre, commande, duree):
@@ -133,7 +149,7 @@ def sous_wayland(arbre, commande, duree):
                     return None
                 time.sleep(0.05)
             env.update(WAYLAND_DISPLAY="wayland-profil", QT_QPA_PLATFORM="wayland")
-            lectures, _ = un_profil(arbre, commande, env, duree)
+            lectures, _, _ = un_profil(arbre, commande, env, duree)
             return lectures
         finally:
             os.killpg(compositeur.pid, signal.SIGTERM)
@@ -150,13 +166,34 @@ def main():
                    help="gaps within a file the drive reads through, merged into the list (bytes)")
     p.add_argument("--a-cote", nargs="*", default=["dalmor-son"],
                    help="threads whose files load beside the start, never pre-read")
+    p.add_argument("--pages-touchees", action="store_true",
+                   help="for the files the program maps, pre-read the pages it touched rather than what the drive read")
+    p.add_argument("--clics", type=int, nargs="*", default=[], metavar="X_Y",
+                   help="with --pages-touchees: presses made after the first frame (X Y pairs in the window, "
+                        "0 0 for Escape), whose pages are pre-read with the start: the first presses then "
+                        "need nothing from the drive")
+    p.add_argument("--avec", nargs="*", default=[],
+                   help="files read whole with the start, laid out after the --en-tete ones (patterns)")
+    p.add_argument("--sans", nargs="*", default=["dalmor-fond"],
+                   help="threads whose reads are left out of the profile")
     p.add_argument("--wayland", type=float, default=0.0, metavar="S",
                    help="also profile a start on a Wayland session (headless weston), S seconds long")
     p.add_argument("commande", nargs="+")
     a = p.parse_args()
     arbre = os.path.realpath(a.arbre)
+    # A list left from an earlier profile would have the program read ahead.
+    try:
+        os.remove(os.path.join(arbre, a.liste.lstrip("/")))
+    except FileNotFoundError:
+        pass
+    avec = []
+    for motif in a.avec:
+        for chemin in sorted(glob.glob(os.path.join(arbre, motif.lstrip("/")))):
+            if os.path.isfile(chemin):
+                avec.append("/" + os.path.relpath(chemin, arbre))
 
-    lectures, image = un_profil(arbre, a.commande)
+    lectures, image, touchees = un_profil(arbre, a.commande, clics=a.clics if a.pages_touchees else ())
+    lectures = [l for l in lectures if l[7] not in a.sans]
 
     ordre = []        # files by first read
     avant = {}        # path -> ranges read before the first frame
@@ -172,6 +209,16 @@ def main():
         plages = apres if chemin in a_cote or debut >= image else avant
         plages.setdefault(chemin, []).append((decalage, decalage + octets))
 
+    # Of a file the program maps, the start needs the pages it touched, not
+    # what the system read around them (the whole of the big libraries, at
+    # a drive's pace): those pages, and the first (the loader reads the
+    # headers), stand for its reads before the first frame; with the pages
+    # that the first presses touched (--clics), read with them.
+    if a.pages_touchees:
+        for chemin, pages in touchees.items():
+            if chemin in avant:
+                avant[chemin] = [(o, o + PAGE) for o in sorted(pages | {0})]
+
     # A Wayland session reads other files (its platform plugin, the client
     # library) and others not (the X11 platform's), and other pages of the
     # libraries both read. The X11 run's split holds for the files it read;
@@ -186,6 +233,8 @@ def main():
             lus_x = set(ordre)
             lus_w = set()
             for debut, _, _, octets, _, decalage, _, fil, chemin in lectures_w:
+                if fil in a.sans:
+                    continue
                 lus_w.add(chemin)
                 if chemin not in ordre:
                     ordre.append(chemin)
@@ -202,7 +251,13 @@ def main():
     ordre = [c for c in ordre if c not in a_cote] + [c for c in ordre if c in a_cote]
 
     en_tete = ["/" + c.lstrip("/") for c in a.en_tete]
-    ordre = en_tete + [c for c in ordre if c not in en_tete]
+    ordre = en_tete + avec + [c for c in ordre if c not in en_tete and c not in avec]
+    for chemin in avec:
+        a_cote.discard(chemin)
+        apres.pop(chemin, None)
+        apres_w.pop(chemin, None)
+        seul.pop(chemin, None)
+        avant[chemin] = [(0, os.path.getsize(os.path.join(arbre, chemin.lstrip("/"))))]
     with open(a.poids, "w", encoding="utf-8", errors="surrogateescape") as f:
         for rang, chemin in enumerate(ordre):
             f.write("%d %s\n" % (len(ordre) - rang + 1000, chemin))

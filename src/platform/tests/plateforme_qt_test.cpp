@@ -90,6 +90,22 @@ TEST(PlateformeQt, InstancePrecedenteDansLeMemeProcessus)
     EXPECT_FALSE(QFileInfo::exists(QDir::homePath() + "/" + nom));
 }
 
+TEST(PlateformeQt, InstanceRendueLibereLeNomAussitot)
+{
+    // The first instance lives on (its exit cue playing) once it gave its claim up.
+    const QString nom = nom_de_test("rendue");
+    PlateformeQt premiere(ss(QDir::tempPath()), nom);
+    EXPECT_FALSE(premiere.instance_precedente());
+    premiere.rendre_instance();
+    PlateformeQt suivante(ss(QDir::tempPath()), nom);
+    EXPECT_FALSE(suivante.instance_precedente());
+    PlateformeQt troisieme(ss(QDir::tempPath()), nom);
+    EXPECT_TRUE(troisieme.instance_precedente());
+    premiere.rendre_instance(); // given up twice: nothing of the new holder's is touched
+    PlateformeQt quatrieme(ss(QDir::tempPath()), nom);
+    EXPECT_TRUE(quatrieme.instance_precedente());
+}
+
 // Run in a child process by the next test: holds the lock until killed.
 TEST(PlateformeQt, AideTientLInstance)
 {

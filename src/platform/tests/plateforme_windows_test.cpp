@@ -148,6 +148,10 @@ TEST(PlateformeWindows, InstancePrecedente)
     }
     PlateformeWindows apres(dossier_de_l_executable(), nom);
     EXPECT_FALSE(apres.instance_precedente());
+    // Given up while it lives on (its exit cue playing): the name is free.
+    apres.rendre_instance();
+    PlateformeWindows suivante(dossier_de_l_executable(), nom);
+    EXPECT_FALSE(suivante.instance_precedente());
     // The name of the interface itself: one per session, and a valid name.
     EXPECT_EQ(nom_instance_par_defaut().rfind(L"Local\\dalmor-", 0), 0u);
 }

@@ -44,6 +44,8 @@ int main(int argc, char** argv)
 
     dalmor::PlateformeQt plateforme(QCoreApplication::applicationDirPath().toStdString(),
                                     QStringLiteral("dalmor-mesure-%1").arg(::getpid()));
+    // As the interface: the sound player loads after the first frame.
+    plateforme.retenir_sons();
     dalmor::Shapedform fenetre(plateforme);
     noter("fenetre construite");
     dalmor::mesure::FinPremiereImage fin(&fenetre, !sans_fin);
@@ -52,6 +54,8 @@ int main(int argc, char** argv)
         return 1;
     }
     noter("Form_Load");
+    if (sans_fin)
+        QTimer::singleShot(0, [&] { plateforme.liberer_sons(); });
     if (etapes)
         QTimer::singleShot(0, [&] { noter("premier tour de boucle"); });
     const int code = QApplication::exec();

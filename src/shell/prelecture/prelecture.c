@@ -7,8 +7,10 @@
  * ranges lie on the disc; a relative PATH is taken from the list's own folder.
  * A line may start with "x11" or "wayland": the range is read only when the
  * toolkit will run on that kind of session. A line "--" ends what the first
- * frame needs; the ranges after it (what loads beside the start: the sound
- * player, the banners' reader) are read while the program starts.
+ * frame needs; the ranges after it (what loads once the window shows: the
+ * sound player, the banners' reader) are left to the program, which reads
+ * them after its first frame (prelecture_suite), then the rest of every file
+ * of the list, so that its code can be copied off the disc from memory.
  *
  * Pages the system already holds are not read again (mincore), so that a
  * second start pays nothing for the sweep. On a file system that forgets a
@@ -45,6 +47,9 @@ enum { ECART_PAGES = 32 };
 #define SONDE_OCTETS (2u << 20)
 #define RAPIDE_OCTETS_PAR_S 15.0e6
 enum { TAMPON = 1 << 20 };
+/* The program's own sweep reads in short pieces: the reader's presses wait for
+ * no more than one of them (128 KB: 36 ms at 24x) before the drive is theirs. */
+enum { MORCEAU = 128 << 10 };
 #ifdef __NR_cachestat
 #define NR_CACHESTAT __NR_cachestat
 #else
@@ -103,6 +108,7 @@ struct entree {
     unsigned char* vue;
     struct prelecture_plage* plages;
     size_t n_plages;
+    int lue; /* read: its pages are in memory, to be kept there */
 };
 
 struct balayage {
@@ -117,6 +123,12 @@ struct balayage {
     size_t lus;
     double debut_s;
     int abandon;
+    /* the program's sweep (or the launcher's): pieces read at a time, and
+     * what is called before each */
+    int programme;
+    size_t morceau;
+    void (*ceder)(void*);
+    void* donnees;
 };
 
 static void* agrandir(void* t, size_t* capacite, size_t n, size_t taille)
@@ -146,6 +158,12 @@ static int ouvrir(struct balayage* b, const char* chemin, size_t* capacite)
     struct stat st;
     if (f->fd >= 0 && fstat(f->fd, &st) == 0)
         f->taille = st.st_size;
+    /* The ranges of the list and no more: it holds the pages the start
+     * touches, and the system's read-ahead past each range would read what
+     * it does not (and, for the program's sweep, keep the drive from the
+     * reader's presses longer). */
+    if (f->fd >= 0)
+        posix_fadvise(f->fd, 0, 0, POSIX_FADV_RANDOM);
     ++b->n_fichiers;
     return f->fd < 0 ? -1 : (int)(b->n_fichiers - 1);
 }
@@ -183,13 +201,54 @@ static int tout_en_memoire(int fd, off_t debut, size_t octets, size_t page)
     return etat.en_memoire >= (octets + page - 1) / page;
 }
 
-/* Parses the list and finds, range by range, what is not in memory. */
-static void preparer(struct balayage* b, char* texte, const char* dossier)
+/* Adds the range [decalage, fin) of file `f` to part `partie`, with the runs
+ * of its pages that are not in memory; a range wholly in memory is left out. */
+static void ajouter(struct balayage* b, int f, int partie, off_t decalage, off_t fin, size_t* cap_entrees)
+{
+    const off_t debut = decalage - decalage % (off_t)b->page;
+    if (fin > b->fichiers[f].taille)
+        fin = b->fichiers[f].taille; /* never past the end: touching there would fault */
+    if (fin <= debut)
+        return;
+    const size_t octets = (size_t)(fin - debut);
+    const size_t pages = (octets + b->page - 1) / b->page;
+    if (tout_en_memoire(b->fichiers[f].fd, debut, octets, b->page))
+        return;
+    void* vue = mmap(NULL, octets, PROT_READ, MAP_SHARED, b->fichiers[f].fd, debut);
+    if (vue == MAP_FAILED)
+        return;
+    unsigned char* residence = malloc(pages);
+    struct prelecture_plage* plages = malloc(((pages + 1) / 2) * sizeof *plages);
+    struct entree* t = agrandir(b->entrees, cap_entrees, b->n_entrees, sizeof *t);
+    if (!residence || !plages || !t) {
+        free(residence);
+        free(plages);
+        munmap(vue, octets);
+        return;
+    }
+    b->entrees = t;
+    size_t n = 0;
+    if (mincore(vue, octets, residence) == 0) {
+        n = prelecture_a_lire(residence, pages, ECART_PAGES, plages);
+    } else {
+        plages[0].debut = 0;
+        plages[0].nombre = pages;
+        n = 1;
+    }
+    free(residence);
+    b->entrees[b->n_entrees++] = (struct entree){f, partie, debut, octets, vue, plages, n, 0};
+}
+
+/* Parses the list and finds, range by range, what is not in memory: the
+ * parts up to `derniere` (0 before the "--", 1 after it, 2 the rest of each
+ * file). */
+static void preparer(struct balayage* b, char* texte, const char* dossier, int derniere)
 {
     const char* ici = session();
     size_t cap_fichiers = 0, cap_entrees = 0;
     int partie = 0;
-    for (char* ligne = strtok(texte, "\n"); ligne; ligne = strtok(NULL, "\n")) {
+    char* reste = NULL;
+    for (char* ligne = strtok_r(texte, "\n", &reste); ligne; ligne = strtok_r(NULL, "\n", &reste)) {
         size_t l = strlen(ligne);
         if (l && ligne[l - 1] == '\r')
             ligne[--l] = 0;
@@ -197,6 +256,8 @@ static void preparer(struct balayage* b, char* texte, const char* dossier)
             partie = 1;
             continue;
         }
+        if (partie > derniere)
+            break;
         char* p = ligne;
         if ((*p >= 'a' && *p <= 'z')) {
             char* espace = strchr(p, ' ');
@@ -222,40 +283,13 @@ static void preparer(struct balayage* b, char* texte, const char* dossier)
         free(chemin);
         if (f < 0)
             continue;
-        const off_t debut = (off_t)decalage - (off_t)decalage % (off_t)b->page;
-        off_t fin = (off_t)(decalage + longueur);
-        if (fin > b->fichiers[f].taille)
-            fin = b->fichiers[f].taille; /* never past the end: touching there would fault */
-        if (fin <= debut)
-            continue;
-        const size_t octets = (size_t)(fin - debut);
-        const size_t pages = (octets + b->page - 1) / b->page;
-        if (tout_en_memoire(b->fichiers[f].fd, debut, octets, b->page))
-            continue;
-        void* vue = mmap(NULL, octets, PROT_READ, MAP_SHARED, b->fichiers[f].fd, debut);
-        if (vue == MAP_FAILED)
-            continue;
-        unsigned char* residence = malloc(pages);
-        struct prelecture_plage* plages = malloc(((pages + 1) / 2) * sizeof *plages);
-        struct entree* t = agrandir(b->entrees, &cap_entrees, b->n_entrees, sizeof *t);
-        if (!residence || !plages || !t) {
-            free(residence);
-            free(plages);
-            munmap(vue, octets);
-            continue;
-        }
-        b->entrees = t;
-        size_t n = 0;
-        if (mincore(vue, octets, residence) == 0) {
-            n = prelecture_a_lire(residence, pages, ECART_PAGES, plages);
-        } else {
-            plages[0].debut = 0;
-            plages[0].nombre = pages;
-            n = 1;
-        }
-        free(residence);
-        b->entrees[b->n_entrees++] = (struct entree){f, partie, debut, octets, vue, plages, n};
+        ajouter(b, f, partie, (off_t)decalage, (off_t)(decalage + longueur), &cap_entrees);
     }
+    /* Then the rest of every file, in the list's order, which is the disc's. */
+    if (derniere >= 2)
+        for (size_t f = 0; f < b->n_fichiers; ++f)
+            if (b->fichiers[f].fd >= 0)
+                ajouter(b, (int)f, 2, 0, b->fichiers[f].taille, &cap_entrees);
 }
 
 /* Touches every locked page, at most every PAS_MS. */
@@ -267,7 +301,9 @@ static void entretenir(struct balayage* b)
     b->dernier_tour = t;
     for (size_t i = 0; i < b->n_entrees; ++i) {
         const struct entree* e = &b->entrees[i];
-        if (e->partie != 0 || e->n_plages == 0)
+        /* Only what was read: touching a page not read yet would read it
+         * out of the sweep's order, a jump of the drive's head each time. */
+        if (e->partie != 0 || e->n_plages == 0 || !e->lue)
             continue;
         for (size_t k = 0; k < e->octets; k += b->page)
             (void)((const volatile unsigned char*)e->vue)[k];
@@ -277,7 +313,9 @@ static void entretenir(struct balayage* b)
 static void lire_plage(struct balayage* b, int fd, off_t decalage, size_t longueur)
 {
     while (longueur > 0 && !b->abandon) {
-        const size_t n = longueur < TAMPON ? longueur : TAMPON;
+        if (b->ceder)
+            b->ceder(b->donnees);
+        const size_t n = longueur < b->morceau ? longueur : b->morceau;
         const ssize_t r = pread(fd, b->tampon, n, decalage);
         if (r < 0 && errno == EINTR)
             continue;
@@ -310,19 +348,26 @@ static void lire(struct balayage* b, int partie)
                 longueur = e->octets - debut;
             lire_plage(b, fd, e->debut + (off_t)debut, longueur);
         }
-        if (partie == 0)
-            mlock(e->vue, e->octets); /* beyond the user's limit, touching alone keeps them */
-        entretenir(b);
+        e->lue = !b->abandon;
+        if (!b->programme) {
+            /* The launcher's: kept until the program has them. */
+            if (partie == 0 && !b->abandon)
+                mlock(e->vue, e->octets); /* beyond the user's limit, touching alone keeps them */
+            entretenir(b);
+        }
     }
 }
 
-/* The mappings stay: the caller becomes the program next, which drops them
- * all at once, where unmapping them one by one costs more than the rest of
- * the sweep's checks. */
-static void liberer(struct balayage* b)
+/* The mappings stay unless `demapper`: the launcher becomes the program next,
+ * which drops them all at once, where unmapping them one by one costs more
+ * than the rest of the sweep's checks. */
+static void liberer(struct balayage* b, int demapper)
 {
-    for (size_t i = 0; i < b->n_entrees; ++i)
+    for (size_t i = 0; i < b->n_entrees; ++i) {
+        if (demapper)
+            munmap(b->entrees[i].vue, b->entrees[i].octets);
         free(b->entrees[i].plages);
+    }
     for (size_t i = 0; i < b->n_fichiers; ++i) {
         if (b->fichiers[i].fd >= 0)
             close(b->fichiers[i].fd);
@@ -408,21 +453,35 @@ static int garde_ses_pages(const char* chemin)
     return present & 1;
 }
 
-void prelecture_balayer(const char* liste)
+/* The list's text and folder, or NULL when there is nothing to gain from it. */
+static char* ouvrir_liste(const char* liste, char** dossier)
 {
     char* texte = lire_fichier(liste);
     if (!texte)
-        return;
+        return NULL;
     if (!garde_ses_pages(liste)) {
         free(texte);
-        return;
+        return NULL;
     }
     const char* barre = strrchr(liste, '/');
-    char* dossier = barre ? strndup(liste, (size_t)(barre - liste)) : strdup(".");
+    *dossier = barre ? strndup(liste, (size_t)(barre - liste)) : strdup(".");
+    if (!*dossier) {
+        free(texte);
+        return NULL;
+    }
+    return texte;
+}
+
+void prelecture_balayer(const char* liste)
+{
+    char* dossier = NULL;
+    char* texte = ouvrir_liste(liste, &dossier);
+    if (!texte)
+        return;
     struct balayage b = {0};
     b.page = (size_t)sysconf(_SC_PAGESIZE);
-    if (dossier)
-        preparer(&b, texte, dossier);
+    b.morceau = TAMPON;
+    preparer(&b, texte, dossier, 0);
     free(dossier);
     free(texte);
 
@@ -431,7 +490,7 @@ void prelecture_balayer(const char* liste)
         a_lire += b.entrees[i].n_plages;
     int tube[2];
     if (a_lire == 0 || pipe2(tube, O_CLOEXEC) != 0) {
-        liberer(&b);
+        liberer(&b, 0);
         return;
     }
     /* In a grandchild, so that the program never has a child of ours to reap. */
@@ -448,7 +507,6 @@ void prelecture_balayer(const char* liste)
             close(tube[1]);
             if (b.tampon && !b.abandon) {
                 const long long fin_garde = maintenant_ms() + GARDE_MS;
-                lire(&b, 1);
                 for (long long t = maintenant_ms(); t < fin_garde; t = maintenant_ms()) {
                     entretenir(&b);
                     const long long reste = fin_garde - t;
@@ -469,5 +527,30 @@ void prelecture_balayer(const char* liste)
         }
     }
     close(tube[0]);
-    liberer(&b);
+    liberer(&b, 0);
+}
+
+void prelecture_suite(const char* liste, int partie, void (*ceder)(void*), void* donnees)
+{
+    char* dossier = NULL;
+    char* texte = ouvrir_liste(liste, &dossier);
+    if (!texte)
+        return;
+    struct balayage b = {0};
+    b.page = (size_t)sysconf(_SC_PAGESIZE);
+    b.programme = 1;
+    b.morceau = MORCEAU;
+    b.ceder = ceder;
+    b.donnees = donnees;
+    preparer(&b, texte, dossier, partie < 2 ? 1 : 2);
+    free(dossier);
+    free(texte);
+    b.tampon = malloc(MORCEAU);
+    if (b.tampon) {
+        /* What is in memory was left out: the first part is there when the
+         * launcher read it, the second once the first call ran. */
+        for (int p = 0; p <= partie; ++p)
+            lire(&b, p);
+    }
+    liberer(&b, 1);
 }

@@ -27,14 +27,24 @@ size_t prelecture_a_lire(const unsigned char* residence, size_t pages, size_t ec
 
 /* Reads the list LISTE ("OFFSET LENGTH PATH" a line, paths relative to the
  * list's folder, a "--" line between what the first frame needs and what
- * loads beside the start) and returns once what the first frame needs is in
- * memory, or once it is clear that reading ahead cannot help: everything
- * already in memory, or a medium that delivers far faster than a drive (a
- * disc read through a cache, a hard disk). What is left is read by a process
- * of its own while the caller goes on. Never fails: a list or a file that
- * cannot be read is passed over. Meant to be followed by an exec: the
- * mappings it made to ask what is in memory are left to it. */
+ * loads once the window shows) and returns once what the first frame needs
+ * is in memory, or once it is clear that reading ahead cannot help:
+ * everything already in memory, or a medium that delivers far faster than a
+ * drive (a disc read through a cache, a hard disk). A process of its own
+ * keeps those pages in memory a few seconds while the caller goes on; what
+ * follows the "--" is left to the program (prelecture_suite). Never fails: a
+ * list or a file that cannot be read is passed over. Meant to be followed by
+ * an exec: the mappings it made to ask what is in memory are left to it. */
 void prelecture_balayer(const char* liste);
+
+/* The rest, for the program once its window shows, on a thread of its own,
+ * where not in memory, in the list's order and in short pieces: with
+ * `partie` 1, the first part (when the program was started without the
+ * launcher) and the part after the "--"; with 2, the rest of every file of
+ * the list. `ceder(donnees)` is called before each piece, and may wait while
+ * the program's own reads should go first. Never fails, as
+ * prelecture_balayer. */
+void prelecture_suite(const char* liste, int partie, void (*ceder)(void*), void* donnees);
 
 /* Whether every page of the file at `chemin` is in memory: the kernel is asked
  * without reading anything. */

@@ -109,24 +109,33 @@ TEST(Prelecture, SweepsTheListedRangesOfThisSessionFromTheListsFolder)
     ASSERT_TRUE(dossier.isValid());
     const std::string d = dossier.path().toStdString();
     const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const size_t octets = 64 * page;
-    for (const char* nom : {"/a", "/w", "/x"})
-        ecrire(d + nom, std::string(octets, 'z'));
+    // a big enough that the system's read-ahead around one range never
+    // reaches another; all the first part under the 2 MB after which a
+    // medium as fast as a hard disk is left to the loader.
+    const size_t pages = 1024;
+    const size_t octets = pages * page;
+    const size_t petits = 64 * page;
+    ecrire(d + "/a", std::string(octets, 'z'));
+    for (const char* nom : {"/w", "/x"})
+        ecrire(d + nom, std::string(petits, 'z'));
     ::mkdir((d + "/qt").c_str(), 0755);
-    // Pages 8 to 15 and 32 to the end of a, all of x, in a folder named
+    // Pages 8 to 15 and 960 to the end of a, all of x, in a folder named
     // relative to the list's; w only on a Wayland session; a missing file and
-    // a broken line passed over; after "--", the first pages of a.
+    // a broken line passed over; after "--", pages 500 and 501 of a.
     ecrire(d + "/qt/liste",
            std::to_string(8 * page) + " " + std::to_string(8 * page) + " ../a\n"
-           + "x11 0 " + std::to_string(octets) + " ../x\n"
-           + "wayland 0 " + std::to_string(octets) + " ../w\n"
+           + "x11 0 " + std::to_string(petits) + " ../x\n"
+           + "wayland 0 " + std::to_string(petits) + " ../w\n"
            + "0 4096 ../absent\n"
            + "n'importe quoi\n"
-           + std::to_string(32 * page) + " " + std::to_string(100 * page) + " " + d + "/a\n"
+           + std::to_string(960 * page) + " " + std::to_string(100 * page) + " " + d + "/a\n"
            + "--\n"
-           + "0 " + std::to_string(2 * page) + " ../a\n");
-    for (const char* nom : {"/a", "/w", "/x"})
-        if (!oublier(d + nom) || residence(d + nom, octets) != std::vector<unsigned char>(64, 0))
+           + std::to_string(500 * page) + " " + std::to_string(2 * page) + " ../a\n");
+    const std::vector<unsigned char> rien(pages, 0), tout(pages, 1), petit_rien(64, 0), petit_tout(64, 1);
+    if (!oublier(d + "/a") || residence(d + "/a", octets) != rien)
+        GTEST_SKIP() << "this file system keeps its pages: nothing to see";
+    for (const char* nom : {"/w", "/x"})
+        if (!oublier(d + nom) || residence(d + nom, petits) != petit_rien)
             GTEST_SKIP() << "this file system keeps its pages: nothing to see";
 
     setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -136,14 +145,40 @@ TEST(Prelecture, SweepsTheListedRangesOfThisSessionFromTheListsFolder)
     const auto a = residence(d + "/a", octets);
     for (size_t i = 8; i < 16; ++i)
         EXPECT_EQ(a[i], 1) << "page " << i;
-    for (size_t i = 32; i < 64; ++i)
+    for (size_t i = 960; i < pages; ++i)
         EXPECT_EQ(a[i], 1) << "page " << i;
-    // The second part is read beside the start: it comes in shortly after.
-    for (int k = 0; k < 100 && !(residence(d + "/a", octets)[0] && residence(d + "/a", octets)[1]); ++k)
-        usleep(20000);
-    EXPECT_EQ(residence(d + "/a", octets)[1], 1);
-    EXPECT_EQ(residence(d + "/x", octets), std::vector<unsigned char>(64, 1));
-    EXPECT_EQ(residence(d + "/w", octets), std::vector<unsigned char>(64, 0));
+    EXPECT_EQ(residence(d + "/x", petits), petit_tout);
+    EXPECT_EQ(residence(d + "/w", petits), petit_rien);
+
+    // The program's sweep, once its window shows: the part after the "--"
+    // (which the launcher leaves), then the rest of every file of this
+    // session, each piece offered to the reader first. The system's own
+    // read-ahead differs from disk to disk: each step starts from a file
+    // out of memory (but for what the launcher's keeper holds locked).
+    ASSERT_TRUE(oublier(d + "/a"));
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int pieces = 0;
+    const auto compter = [](void* n) { ++*static_cast<int*>(n); };
+    prelecture_suite((d + "/qt/liste").c_str(), 1, compter, &pieces);
+    const auto a1 = residence(d + "/a", octets);
+    EXPECT_EQ(a1[500], 1);
+    EXPECT_EQ(a1[501], 1);
+    // Pages 500 and 501, and the first part's ranges unless still held in
+    // memory by the launcher's keeper.
+    EXPECT_GE(pieces, 1);
+    ASSERT_TRUE(oublier(d + "/a"));
+    pieces = 0;
+    prelecture_suite((d + "/qt/liste").c_str(), 2, compter, &pieces);
+    unsetenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(residence(d + "/a", octets), tout);
+    EXPECT_EQ(residence(d + "/w", petits), petit_rien);
+    // In pieces of 128 KB: a reader's press never waits behind a long read
+    // (the 72 pages of the first part may have stayed in memory).
+    EXPECT_GE(pieces, int((pages - 72) * page / (128 << 10)));
+    // Everything in memory: called again, it reads and offers nothing.
+    pieces = 0;
+    prelecture_suite((d + "/qt/liste").c_str(), 2, compter, &pieces);
+    EXPECT_EQ(pieces, 0);
 }
 
 TEST(Prelecture, AMissingOrEmptyListIsPassedOver)
@@ -153,6 +188,8 @@ TEST(Prelecture, AMissingOrEmptyListIsPassedOver)
     ASSERT_TRUE(dossier.isValid());
     ecrire(dossier.path().toStdString() + "/vide", "");
     prelecture_balayer((dossier.path().toStdString() + "/vide").c_str());
+    prelecture_suite("/nonexistent/liste", 2, nullptr, nullptr);
+    prelecture_suite((dossier.path().toStdString() + "/vide").c_str(), 2, nullptr, nullptr);
 }
 
 } // namespace

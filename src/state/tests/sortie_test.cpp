@@ -59,6 +59,19 @@ TEST_F(Sortie, ExitStepsPlayBothSoundsAroundHidingAndReleaseTheOutline)
     EXPECT_TRUE(regions.zone_bouton_central.has_value());
 }
 
+TEST_F(Sortie, TheInstanceIsGivenUpOnceTheWindowHidesAndNotWhenMinimised)
+{
+    // A start while the exit cue plays opens a new interface.
+    reduire_fenetre(ctx);
+    EXPECT_FALSE(plateforme.instance_rendue.has_value());
+    plateforme.journal.clear();
+    sortie_interface(ctx);
+    ASSERT_TRUE(plateforme.instance_rendue.has_value());
+    EXPECT_EQ(std::vector<std::string>(plateforme.journal.begin(),
+                                       plateforme.journal.begin() + std::ptrdiff_t(*plateforme.instance_rendue)),
+              (std::vector<std::string>{sortiea, std::string("vue cacher")}));
+}
+
 TEST_F(Sortie, ExitStepsTwiceReleaseTheOutlineOnce)
 {
     // Alt+F4 with the list focused: the window's key handler, then the list's.
