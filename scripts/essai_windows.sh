@@ -2,22 +2,25 @@
 # Drives the Windows program DALMOR.EXE under Wine on a private X screen, as a
 # reader of the CD would: a copy of the demo media tree with DALMOR.EXE at its
 # root, mapped as the CD drive D: of a Wine prefix of its own, whose first
-# Vie pratique entry runs a marker program (MARQUEUR.EXE, built beside the
-# tests). On a bare Xvfb, then under openbox, it checks that
+# Vie pratique entry (a program) and fourth (an installer) run a marker
+# program (MARQUEUR.EXE, built beside the tests). On a bare Xvfb, then under
+# openbox, it checks that
 #   - the window maps, and its X bounding shape is the machine's outline (the
 #     witness points of src/shape/tests/points_contour.h), not its box; the
 #     pointer is over it inside the outline, over the desktop outside;
 #   - the start sound reaches the audio device (an ALSA sink writing a file);
 #   - a press on a sector fills the list (the list's pixels, before and after);
 #   - Enter held in the list runs the entry's program once, not at each repeat;
-#   - the centre button runs the entry's program, in the user's profile folder;
+#   - the centre button runs the entry's program, and the installer's, with
+#     the root of the system's drive (C:\) as working folder;
 #   - a second start says the interface already runs, and ends;
 #   - the quit button ends the process, with its sounds.
 # With --image ISO, the disc image itself too (scripts/graver.sh makes it),
-# mounted through fuseiso as D:, under openbox: the same checks but those that run
-# an entry (the disc's programs are the Linux ones, and it is
-# read-only). Every wait is bounded. DALMOR_ESSAI_CAPTURES=DIR keeps the
-# screenshots.
+# mounted through fuseiso as D:, under openbox: the same checks, the entries
+# running the disc's own Windows programs, which write their mark where
+# ZELVO_DEMO_MARQUE says (the disc is read-only); and the PE header of
+# DALMOR.EXE and of those programs carries IMAGE_FILE_REMOVABLE_RUN_FROM_SWAP.
+# Every wait is bounded. DALMOR_ESSAI_CAPTURES=DIR keeps the screenshots.
 #   scripts/essai_windows.sh [DALMOR.EXE] [--image ISO]
 #   (default: the DALMOR.EXE build-windows/ holds)
 set -euo pipefail
@@ -61,8 +64,9 @@ prefixe_wine
 cd_dir=$travail/cd
 cd_windows "$cd_dir"
 lecteur_d "$cd_dir"
-# The user's profile folder, as the prefix has it.
-profil=$(unset DISPLAY; wine cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')
+# The working folder of every launch: the root of the system's drive.
+racine_systeme=$(unset DISPLAY; wine cmd /c echo %SystemDrive%\\ 2>/dev/null | tr -d '\r')
+[ "${#racine_systeme}" -eq 3 ] || { echo "FAIL: no system drive in the prefix ($racine_systeme)" >&2; exit 1; }
 # 3. The screen.
 ecran_xvfb "$travail/ecran"
 
@@ -149,10 +153,29 @@ print(len(rangs), min(rangs, default=-1))
 EOF
 }
 
+# The program that wrote MARK ran in the system drive's root, and (with a
+# second argument) is that program of the disc. QUOI names it in the messages.
+verifier_marque() {
+  local nom=$1 quoi=$2 mark=$3 programme=${4:-} echec=0
+  local dossier lui
+  dossier=$(sed -n 1p "$mark" | tr -d '\r')
+  lui=$(sed -n 2p "$mark" | tr -d '\r')
+  if [ "${dossier,,}" != "${racine_systeme,,}" ]; then
+    echo "FAIL ($nom): $quoi ran in $dossier, not in the system drive's root $racine_systeme" >&2
+    echec=1
+  fi
+  if [ -n "$programme" ] && [ "${lui,,}" != "${programme,,}" ]; then
+    echo "FAIL ($nom): $lui ran, not $programme" >&2
+    echec=1
+  fi
+  [ "$echec" -ne 0 ] || echo "ok ($nom): the centre button ran $quoi${programme:+ ($lui)}, in $dossier"
+  return "$echec"
+}
+
 # One run, named NOM: starts the CD's DALMOR.EXE from D:, as AutoPlay does.
 essayer() {
   local nom=$1 echec=0
-  rm -f "$marque"
+  rm -f "$marque" "$marque_installateur"
   : >"$son_brut"
   (cd "$travail" && exec wine 'D:\DALMOR.EXE') >"$travail/sortie-$nom.txt" 2>&1 &
   pid=$!
@@ -210,28 +233,28 @@ essayer() {
 
   # Enter held in the list runs the first entry once: the keyboard's
   # repeats do not run it again.
-  if [ "$nom" != disque ]; then
-    xdotool key Down
-    sleep 0.5
-    xdotool keydown Return
-    if attendre test -s "$marque"; then
-      rm -f "$marque"
-      sleep 2
-      xdotool keyup Return
-      sleep 1
-      if [ -e "$marque" ]; then
-        echo "FAIL ($nom): Enter held in the list ran the entry's program again" >&2
-        echec=1
-      else
-        echo "ok ($nom): Enter held in the list ran the entry's program once"
-      fi
-    else
-      xdotool keyup Return
-      echo "FAIL ($nom): Enter in the list did not run the entry's program" >&2
-      echec=1
-    fi
+  xdotool key Down
+  sleep 0.5
+  xdotool keydown Return
+  if attendre test -s "$marque"; then
     rm -f "$marque"
+    sleep 2
+    xdotool keyup Return
+    sleep 1
+    if [ -e "$marque" ]; then
+      echo "FAIL ($nom): Enter held in the list ran the entry's program again" >&2
+      echec=1
+    else
+      echo "ok ($nom): Enter held in the list ran the entry's program once"
+    fi
+  else
+    xdotool keyup Return
+    echo "FAIL ($nom): Enter in the list did not run the entry's program" >&2
+    echec=1
+  fi
+  rm -f "$marque"
 
+  if [ "$nom" != disque ]; then
     # The highlight stays on the entry whose record shows: after a press
     # below the last entry, and after help mode left with its button.
     local surligne avant_surligne
@@ -263,22 +286,31 @@ essayer() {
     fi
   fi
 
-  # The centre button: the entry's program runs, in the profile folder.
-  if [ "$nom" != disque ]; then
-    xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
-    if attendre test -s "$marque"; then
-      local dossier
-      dossier=$(head -1 "$marque" | tr -d '\r')
-      echo "ok ($nom): the centre button ran the entry's program, in $dossier"
-      if [ "${dossier,,}" != "${profil,,}" ]; then
-        echo "FAIL ($nom): it ran in $dossier, not in the profile folder $profil" >&2
-        echec=1
-      fi
-    else
-      echo "FAIL ($nom): the centre button did not run the entry's program" >&2
-      echec=1
-    fi
+  # The centre button on the program, then on the installer (Jardin Facile,
+  # four entries down): each runs at the root of the system's drive.
+  local programme= installateur=
+  if [ "$nom" = disque ]; then
+    programme='D:\zelvo\programmes\vie\budget\lancer.exe'
+    installateur='D:\zelvo\programmes\vie\jardin\setup.exe'
   fi
+  xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
+  if attendre test -s "$marque"; then
+    verifier_marque "$nom" "the program entry's program" "$marque" "$programme" || echec=1
+  else
+    echo "FAIL ($nom): the centre button did not run the entry's program" >&2
+    echec=1
+  fi
+  rm -f "$marque"
+  xdotool key Down Down Down Down
+  sleep 0.5
+  xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
+  if attendre test -s "$marque_installateur"; then
+    verifier_marque "$nom" "the installer entry's installer" "$marque_installateur" "$installateur" || echec=1
+  else
+    echo "FAIL ($nom): the centre button did not run the installer entry's installer" >&2
+    echec=1
+  fi
+  rm -f "$marque" "$marque_installateur"
 
   # A second start: the box that says so, and nothing else.
   (cd "$travail" && exec wine 'D:\DALMOR.EXE') >"$travail/sortie-$nom-2.txt" 2>&1 &
@@ -352,7 +384,20 @@ if [ -n "$image" ]; then
   fuseiso -p "$image" "$disque"
   if [ -f "$disque/DALMOR.EXE" ] && [ -f "$disque/AUTORUN.INF" ]; then
     lecteur_d "$disque"
+    # The disc's own programs: from a read-only disc they write their mark
+    # where the variable says, inherited through DALMOR.EXE.
+    marque=$travail/marque-disque
+    marque_installateur=$marque
+    export ZELVO_DEMO_MARQUE="Z:${marque//\//\\}"
     essayer disque || echec=1
+    unset ZELVO_DEMO_MARQUE
+    mapfile -t programmes_disque < <(find "$disque" -iname '*.exe')
+    if python3 cmake/pe_amovible.py --verifier "${programmes_disque[@]}"; then
+      echo "ok (disque): the ${#programmes_disque[@]} Windows programs of the disc run from swap when on removable media"
+    else
+      echo "FAIL (disque): a Windows program of the disc lacks IMAGE_FILE_REMOVABLE_RUN_FROM_SWAP" >&2
+      echec=1
+    fi
   else
     echo "FAIL (disque): no DALMOR.EXE and AUTORUN.INF at the root of $image" >&2
     echec=1

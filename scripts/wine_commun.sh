@@ -64,19 +64,21 @@ prefixe_wine() {
 }
 
 # The CD in folder DEST: the demo media tree, DALMOR.EXE at its root, the
-# marker program as the first Vie pratique entry's target. Sets `marque`, the
-# file the marker program writes when it runs.
+# marker program as the Windows program of the first Vie pratique entry (a
+# program, lancer.exe) and of its fourth (an installer, setup.exe). Sets
+# `marque` and `marque_installateur`, the files the marker writes when it runs
+# as each.
 cd_windows() {
   local dest=$1
   cp -a media "$dest"
   cp "$exe" "$dest/DALMOR.EXE"
-  local dossier_marque=$dest/zelvo/programmes/vie/budget
-  cp "$marqueur" "$dossier_marque/MARQUEUR.EXE"
-  sed -i 's/^\(D:\\zelvo\\programmes\\vie\\budget\\\)lancer\.sh/\1MARQUEUR.EXE/' \
-    "$dest/zelvo/interface/txt/text_00.txt"
-  grep -q 'MARQUEUR.EXE' "$dest/zelvo/interface/txt/text_00.txt" \
-    || { echo "FAIL: the first entry's target could not be changed" >&2; exit 1; }
-  marque=$dossier_marque/MARQUEUR.marque
+  grep -q '^D:\\zelvo\\programmes\\vie\\budget\\lancer\.exe' "$dest/zelvo/interface/txt/text_00.txt" \
+    && grep -q '^D:\\zelvo\\programmes\\vie\\jardin\\setup\.exe' "$dest/zelvo/interface/txt/text_00.txt" \
+    || { echo "FAIL: the Vie pratique entries name other programs" >&2; exit 1; }
+  cp "$marqueur" "$dest/zelvo/programmes/vie/budget/lancer.exe"
+  cp "$marqueur" "$dest/zelvo/programmes/vie/jardin/setup.exe"
+  marque=$dest/zelvo/programmes/vie/budget/lancer.marque
+  marque_installateur=$dest/zelvo/programmes/vie/jardin/setup.marque
 }
 
 # Makes FOLDER the prefix's drive D:.

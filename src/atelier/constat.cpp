@@ -45,6 +45,14 @@ QString bilan(const Lu& lu)
         .join(QStringLiteral(", "));
 }
 
+QString bilan_systemes(const Lu& lu)
+{
+    const auto un_seul = std::count_if(lu.cibles.begin(), lu.cibles.end(), [](const CibleLue& c) {
+        return !c.systemes.startsWith(QStringLiteral("Linux et"));
+    });
+    return nombre(static_cast<qsizetype>(lu.cibles.size()), "cible") + QStringLiteral(", %1 sur un seul système").arg(un_seul);
+}
+
 bool a_des_erreurs(const std::vector<Constat>& constats) { return compter(constats, Gravite::Erreur) > 0; }
 bool a_des_avertissements(const std::vector<Constat>& constats)
 {
@@ -72,6 +80,13 @@ QByteArray en_json(const QString& dossier, const std::vector<Constat>& constats,
                                                {QStringLiteral("fiches"), lu.fiches},
                                                {QStringLiteral("bannieres"), lu.bannieres},
                                                {QStringLiteral("sons"), lu.sons}};
+    QJsonArray cibles;
+    for (const CibleLue& c : lu.cibles)
+        cibles.append(QJsonObject{{QStringLiteral("chemin"), c.chemin},
+                                  {QStringLiteral("ligne"), c.ligne > 0 ? QJsonValue(c.ligne) : QJsonValue(QJsonValue::Null)},
+                                  {QStringLiteral("cible"), c.cible},
+                                  {QStringLiteral("systemes"), c.systemes}});
+    racine[QStringLiteral("cibles")] = cibles;
     return QJsonDocument(racine).toJson(QJsonDocument::Indented);
 }
 

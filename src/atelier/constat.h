@@ -19,12 +19,21 @@ struct Constat {
     QString code;    // the kind of finding, stable for scripts ("cible-absente")
 };
 
+// A target the interface opens, and the systems it opens on.
+struct CibleLue {
+    QString chemin;   // the file that names it (a catalogue), as in a finding
+    int ligne = 0;
+    QString cible;    // as written
+    QString systemes; // "Linux et Windows", "Linux seulement", "Windows seulement"
+};
+
 // What the checker read: what the summary line counts.
 struct Lu {
     int rubriques = 0;  // catalogues found
     int fiches = 0;     // entries of the lists
     int bannieres = 0;  // banners the strip shows
     int sons = 0;       // sounds found
+    std::vector<CibleLue> cibles; // the records' targets and the explorer's installer
 };
 
 // "chemin:ligne: erreur: message", or "chemin: erreur: message" without a line.
@@ -34,6 +43,8 @@ QString ligne_constat(const Constat& c);
 QString resume(const std::vector<Constat>& constats);
 // "7 rubriques, 57 fiches, 4 bannières, 4 sons".
 QString bilan(const Lu& lu);
+// "47 cibles, 2 sur un seul système".
+QString bilan_systemes(const Lu& lu);
 
 bool a_des_erreurs(const std::vector<Constat>& constats);
 bool a_des_avertissements(const std::vector<Constat>& constats);

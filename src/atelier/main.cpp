@@ -123,10 +123,15 @@ int main(int argc, char** argv)
             const QByteArray texte = dalmor::atelier::en_json(QFileInfo(dossier).absoluteFilePath(), constats, lu);
             std::fwrite(texte.constData(), 1, static_cast<size_t>(texte.size()), stdout);
         } else {
+            // Each target and the systems it opens on, then the findings.
+            for (const auto& c : lu.cibles)
+                ecrire(stdout, QStringLiteral("%1: %2 : %3\n")
+                                   .arg(c.ligne > 0 ? QStringLiteral("%1:%2").arg(c.chemin).arg(c.ligne) : c.chemin,
+                                        c.systemes, c.cible));
             for (const auto& c : constats)
                 ecrire(stdout, dalmor::atelier::ligne_constat(c) + QLatin1Char('\n'));
-            ecrire(stdout, dalmor::atelier::bilan(lu) + QStringLiteral(" : ") + dalmor::atelier::resume(constats)
-                               + QLatin1Char('\n'));
+            ecrire(stdout, dalmor::atelier::bilan(lu) + QStringLiteral(", ") + dalmor::atelier::bilan_systemes(lu)
+                               + QStringLiteral(" : ") + dalmor::atelier::resume(constats) + QLatin1Char('\n'));
         }
         const bool echec = dalmor::atelier::a_des_erreurs(constats)
                            || (strict && dalmor::atelier::a_des_avertissements(constats));

@@ -4,6 +4,7 @@
 #include "atelier/progression.h"
 #include "atelier/signets_pdf.h"
 #include "atelier/sondes_fenetre.h"
+#include "atelier/systemes.h"
 #include "atelier/verifier.h"
 #include "atelier/vitrine.h"
 
@@ -719,8 +720,13 @@ bool ecrire_planche(const QString& dossier, const QString& sortie, FILE* progres
             v.titre = QStringLiteral("n° %1 — %2").arg(i + 1).arg(noms[i]);
             const int ligne = i < static_cast<int>(lu.entrees().size()) ? lu.ligne(lu.entrees()[static_cast<size_t>(i)]) : 0;
             v.lieu = ligne > 0 ? QStringLiteral("%1:%2").arg(nom_fichier).arg(ligne) : nom_fichier;
-            if (const auto f = lu.fiche(static_cast<size_t>(i)))
+            if (const auto f = lu.fiche(static_cast<size_t>(i))) {
                 v.cible = qs(LecteurArticles::decoder_article(f->chemin)).trimmed();
+                // The systems it opens on, as the checker says.
+                const auto lancement = composer_fiche(*f, ss(QFileInfo(dossier).absoluteFilePath())).chemin_lancement;
+                if (const QString ou = nom_systemes(systemes_cible(lancement)); !ou.isEmpty())
+                    v.cible += QStringLiteral(" — %1").arg(ou);
+            }
             // The record runs from its entry's line to the next entry's.
             const int suivante = i + 1 < static_cast<int>(lu.entrees().size())
                                      ? lu.ligne(lu.entrees()[static_cast<size_t>(i + 1)])

@@ -2,7 +2,7 @@
 // The checker's run over a media tree: what its jobs share (the tree, the
 // interface's platform over it, the findings so far) and the jobs, one file
 // each: interface.ini, the catalogues, the banners, the sounds, the
-// explorer's installer and the names.
+// explorer's installer, the systems each target opens on and the names.
 
 #include "atelier/catalogue_lu.h"
 #include "atelier/constat.h"
@@ -68,6 +68,12 @@ private:
     // --- the explorer's installer (verifier_explorateur.cpp) --------------
     void explorateur();
 
+    // --- the systems each target opens on (verifier_systemes.cpp) ---------
+    void noter_cible(const QString& nom, int ligne, const FicheAffichee& fiche);
+    void systemes();
+    // The folder carries both interfaces: DALMOR.EXE and dalmor at its root.
+    bool deux_interfaces() const;
+
     // --- names (verifier_noms.cpp) ----------------------------------------
     void noms();
     void nom_joliet(const QFileInfo& info);
@@ -81,6 +87,13 @@ private:
     QString ini_;
     std::vector<std::pair<QString, int>> entetes_; // of interface.ini: name, line
     std::vector<Constat> constats_;
+    struct CibleNotee {
+        QString chemin;
+        int ligne = 0;
+        std::string lancement;
+        QString brut;
+    };
+    std::vector<CibleNotee> cibles_notees_;
 };
 
 } // namespace dalmor::atelier::verification

@@ -34,6 +34,7 @@ std::vector<Constat> Verification::executer()
     bannieres();
     sons_();
     explorateur();
+    systemes();
     noms();
     trier(constats_);
     return constats_;

@@ -2,6 +2,7 @@
 // the list and the panel will show it, its code, its price and its target.
 
 #include "atelier/catalogue_lu.h"
+#include "atelier/systemes.h"
 #include "atelier/verification.h"
 #include "atelier/textes_verification.h"
 
@@ -278,6 +279,7 @@ void Verification::catalogue(int secteur, const Categorie& categorie)
         const FicheAffichee fiche = composer_fiche(*a, plateforme_.dossier_programme());
         code(nom, ligne_de[1], decoder_qt(a->code), fiche);
         cible(nom, ligne_de[2], fiche);
+        noter_cible(nom, ligne_de[2], fiche);
         if (fiche.descriptif.find('$') != std::string::npos)
             avertir("descriptif-dollar", nom, ligne_de[3],
                     QStringLiteral("« $ » dans le descriptif : le panneau l'affichera tel quel, sans passer "
@@ -632,7 +634,7 @@ void Verification::cible(const QString& nom, int ligne, const FicheAffichee& fic
         return;
     }
     const QFileInfo info(qs(o.cible));
-    if (info.isFile() && !info.isExecutable() && est_programme(info))
+    if (info.isFile() && !info.isExecutable() && est_programme(info) && !est_programme_windows(qs(o.cible)))
         erreur("cible-non-executable", nom, ligne,
                QStringLiteral("la cible %1 est un programme mais n'est pas exécutable sur le disque : le bureau "
                               "l'ouvrira comme un document au lieu de le lancer (mode 755, avec Rock Ridge "

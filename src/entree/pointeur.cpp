@@ -142,6 +142,11 @@ ActionSouris Souris::mouvement(Position p, Point ecran, BoutonsTenus tenus, cons
             return a;
         }
     }
+    if (immobile_) {
+        if (ecran.x == immobile_->x && ecran.y == immobile_->y && tenus == BoutonsTenus{})
+            return a;
+        immobile_.reset();
+    }
     a.position = p;
     // A control holding the pointer since its press hears every move.
     const std::optional<Controle> c = capture_ ? capture_ : controle_sous(entier(p), visibles);

@@ -78,6 +78,12 @@ public:
     // `tenus` the buttons held.
     ActionSouris mouvement(Position p, Point ecran, BoutonsTenus tenus, const Visibles& visibles);
 
+    // Where the pointer stood when the window appeared (screen, device
+    // pixels). The system reports a move when a window comes under a still
+    // pointer; until the pointer leaves that place, such a message is no move
+    // (it would put out the lit minimise picture the window starts with).
+    void pointeur_immobile(Point ecran) { immobile_ = ecran; }
+
     // The window follows the pointer until the button is released: `prise`
     // is the pointer's place in the window (device pixels) when the press began.
     void suivre(Point prise);
@@ -92,6 +98,7 @@ private:
     Bouton bouton_capture_ = Bouton::Aucun;
     bool second_ = false;
     std::optional<Point> suivi_;
+    std::optional<Point> immobile_;
 };
 
 // A press of a button in the list, `entree` the entry under the pointer

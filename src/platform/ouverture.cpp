@@ -37,12 +37,17 @@ std::string absolu_propre(const std::string& natif)
     return r;
 }
 
+std::string minuscules(std::string texte)
+{
+    for (char& c : texte)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return texte;
+}
+
 bool executable(const std::string& natif)
 {
 #ifdef _WIN32
-    std::string extension = texte_du_chemin(chemin_fs(natif).extension());
-    for (char& c : extension)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    const std::string extension = minuscules(texte_du_chemin(chemin_fs(natif).extension()));
     return extension == ".exe" || extension == ".com" || extension == ".bat" || extension == ".cmd";
 #else
     return ::access(natif.c_str(), X_OK) == 0;
@@ -65,6 +70,43 @@ std::string dossier_personnel()
 #endif
 }
 
+std::string dossier_lancement()
+{
+#ifdef _WIN32
+    wchar_t systeme[MAX_PATH];
+    const UINT n = ::GetSystemWindowsDirectoryW(systeme, MAX_PATH);
+    if (n >= 2 && n < MAX_PATH && systeme[1] == L':')
+        return texte_du_chemin(fs::path(std::wstring(systeme, 2) + L"\\"));
+    return "C:\\";
+#else
+    return dossier_personnel();
+#endif
+}
+
+std::string voisin_linux(std::string_view natif)
+{
+    const fs::path chemin = chemin_fs(natif);
+    const std::string extension = minuscules(texte_du_chemin(chemin.extension()));
+    if (extension != ".exe" && extension != ".com" && extension != ".bat")
+        return {};
+    const fs::path nom = chemin.stem();
+    if (nom.empty())
+        return {};
+    for (const fs::path& voisin : {nom, fs::path(nom).concat(".sh")}) {
+        // Found with the letter case it has on the disc.
+        const std::string candidat = chemin_natif(texte_du_chemin(chemin.parent_path() / voisin));
+        std::error_code erreur;
+        if (!fs::is_regular_file(chemin_fs(candidat), erreur))
+            continue;
+#ifndef _WIN32
+        if (::access(candidat.c_str(), X_OK) != 0)
+            continue;
+#endif
+        return candidat;
+    }
+    return {};
+}
+
 Ouverture choisir_ouverture(std::string_view cible)
 {
     std::string texte(cible.substr(0, cible.find('\0')));
@@ -74,6 +116,12 @@ Ouverture choisir_ouverture(std::string_view cible)
         return {Ouverture::Url, texte};
 
     const std::string natif = chemin_natif(texte);
+#ifndef _WIN32
+    // A program written for Windows runs here as its Linux neighbour, if the
+    // disc carries one, whether or not the Windows file itself is there.
+    if (const std::string voisin = voisin_linux(natif); !voisin.empty())
+        return {Ouverture::Executable, absolu_propre(voisin)};
+#endif
     std::error_code erreur;
     const fs::file_status etat = fs::status(chemin_fs(natif), erreur);
     if (!fs::exists(etat)) {
@@ -106,7 +154,7 @@ std::string dossier_de_travail(std::string_view dossier)
 void lancer_fichier(Plateforme& plateforme, std::string_view cible)
 {
     try {
-        plateforme.ouvrir(std::string(cible.substr(0, cible.find('\0'))), dossier_personnel());
+        plateforme.ouvrir(std::string(cible.substr(0, cible.find('\0'))), dossier_lancement());
     } catch (...) {
     }
 }

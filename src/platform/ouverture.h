@@ -33,11 +33,23 @@ Ouverture choisir_ouverture(std::string_view cible);
 // no meaning on this platform, and home is off the CD, which stays ejectable).
 std::string dossier_de_travail(std::string_view dossier);
 
-// Opens a target through the desktop, working folder "c:\" (the user's home
-// here). The target ends at its first NUL; a failure is swallowed.
+// Opens a target through the desktop, working folder "c:\" (see
+// dossier_lancement). The target ends at its first NUL; a failure is swallowed.
 void lancer_fichier(Plateforme& plateforme, std::string_view cible);
 
 // The user's home folder.
 std::string dossier_personnel();
+
+// The working folder of every launch ("c:\" on the CD's own system): the
+// root of the drive Windows runs from there, the user's home folder here.
+std::string dossier_lancement();
+
+// A record written for Windows names "name.exe" (or ".com", ".bat"), which a
+// Linux desktop cannot run. When the folder also holds a Linux program of the
+// same name without extension, or "name.sh", that program is what Linux runs
+// (the first of the two found; names compare without regard to case). Gives
+// its native path, or nothing when the target is no such name or has no such
+// neighbour. Windows never uses it: it runs what the record names.
+std::string voisin_linux(std::string_view natif);
 
 } // namespace dalmor

@@ -62,6 +62,14 @@ void Form_Unload(Contexte& ctx)
 
 namespace dalmor {
 
+void fermeture_par_le_systeme(Contexte& ctx)
+{
+    if (ctx.etat.sortie_lancee)
+        fermeture_fenetre(ctx);
+    else
+        Form_Unload(ctx);
+}
+
 void fermeture_fenetre(Contexte& ctx)
 {
     if (!ctx.etat.sortie_lancee)

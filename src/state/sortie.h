@@ -29,4 +29,10 @@ void Form_Unload(Contexte& ctx);
 // nothing ran them yet, unloads the window, and lets the exit cue play out.
 void fermeture_fenetre(Contexte& ctx);
 
+// The same on Windows, where Alt+F4 always reaches the window's key handlers
+// first: after it, as above; a close asked by the system alone (the task
+// bar's or the window menu's Close, the end of the session) only unloads the
+// window, silently.
+void fermeture_par_le_systeme(Contexte& ctx);
+
 } // namespace dalmor

@@ -265,11 +265,16 @@ void Fenetre::maj_infobulle(Controle c)
     t.uFlags = TTF_SUBCLASS;
     t.hwnd = hwnd_;
     t.uId = static_cast<UINT_PTR>(c) + 1;
-    t.rect = en_appareil(place_controle(c));
     t.lpszText = const_cast<wchar_t*>(texte.c_str());
-    SendMessageW(infobulles_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&t));
-    if (visibles_[n(c)])
-        SendMessageW(infobulles_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&t));
+    // Each tool stays for the window's life, a hidden control's with no area:
+    // Wine's tool tip, once a tool was taken out and another put in at its
+    // place (the British flag after the French one), showed none there.
+    t.rect = visibles_[n(c)] ? en_appareil(place_controle(c)) : RECT{};
+    bool& ajoutee = infobulles_ajoutees_[n(c)];
+    if (!ajoutee)
+        ajoutee = SendMessageW(infobulles_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&t)) != FALSE;
+    else
+        SendMessageW(infobulles_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&t));
 }
 
 void Fenetre::placer_liste()
@@ -439,6 +444,9 @@ void Fenetre::fenetre_montrer()
     const int x = std::max<int>(dispo.left, dispo.left + (dispo.right - dispo.left - l) / 2);
     const int y = std::max<int>(dispo.top, dispo.top + (dispo.bottom - dispo.top - h) / 2);
     SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    POINT pointeur;
+    if (GetCursorPos(&pointeur))
+        souris_.pointeur_immobile(Point{pointeur.x, pointeur.y});
     ShowWindow(hwnd_, SW_SHOW);
     // The density of the screen it opened on.
     if (const double e = echelle_de(hwnd_); e != echelle_)
@@ -1098,12 +1106,13 @@ LRESULT Fenetre::objet_accessible(HWND h, WPARAM w, LPARAM l)
 
 LRESULT Fenetre::sur_fermeture()
 {
-    // Alt+F4 (the key handlers ran the exit steps) or a close asked by the
-    // system: the window unloads and the program ends. The window is left
-    // for the system to take down with the process, which is quicker.
+    // Alt+F4 (the key handlers ran the exit steps, the cue plays out) or a
+    // close asked by the system (silent): the window unloads and the program
+    // ends. The window is left for the system to take down with the process,
+    // which is quicker.
     if (!fermee_) {
         fermee_ = true;
-        executer([&] { fermeture_fenetre(ctx_); });
+        executer([&] { fermeture_par_le_systeme(ctx_); });
         ShowWindow(hwnd_, SW_HIDE);
         PostQuitMessage(0);
     }

@@ -155,6 +155,7 @@ private:
     WNDPROC proc_liste_systeme_ = nullptr;
 
     Visibles visibles_{};
+    Visibles infobulles_ajoutees_{}; // the controls whose tool the tool tip knows
     std::array<std::string, nb_controles> legendes_{};
     std::array<int, nb_minuteries> intervalles_{};
     std::array<bool, nb_minuteries> actives_{};

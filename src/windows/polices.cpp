@@ -15,7 +15,7 @@ namespace {
 
 // Each design face, then the faces that stand in for it, nearest first. A
 // face drawn from a bitmap (MS Sans Serif, Small Fonts) is taken only at the
-// density it was drawn for: enlarged it would blur or step.
+// density it was drawn for (enlarged it would blur or step), and not bold.
 struct Substitution {
     const char* famille;
     const char* remplacantes[3];
@@ -51,7 +51,10 @@ Recherche chercher(const std::wstring& face)
     return r;
 }
 
-std::wstring face_pour(const char* famille, int dpi)
+// A bitmap face has no bold of its own: the system draws it thin (Wine) or
+// smears it one pixel wider; a bold label takes the nearest face drawn bold,
+// Tahoma Bold first for Small Fonts.
+std::wstring face_pour(const char* famille, int dpi, bool gras)
 {
     std::vector<std::wstring> candidates{large(famille)};
     for (const Substitution& s : substitutions)
@@ -60,7 +63,7 @@ std::wstring face_pour(const char* famille, int dpi)
                 candidates.push_back(large(r));
     for (const std::wstring& c : candidates) {
         const Recherche r = chercher(c);
-        if (r.trouvee && (r.vectorielle || dpi == 96))
+        if (r.trouvee && (r.vectorielle || (dpi == 96 && !gras)))
             return c;
     }
     // The system's own choice for the design name.
@@ -71,7 +74,7 @@ std::wstring face_pour(const char* famille, int dpi)
 
 HFONT creer_police(const Police& p, int dpi)
 {
-    const std::wstring face = face_pour(p.famille, dpi);
+    const std::wstring face = face_pour(p.famille, dpi, p.gras);
     const int hauteur = -static_cast<int>(std::lround(p.points * dpi / 72.0));
     return CreateFontW(hauteur, 0, 0, 0, p.gras ? FW_BOLD : FW_NORMAL, p.italique, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE,

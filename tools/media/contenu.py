@@ -3,7 +3,9 @@
 Every entry names the file or folder it opens (`cible`, a path below the
 media root with forward slashes) and how the target is made (`genre`):
 
-- programme     a small script that opens its presentation page
+- programme     a Windows program (`name.exe`, built with the tree) and its
+                Linux twin (`name.sh`, a small script); each says what the
+                program would be and opens its presentation page
 - installateur  the same, for an installer (opens its installation notes)
 - telechargement  an HTML page pointing to the (fictitious) publisher's site
 - document      a document whose text is in documents.py
@@ -40,13 +42,13 @@ CATEGORIES = [
         'numero': 0, 'titre': "Vie pratique", 'espacer': False,
         'entrees': [
             Entree("Budget Familial 2000", "Logiciels Cerf-Volant", "S!F120!E!F",
-                   P + "vie/budget/lancer.sh",
+                   P + "vie/budget/lancer.exe",
                    "Tenez vos comptes au centime près : relevés bancaires, "
                    "échéancier, graphiques mensuels et passage à l'euro intégré. "
                    "Idéal pour préparer sereinement la déclaration de revenus.",
                    'programme'),
             Entree("Notes, agenda", "Jean-Luc Fabre", "f!!e!f",
-                   P + "vie/agenda/lancer.sh",
+                   P + "vie/agenda/lancer.exe",
                    "Un petit agenda qui se loge près de l'horloge : rendez-vous, "
                    "anniversaires, pense-bêtes et réveil en musique. Léger, "
                    "gratuit et sans publicité.",
@@ -58,13 +60,13 @@ CATEGORIES = [
                    "saison.",
                    'dossier'),
             Entree("Convertisseur Euro", "Patrice Morvan", "CS!F50!E!F",
-                   P + "vie/euro/lancer.sh",
+                   P + "vie/euro/lancer.exe",
                    "Convertissez vos prix des francs aux euros d'un clic avec la "
                    "calculette intégrée et l'historique de vos opérations. "
                    "Parfait pour apprivoiser la nouvelle monnaie.",
                    'programme'),
             Entree("Jardin Facile", "Horti-Logiciel", "D!E15!I!F",
-                   P + "vie/jardin/setup.sh",
+                   P + "vie/jardin/setup.exe",
                    "Version de démonstration du logiciel de jardinage : "
                    "calendrier des semis, plan du potager et fiches de 150 "
                    "plantes. La version complète est en vente en magasin.",
@@ -76,7 +78,7 @@ CATEGORIES = [
                    "dernière version sur le site de l'éditeur.",
                    'telechargement', lien="https://www.example.com/roots-explorer/"),
             Entree("Code de la Route 2000", "Auto-École Multimédia", "D!F99!E!F",
-                   P + "vie/code/lancer.sh",
+                   P + "vie/code/lancer.exe",
                    "Révisez le code de la route avec 400 questions en images et des examens "
                    "blancs chronométrés comme le jour J. La démo offre une "
                    "série complète de 40 questions.",
@@ -87,25 +89,25 @@ CATEGORIES = [
         'numero': 1, 'titre': "Création Multimédia", 'espacer': False,
         'entrees': [
             Entree("Pinceau Magique 3", "Atelier Pixel", "S!F150!E!F",
-                   P + "crea/pinceau/lancer.sh",
+                   P + "crea/pinceau/lancer.exe",
                    "Retouche photo et dessin : calques, filtres artistiques, "
                    "pinceaux personnalisables et export en GIF animé pour vos "
                    "pages perso.",
                    'programme'),
             Entree("Studio MIDI 16", "Harmonia Software", "CS!$20!I!E",
-                   P + "crea/midi/setup.sh",
+                   P + "crea/midi/setup.exe",
                    "Séquenceur MIDI 16 pistes avec partition, éditeur de batterie "
                    "et table de mixage. Interface en anglais mais très simple à "
                    "prendre en main.",
                    'installateur'),
             Entree("Ciné Montage", "Vidéo Concept", "D!E45!I!F",
-                   P + "crea/cinemontage/setup.sh",
+                   P + "crea/cinemontage/setup.exe",
                    "Montage vidéo pour débutants : découpez vos films de "
                    "vacances, ajoutez transitions et titres puis exportez en AVI. "
                    "Démo limitée à 30 secondes de film.",
                    'installateur'),
             Entree("Galerie Photo Web", "Sophie Marchal", "F!!E!F",
-                   P + "crea/galerie/lancer.sh",
+                   P + "crea/galerie/lancer.exe",
                    "Créez en trois clics un album photo au format HTML à publier "
                    "sur votre site ou à graver sur CD. Vignettes automatiques et "
                    "modèles de pages fournis.",
@@ -117,7 +119,7 @@ CATEGORIES = [
                    "d'essai de 30 jours sur le site de l'éditeur.",
                    'telechargement', lien="https://www.example.org/volume3d/"),
             Entree("Aquarium", "Nicolas Perrin", "cf!!e!z",
-                   P + "crea/aquarium/lancer.sh",
+                   P + "crea/aquarium/lancer.exe",
                    "Économiseur d'écran où des poissons tropicaux nagent entre "
                    "les algues. Aucun texte à lire : il parle "
                    "toutes les langues !",
@@ -133,19 +135,19 @@ CATEGORIES = [
         'numero': 2, 'titre': "Internet", 'espacer': False,
         'entrees': [
             Entree("Navig'Mail 4", "Courrier Soft", "F!!I!F",
-                   P + "net/navigmail/setup.sh",
+                   P + "net/navigmail/setup.exe",
                    "Client de messagerie gratuit : plusieurs comptes POP3, "
                    "filtres contre les publicités, carnet d'adresses et "
                    "correcteur orthographique français.",
                    'installateur'),
             Entree("TéléchargeTout", "Michel Garnier", "S!F80!E!F",
-                   P + "net/telechargetout/lancer.sh",
+                   P + "net/telechargetout/lancer.exe",
                    "Reprenez vos téléchargements interrompus là où ils se sont "
                    "arrêtés et programmez-les la nuit pour profiter des heures "
                    "creuses. Indispensable avec un modem 56K.",
                    'programme'),
             Entree("Web Éditeur Express", "HTML Factory", "CS!E20!E!F",
-                   P + "net/webediteur/lancer.sh",
+                   P + "net/webediteur/lancer.exe",
                    "Créez votre page perso sans connaître le HTML : glissez vos "
                    "textes et vos images, choisissez un modèle et publiez par FTP "
                    "en un clic.",
@@ -164,12 +166,12 @@ CATEGORIES = [
                    "services compris.",
                    'document'),
             Entree("Anti-Popup Guard", "Shield Labs", "s!$10!e!a",
-                   P + "net/antipopup/lancer.sh",
+                   P + "net/antipopup/lancer.exe",
                    "Fermez automatiquement les fenêtres publicitaires qui "
                    "s'ouvrent pendant votre navigation. Interface en anglais.",
                    'programme'),
             Entree("Kit Ondaweb", "Ondaweb", "F!!I!F",
-                   P + "net/ondaweb/setup.sh",
+                   P + "net/ondaweb/setup.exe",
                    "Connectez-vous à Internet sans abonnement : vous ne payez que "
                    "la communication locale. Installation guidée en cinq minutes.",
                    'installateur'),
@@ -179,7 +181,7 @@ CATEGORIES = [
         'numero': 3, 'titre': "Hardware", 'espacer': True,
         'entrees': [
             Entree("Diagnostic PC", "Octet Labs", "F!!E!F",
-                   P + "hard/diagnostic/lancer.sh",
+                   P + "hard/diagnostic/lancer.exe",
                    "Identifiez processeur, mémoire, carte graphique et disques en "
                    "quelques secondes et imprimez un rapport complet avant de "
                    "faire évoluer votre machine.",
@@ -196,17 +198,17 @@ CATEGORIES = [
                    "Mo).",
                    'telechargement', lien="https://www.example.com/bench3d/"),
             Entree("Overclock Master", "Turbo Bits", "CF!!E!A",
-                   P + "hard/overclock/lancer.sh",
+                   P + "hard/overclock/lancer.exe",
                    "Surveillez fréquence et température de votre processeur "
                    "en direct. Utilitaire en anglais à manier avec précaution !",
                    'programme'),
             Entree("Testeur de mémoire", "Alain Brunet", "CS!F30!I!F",
-                   P + "hard/memoire/setup.sh",
+                   P + "hard/memoire/setup.exe",
                    "Repérez les barrettes mémoire défectueuses par une "
                    "batterie de tests approfondis lancés au démarrage du PC.",
                    'installateur'),
             Entree("Gravure Facile", "Laser Logiciels", "D!F249!!F",
-                   P + "hard/gravure/setup.sh",
+                   P + "hard/gravure/setup.exe",
                    "Gravez vos CD audio et de données en trois étapes et faites "
                    "des copies de sauvegarde de vos disques. Version de "
                    "démonstration limitée à 10 gravures.",
@@ -230,19 +232,19 @@ CATEGORIES = [
                    'installateur',
                    ecrit="D:\\zelvo\\programmes\\outils\\zipette\\Setup.EXE"),
             Entree("Ménage, le nettoyeur", "Hervé Colin", "CS!F60!E!F",
-                   P + "outils/menage/lancer.sh",
+                   P + "outils/menage/lancer.exe",
                    "Libérez de la place sur votre disque dur : fichiers "
                    "temporaires, doublons, raccourcis morts et vieux journaux "
                    "sont repérés puis supprimés en toute sécurité.",
                    'programme', une_ligne=True),
             Entree("Renommeur Express", "Daniel Roux", "F!!E!F",
-                   P + "outils/renommeur/lancer.sh",
+                   P + "outils/renommeur/lancer.exe",
                    "Renommez cent fichiers d'un coup : numéros, "
                    "changement de casse, date de prise de vue des photos et "
                    "remplacement de texte.",
                    'programme'),
             Entree("Virus Sentinel 2000", "Sentinel Security Ltd", "D!E30!I!",
-                   P + "outils/sentinel/setup.sh",
+                   P + "outils/sentinel/setup.exe",
                    "Antivirus en anglais avec analyse en temps réel, mise à jour "
                    "mensuelle des signatures et disquette de secours. Démo "
                    "valable 30 jours.",
@@ -254,7 +256,7 @@ CATEGORIES = [
                    "site de l'auteur.",
                    'telechargement', lien="https://www.example.org/hexaedit/"),
             Entree("Sauvegarde Pro", "Archive Systèmes", "S!$40!E!F",
-                   P + "outils/sauvegarde/lancer.sh",
+                   P + "outils/sauvegarde/lancer.exe",
                    "Programmez la sauvegarde de vos documents sur disquettes, "
                    "cartouches ou CD-R et restaurez-les en cas de pépin. "
                    "Sauvegardes incrémentales et compression intégrée.",
@@ -265,25 +267,25 @@ CATEGORIES = [
         'numero': 5, 'titre': "Les Indispensables", 'espacer': True,
         'entrees': [
             Entree("Lecteur Universel", "Médiasoft", "F!!I!F",
-                   P + "indisp/lecteur/setup.sh",
+                   P + "indisp/lecteur/setup.exe",
                    "Lisez tous vos fichiers audio et vidéo avec un seul "
                    "programme : MP3, WAV, MIDI, AVI et MPEG. Listes de lecture "
                    "et habillages personnalisables.",
                    'installateur'),
             Entree("Visionneuse Vision", "Vision Team", "F!!E!F",
-                   P + "indisp/vision/lancer.sh",
+                   P + "indisp/vision/lancer.exe",
                    "Vos images en un éclair : diaporama, miniatures, "
                    "conversion entre formats et retouches simples. Formats "
                    "BMP, GIF, JPEG, PNG et PCX.",
                    'programme'),
             Entree("Liseuse PDF", "Documents Ouverts", "F!!I!E",
-                   P + "indisp/liseuse/setup.sh",
+                   P + "indisp/liseuse/setup.exe",
                    "Indispensable pour lire les documents PDF comme les "
                    "notices et les manuels de nombreux logiciels. Version "
                    "anglaise.",
                    'installateur'),
             Entree("Décompresseur", "Lionel Aubry", "CF!!E!F",
-                   P + "indisp/decompresseur/lancer.sh",
+                   P + "indisp/decompresseur/lancer.exe",
                    "Ouvrez vos archives ZIP, CAB, TAR et GZ reçues par courrier "
                    "électronique. Un double-clic en extrait le "
                    "contenu.",

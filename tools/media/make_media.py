@@ -131,6 +131,14 @@ def script_lanceur(commentaire, page):
               "exec xdg-open \"$page\"\n" % page).encode('utf-8')
 
 
+def jumeau_linux(cible):
+    """The Linux program beside a Windows one: "setup.exe" -> "setup.sh"."""
+    base, extension = os.path.splitext(cible)
+    if extension.lower() != '.exe':
+        raise SystemExit("un programme de démonstration se nomme *.exe : " + cible)
+    return base + '.sh'
+
+
 def commentaire_lanceur(e, installateur):
     if installateur:
         return ["Installation de « %s » : démonstration du CD Zelvo n°%s."
@@ -184,8 +192,11 @@ def cibles(arbre, cat):
             installe = e.genre == 'installateur'
             page = "installation.html" if installe else "lisezmoi.html"
             dossier = e.cible.rsplit('/', 1)[0]
-            arbre.ecrire(e.cible, script_lanceur(commentaire_lanceur(e, installe),
-                                                 page), True)
+            # The record names the Windows program (built with the tree,
+            # tools/media/programme_windows.c); Linux runs this twin of it.
+            arbre.ecrire(jumeau_linux(e.cible),
+                         script_lanceur(commentaire_lanceur(e, installe), page),
+                         True)
             arbre.ecrire(dossier + "/" + page, page_fiche(e, e.genre))
         elif e.genre == 'telechargement':
             arbre.ecrire(e.cible, page_fiche(e, e.genre))
@@ -349,7 +360,7 @@ def main():
         cibles(arbre, cat)
     images(arbre)
 
-    arbre.ecrire("zelvo/explorateur/setup.exe", script_lanceur(
+    arbre.ecrire(jumeau_linux("zelvo/explorateur/setup.exe"), script_lanceur(
         ["Installateur de l'explorateur de CD Zelvo (CD de démonstration).",
          "Il n'installe rien : il ouvre la page installation.html voisine."],
         "installation.html"), True)

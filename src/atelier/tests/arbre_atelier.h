@@ -76,6 +76,9 @@ inline QByteArray png(int largeur, int hauteur)
     return octets;
 }
 
+// The first bytes of a Windows program, as the checker tells one.
+inline QByteArray programme_windows() { return QByteArray("MZ\x90\0\3\0\0\0", 8); }
+
 inline const QString ini_sain = QStringLiteral(
     "[Numéro en cours]\n"          // 1
     "numero=60\n"                  // 2
@@ -110,7 +113,9 @@ public:
         for (const char* son : {"sortiea", "sortieb", "tick", "tick2"})
             ecrire(QStringLiteral("zelvo/interface/sons/%1.wav").arg(QLatin1String(son)), wav(0.05));
         executable("zelvo/prog/lancer.sh");
-        executable("zelvo/explorateur/setup.exe");
+        // The explorer's installer for both systems: Windows', and Linux's beside it.
+        ecrire("zelvo/explorateur/setup.exe", programme_windows());
+        executable("zelvo/explorateur/setup.sh");
         ecrire("zelvo/docs/page.html", "<html></html>");
     }
 

@@ -471,10 +471,15 @@ TEST(Verifier, LigneDeCommande)
 
     auto [statut, texte] = lancer({});
     EXPECT_EQ(statut, 0);
-    EXPECT_EQ(texte,
+    // Each target and its systems, the findings, then what was read.
+    QString cibles = QStringLiteral("zelvo/explorateur/setup.exe: Linux et Windows : zelvo/explorateur/setup.exe\n");
+    for (int n = 0; n <= 6; ++n)
+        cibles += QStringLiteral("zelvo/interface/txt/text_0%1.txt:5: Linux seulement : D:\\zelvo\\prog\\lancer.sh\n").arg(n);
+    EXPECT_EQ(texte, cibles +
               "zelvo/interface/interface.ini:4: avertissement: période « cinq » illisible ou hors de 0 à 65,535 "
               "secondes : l'interface la remplacera par 10 s\n"
-              "7 rubriques, 7 fiches, 2 bannières, 4 sons : 0 erreur, 1 avertissement\n");
+              "7 rubriques, 7 fiches, 2 bannières, 4 sons, 8 cibles, 7 sur un seul système : 0 erreur, "
+              "1 avertissement\n");
     EXPECT_EQ(erreurs, QString());
 
     // --strict: a warning fails the run too.
@@ -486,7 +491,8 @@ TEST(Verifier, LigneDeCommande)
     std::tie(statut, texte) = lancer({});
     EXPECT_EQ(statut, 1);
     EXPECT_TRUE(texte.contains("zelvo/interface/sons/tick.wav: erreur: son absent")) << texte.toStdString();
-    EXPECT_TRUE(texte.endsWith("7 rubriques, 7 fiches, 2 bannières, 3 sons : 1 erreur, 1 avertissement\n"))
+    EXPECT_TRUE(texte.endsWith("7 rubriques, 7 fiches, 2 bannières, 3 sons, 8 cibles, 7 sur un seul système : "
+                               "1 erreur, 1 avertissement\n"))
         << texte.toStdString();
 
     std::tie(statut, texte) = lancer({QStringLiteral("--json")});
@@ -498,6 +504,11 @@ TEST(Verifier, LigneDeCommande)
     EXPECT_EQ(json["lu"]["fiches"].toInt(), 7);
     EXPECT_EQ(json["lu"]["bannieres"].toInt(), 2);
     EXPECT_EQ(json["lu"]["sons"].toInt(), 3);
+    const QJsonArray cibles_json = json["cibles"].toArray();
+    ASSERT_EQ(cibles_json.size(), 8);
+    EXPECT_EQ(cibles_json[1]["chemin"].toString(), "zelvo/interface/txt/text_00.txt");
+    EXPECT_EQ(cibles_json[1]["ligne"].toInt(), 5);
+    EXPECT_EQ(cibles_json[1]["systemes"].toString(), "Linux seulement");
     const QJsonArray constats = json["constats"].toArray();
     ASSERT_EQ(constats.size(), 2);
     EXPECT_EQ(constats[0]["chemin"].toString(), "zelvo/interface/interface.ini");

@@ -63,7 +63,7 @@ protected:
     {
         return std::string("son ") + arbre.racine() + std::string("\\zelvo\\interface\\sons\\") + std::string(fichier);
     }
-    static std::string ouvrir(const std::string& cible) { return std::string("ouvrir ") + cible + std::string(" | ") + dossier_personnel(); }
+    static std::string ouvrir(const std::string& cible) { return std::string("ouvrir ") + cible + std::string(" | ") + dossier_lancement(); }
     // The journal without the window's lines.
     std::vector<std::string> effets() const
     {

@@ -135,6 +135,24 @@ TEST(Souris, LeControleQuiTientLePointeurEntendSesMouvementsJusquAuRelache)
     EXPECT_EQ(a.controle, Controle::Label_categorie);
 }
 
+// The window appears under a still pointer: the system's move messages at
+// that place are no move (the minimise picture stays lit); the first real
+// move is one, and from then on every message counts.
+TEST(Souris, UnPointeurImmobileSousLaFenetreQuiParaitNeBougePas)
+{
+    const Visibles v = visibles_au_depart();
+    Souris s;
+    s.pointeur_immobile({512, 384});
+    EXPECT_EQ(s.mouvement({400, 300}, {512, 384}, {}, v).genre, G::Rien);
+    EXPECT_EQ(s.mouvement({400, 300}, {512, 384}, {}, v).genre, G::Rien);
+    EXPECT_EQ(s.mouvement({401, 300}, {513, 384}, {}, v).genre, G::SurvolPeau);
+    EXPECT_EQ(s.mouvement({400, 300}, {512, 384}, {}, v).genre, G::SurvolPeau);
+    // A button held there is a drag starting, not a still pointer.
+    Souris t;
+    t.pointeur_immobile({512, 384});
+    EXPECT_NE(t.mouvement({400, 300}, {512, 384}, Bouton::Gauche, v).genre, G::Rien);
+}
+
 TEST(Souris, LaFenetreSuitLePointeurTantQueLeBoutonEstTenu)
 {
     const Visibles v = visibles_au_depart();

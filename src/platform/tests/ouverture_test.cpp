@@ -1,7 +1,7 @@
 #include "platform/ouverture.h"
 
+#include "formats/chemins.h"
 #include "platform/testing/arbre_temporaire.h"
-
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,84 @@ TEST_F(ChoisirOuverture, NomRelatifCommencantParUnTiretDevientAbsolu)
     fs::current_path(avant);
     EXPECT_EQ(o.genre, Ouverture::Executable);
     EXPECT_EQ(o.cible, prog);
+}
+
+// A record written for Windows names "name.exe": Linux runs the Linux program
+// of the same name beside it, if the folder holds one; Windows runs what the
+// record names, and never a Linux script.
+TEST_F(ChoisirOuverture, ProgrammeWindowsEtSonVoisinLinux)
+{
+    const auto fichier = [&](const std::string& relatif, bool programme) {
+        const std::string chemin = arbre.ecrire(relatif, programme ? "#!/bin/sh\nexit 0\n" : "MZ");
+        if (programme)
+            fs::permissions(chemin, fs::perms::owner_exec, fs::perm_options::add);
+        return natif(chemin);
+    };
+    const std::string r = arbre.racine();
+    const std::string budget_exe = fichier("budget/lancer.exe", false);
+    const std::string budget_sh = fichier("budget/lancer.sh", true);
+    const std::string setup_exe = fichier("setup/SETUP.EXE", false);
+    const std::string setup_linux = fichier("setup/setup", true);
+    fichier("setup/setup.sh", true); // the name without extension comes first
+    const std::string seul = fichier("seul/jeu.exe", false);
+    const std::string batch_linux = fichier("batch/outil", true);
+    fichier("batch/outil.bat", false);
+    const std::string sans_exe_sh = fichier("sans/lancer.sh", true);
+    const std::string muet_exe = fichier("muet/lancer.exe", false);
+    // Not a program here (no exec bit); Windows, which has none, never asks.
+    const std::string muet_sh = fichier("muet/lancer.sh", false);
+#ifdef _WIN32
+    const std::string voisin_muet = muet_sh;
+#else
+    const std::string voisin_muet;
+#endif
+    const std::string texte = fichier("texte/notes.txt", false);
+    fichier("texte/notes", true);
+    const struct {
+        std::string cible;
+        Ouverture::Genre genre_linux;
+        std::string sous_linux;
+        std::string voisin; // what voisin_linux finds, on every system
+    } cas[] = {
+        {r + "\\budget\\lancer.exe", Ouverture::Executable, budget_sh, budget_sh},
+        {r + "\\BUDGET\\LANCER.EXE", Ouverture::Executable, budget_sh, budget_sh},
+        {r + "\\setup\\setup.exe", Ouverture::Executable, setup_linux, setup_linux},
+        {r + "\\seul\\jeu.exe", Ouverture::Bureau, seul, ""},
+        {r + "\\batch\\outil.bat", Ouverture::Executable, batch_linux, batch_linux},
+        {r + "\\sans\\lancer.exe", Ouverture::Executable, sans_exe_sh, sans_exe_sh},
+        {r + "\\muet\\lancer.exe", Ouverture::Bureau, muet_exe, voisin_muet},
+        {r + "\\texte\\notes.txt", Ouverture::Bureau, texte, ""},
+        {r + "\\budget\\lancer.sh", Ouverture::Executable, budget_sh, ""},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(cle(voisin_linux(chemin_natif(c.cible))), cle(c.voisin)) << c.cible;
+        const Ouverture o = choisir_ouverture(c.cible);
+#ifdef _WIN32
+        // Windows opens the very file named, or nothing when it is missing.
+        const std::string nomme = chemin_natif(c.cible);
+        if (fs::exists(chemin_fs(nomme)))
+            EXPECT_EQ(cle(o.cible), cle(nomme)) << c.cible;
+        else
+            EXPECT_EQ(o.genre, Ouverture::Rien) << c.cible;
+#else
+        EXPECT_EQ(o.genre, c.genre_linux) << c.cible;
+        EXPECT_EQ(o.cible, c.sous_linux) << c.cible;
+#endif
+    }
+}
+
+// Every launch runs in "c:\\": on Windows the root of the system's drive, on
+// Linux the user's home.
+TEST(DossierLancement, RacineDuSystemeOuDossierPersonnel)
+{
+    const std::string d = dossier_lancement();
+#ifdef _WIN32
+    ASSERT_EQ(d.size(), 3u) << d;
+    EXPECT_EQ(d.substr(1), ":\\");
+    EXPECT_EQ(dossier_de_travail(d), d);
+#else
+    EXPECT_EQ(d, dossier_personnel());
+#endif
 }
 
 TEST_F(ChoisirOuverture, DossierDeTravail)

@@ -1,6 +1,7 @@
 #include "platform/plateforme_qt.h"
 
 #include "formats/chemins.h"
+#include "platform/ouverture.h"
 #include "platform/testing/arbre_temporaire.h"
 #include "platform/testing/impression_qt.h"
 
@@ -209,6 +210,25 @@ TEST(PlateformeQt, OuvrirLanceLeProgrammeSansShell)
     for (const QString& d : {travail, qs(arbre.racine()), qs(arbre.racine() + "/progs"), QDir::currentPath()})
         EXPECT_FALSE(QFileInfo::exists(d + "/owned")) << d.toStdString();
     EXPECT_EQ(QFileInfo::exists(QDir::homePath() + "/owned"), owned_maison);
+}
+
+// A record written for Windows names its installer "setup.exe": the
+// interface's launch runs the Linux installer beside it, in the home folder,
+// and never hands the Windows file to the desktop.
+TEST(PlateformeQt, LancerUnProgrammeWindowsLanceSonVoisinLinux)
+{
+    ArbreTemporaire arbre;
+    const QString marque = qs(arbre.racine() + "/marque");
+    arbre.ecrire("jardin/setup.exe", std::string("MZ\x90\0", 4));
+    const QString linux_ = qs(arbre.ecrire("jardin/setup.sh", "#!/bin/sh\n{ pwd -P; echo \"$0\"; } > '" + ss(marque) + "'\n"));
+    QFile::setPermissions(linux_, QFile::permissions(linux_) | QFile::ExeOwner);
+
+    PlateformeQt p(arbre.racine(), nom_de_test("voisin"));
+    lancer_fichier(p, arbre.racine() + "\\JARDIN\\Setup.EXE");
+    const QList<QByteArray> lignes = attendre_fichier(marque).trimmed().split('\n');
+    ASSERT_EQ(lignes.size(), 2) << attendre_fichier(marque).toStdString();
+    EXPECT_EQ(lignes[0], QFile::encodeName(QFileInfo(QDir::homePath()).canonicalFilePath()));
+    EXPECT_EQ(lignes[1], QFile::encodeName(linux_));
 }
 
 // A launched program writes nothing where the interface writes: its standard

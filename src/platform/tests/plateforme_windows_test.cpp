@@ -278,6 +278,14 @@ TEST(PlateformeWindows, OuvrirLanceLeProgramme)
         EXPECT_EQ(ligne.back(), '"') << ligne;
         EXPECT_NE(ligne.find(nom + ".exe"), std::string::npos) << ligne;
     }
+    // The interface's own launches run at the root of the system's drive.
+    fs::remove(chemin_fs(marque));
+    lancer_fichier(p, arbre.racine() + "\\PROGS\\" + nom + ".exe");
+    const std::vector<std::string> lignes = attendre_marque(marque);
+    ASSERT_EQ(lignes.size(), 2u) << "lancer_fichier did not run the program";
+    EXPECT_EQ(lignes[0].size(), 3u) << lignes[0];
+    EXPECT_TRUE(fs::equivalent(chemin_fs(lignes[0]), chemin_fs(dossier_lancement()))) << lignes[0];
+
     // Nothing named in the name ran, nothing was written beside it.
     std::size_t n = 0;
     for (const auto& e : fs::directory_iterator(chemin_fs(arbre.racine() + "/progs"))) {

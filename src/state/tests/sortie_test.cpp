@@ -225,6 +225,32 @@ TEST_F(Sortie, ClosingTheWindowRunsTheExitStepsOnceThenLetsTheCuePlayOut)
     }
 }
 
+// On Windows the key handlers always see Alt+F4 before the close: a close
+// without it is the system's own request, which only unloads the window.
+TEST_F(Sortie, WindowsSystemCloseUnloadsSilently)
+{
+    const std::vector<std::string> sortie{sortiea, std::string("vue cacher"), sortieb};
+    const struct {
+        const char* quoi;
+        bool touche_alt_f4;
+        std::vector<std::string> journal;
+    } cas[] = {
+        {"Alt+F4, then the close it brings", true, plus(sortie, "attendre 2000")},
+        {"the task bar's Close", false, {}},
+    };
+    for (const auto& c : cas) {
+        SetUp();
+        etat = Etat{};
+        regions.liberees.clear();
+        plateforme.journal.clear();
+        if (c.touche_alt_f4)
+            alt_f4_fenetre(ctx, touche_f4, bit_alt);
+        fermeture_par_le_systeme(ctx);
+        EXPECT_EQ(plateforme.journal, c.journal) << c.quoi;
+        EXPECT_EQ(regions.liberees, toutes_les_regions) << c.quoi;
+    }
+}
+
 TEST_F(Sortie, ClosingInHelpModeStillQuitsWithTheCues)
 {
     etat.mode_aide = 1;
