@@ -265,7 +265,7 @@ void controler_interface(const QString& interface, std::vector<Refus>& refus, in
             refus.push_back({QStringLiteral("interface-windows-incomplete"),
                              QStringLiteral("l'interface installée dans %1 a %2 sans %3 : le disque ne démarrerait "
                                             "pas sous Windows. Réinstallez-la après avoir construit DALMOR.EXE "
-                                            "(scripts/tester_windows.sh, puis scripts/graver.sh)")
+                                            "(scripts/graver.sh construit et installe les deux)")
                                  .arg(interface, exe ? QStringLiteral("DALMOR.EXE") : QStringLiteral("AUTORUN.INF"),
                                       exe ? QStringLiteral("AUTORUN.INF") : QStringLiteral("DALMOR.EXE"))});
     }
@@ -504,8 +504,8 @@ int graver(const OptionsGraver& o)
         dire(QStringLiteral("%1 de %2 laissé : celui de l'interface installée le remplace").arg(n, dossier));
     if (!QFileInfo(interface + QStringLiteral("/DALMOR.EXE")).isFile())
         dire(QStringLiteral("pas de DALMOR.EXE ni d'AUTORUN.INF dans l'interface installée : le disque ne démarrera "
-                            "que sous Linux (scripts/tester_windows.sh construit DALMOR.EXE, scripts/graver.sh "
-                            "l'installe)"));
+                            "que sous Linux (scripts/graver.sh construit et installe DALMOR.EXE quand on ne lui "
+                            "demande pas --sans-windows)"));
 
     // 2. The check: a tree with an error is not burnt unless told to.
     {
