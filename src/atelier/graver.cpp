@@ -512,7 +512,9 @@ int graver(const OptionsGraver& o)
         Progression prog(stderr);
         SondesFenetre sondes(dossier);
         Lu lu;
-        const auto constats = verifier(dossier, sondes, &lu, prog.etape_fiches(QStringLiteral("verifier")));
+        const bool deux = QFileInfo(interface + QStringLiteral("/DALMOR.EXE")).isFile()
+                          && QFileInfo(interface + QStringLiteral("/dalmor")).isFile();
+        const auto constats = verifier(dossier, sondes, &lu, prog.etape_fiches(QStringLiteral("verifier")), deux);
         prog.effacer();
         for (const auto& c : constats)
             ecrire(stdout, ligne_constat(c) + QLatin1Char('\n'));

@@ -28,6 +28,9 @@ public:
     Verification(const QString& dossier, Sondes& sondes, const Etape& etape);
 
     const Lu& lu() const { return lu_; }
+    // The disc will carry both interfaces, whatever the folder holds now:
+    // graver checks the makers' tree, which gets them from the install.
+    void supposer_deux_interfaces() { deux_supposees_ = true; }
     std::vector<Constat> executer();
 
 private:
@@ -79,6 +82,7 @@ private:
     void nom_joliet(const QFileInfo& info);
 
     QString dossier_;
+    bool deux_supposees_ = false;
     PlateformeMuette plateforme_;
     Sondes& sondes_;
     const Etape& etape_;

@@ -64,9 +64,11 @@ QString Verification::affiche(const QString& chemin) const
 
 } // namespace verification
 
-std::vector<Constat> verifier(const QString& dossier, Sondes& sondes, Lu* lu, const Etape& etape)
+std::vector<Constat> verifier(const QString& dossier, Sondes& sondes, Lu* lu, const Etape& etape, bool deux_interfaces)
 {
     verification::Verification v(dossier, sondes, etape);
+    if (deux_interfaces)
+        v.supposer_deux_interfaces();
     std::vector<Constat> constats = v.executer();
     if (lu)
         *lu = v.lu();

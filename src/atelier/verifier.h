@@ -20,6 +20,9 @@ using Etape = std::function<void(const QString& rubrique, int fiche, int fiches)
 // `dossier` is the root that holds zelvo/, which will be the CD's root.
 // Findings come sorted by file and line. `lu`, when given, receives what was
 // read.
-std::vector<Constat> verifier(const QString& dossier, Sondes& sondes, Lu* lu = nullptr, const Etape& etape = {});
+// `deux_interfaces`: the disc made from the folder carries both interfaces
+// (entries that open on one system only are then warned of).
+std::vector<Constat> verifier(const QString& dossier, Sondes& sondes, Lu* lu = nullptr, const Etape& etape = {},
+                              bool deux_interfaces = false);
 
 } // namespace dalmor::atelier

@@ -25,6 +25,8 @@ void Verification::noter_cible(const QString& nom, int ligne, const FicheAffiche
 
 bool Verification::deux_interfaces() const
 {
+    if (deux_supposees_)
+        return true;
     bool exe = false, elf = false;
     for (const QFileInfo& f : QDir(dossier_).entryInfoList(QDir::Files | QDir::Hidden)) {
         exe = exe || f.fileName().compare(QStringLiteral("DALMOR.EXE"), Qt::CaseInsensitive) == 0;

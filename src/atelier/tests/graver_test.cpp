@@ -198,6 +198,9 @@ TEST(Graver, ImageDuDisqueEtRefus)
     interface.ecrire("AUTORUN.INF", "[autorun]\r\nopen=DALMOR.EXE\r\n");
     r = lancer(atelier, args);
     ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+    // The disc then carries both interfaces: an entry with a Linux program
+    // only is warned of, though the makers' tree holds neither interface.
+    EXPECT_TRUE(r.sortie.contains("ne s'ouvre que sous Linux")) << r.sortie.toStdString();
     r = lancer(xorriso, {QStringLiteral("-indev"), iso, QStringLiteral("-find"), QStringLiteral("/"),
                          QStringLiteral("-maxdepth"), QStringLiteral("1")});
     EXPECT_TRUE(r.sortie.contains("'/DALMOR.EXE'")) << r.sortie.toStdString();
