@@ -36,8 +36,9 @@ if [ $# -gt 0 ]; then cas_choisis=(demo "$@"); else cas_choisis=("${cas_tous[@]}
 # Seconds at rest measured; the bounds, with room for a loaded machine.
 repos=8
 cpu_marge=5            # points of one core above the demo tree's figure
-cpu_limite_max=25      # banners the bounds let through, up to the costliest
-memoire_facteur=2
+cpu_limite_max=35      # banners the bounds let through, up to the costliest (21 to 27 % seen under Wine on a loaded machine)
+memoire_dixiemes=20    # memory against the demo tree's, in tenths
+memoire_limite_dixiemes=25  # the costliest banner allowed: GDI+ keeps its 1000 x 1000 frames (2.1x seen)
 quitte_max_s=5         # the exit sound's bound (2 s) and the machine's load
 
 travail=$(mktemp -d /tmp/dalmor-hostiles.XXXXXX)
@@ -277,10 +278,12 @@ essayer() {
     case $cas in banniere_limite|corpus_gif|corpus_bannieres) borne_cpu=$cpu_limite_max ;; esac
     awk -v c="$cpu" -v b="$borne_cpu" 'BEGIN { exit !(c > b) }' \
       && echouer "$systeme $cas" "CPU at rest ${cpu} % of a core, over ${borne_cpu} %"
-    [ "$hwm" -gt $((ref_hwm * memoire_facteur)) ] \
-      && echouer "$systeme $cas" "peak memory ${hwm} kB, over ${memoire_facteur} x the demo tree's ${ref_hwm} kB"
-    [ "$rss" -gt $((ref_rss * memoire_facteur)) ] \
-      && echouer "$systeme $cas" "memory at rest ${rss} kB, over ${memoire_facteur} x the demo tree's ${ref_rss} kB"
+    local dixiemes=$memoire_dixiemes
+    [ "$cas" = banniere_limite ] && dixiemes=$memoire_limite_dixiemes
+    [ $((hwm * 10)) -gt $((ref_hwm * dixiemes)) ] \
+      && echouer "$systeme $cas" "peak memory ${hwm} kB, over ${dixiemes}/10 of the demo tree's ${ref_hwm} kB"
+    [ $((rss * 10)) -gt $((ref_rss * dixiemes)) ] \
+      && echouer "$systeme $cas" "memory at rest ${rss} kB, over ${dixiemes}/10 of the demo tree's ${ref_rss} kB"
   fi
   [ "$quitte" = 1 ] || echouer "$systeme $cas" "still running ${duree} s after the quit"
   awk -v d="$duree" -v b="$quitte_max_s" 'BEGIN { exit !(d > b) }' \
