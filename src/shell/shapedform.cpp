@@ -549,7 +549,8 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
         return false;
     // The control under the pointer holds it from a press to its release;
     // its click is decided by the input layer, as on every window.
-    auto* m = static_cast<QMouseEvent*>(e);
+    // Only the mouse events below are QMouseEvents: cast once the type is known.
+    const auto m = [e] { return static_cast<QMouseEvent*>(e); };
     switch (e->type()) {
     case QEvent::MouseMove:
         survoler(*id);
@@ -557,11 +558,11 @@ bool Shapedform::eventFilter(QObject* objet, QEvent* e)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // One click, as a picture box counts a double-click.
-        souris(souris_.appui(bouton(m->button()), position(w, m->position()),
+        souris(souris_.appui(bouton(m()->button()), position(w, m()->position()),
                              e->type() == QEvent::MouseButtonDblClick, visibles()));
         return true;
     case QEvent::MouseButtonRelease:
-        souris(souris_.relache(bouton(m->button()), position(w, m->position())));
+        souris(souris_.relache(bouton(m()->button()), position(w, m()->position())));
         return true;
     default:
         return false;
