@@ -324,8 +324,8 @@ std::vector<Cas> cas()
          pub + "2_b.gif", 0, E, "fichier de 51200 Mo, au-delà des 2 Mo"},
         {"bannière PNG de 100000 x 100000",
          [](Arbre& a) {
-             a.ecrire("zelvo/interface/pub/2_b.gif",
-                      QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\x01\x86\xA0\0\x01\x86\xA0\x08\x06\0\0\0", 33));
+             static const char png[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\x01\x86\xA0\0\x01\x86\xA0\x08\x06\0\0\0";
+             a.ecrire("zelvo/interface/pub/2_b.gif", QByteArray(png, sizeof png - 1));
          },
          pub + "2_b.gif", 0, E, "ce n'est pas une image GIF"},
         {"bannière SVG", [](Arbre& a) { a.ecrire("zelvo/interface/pub/3_c.svg", "<?xml version=\"1.0\"?><svg/>"); },
