@@ -293,23 +293,21 @@ essayer() {
     programme='D:\zelvo\programmes\vie\budget\lancer.exe'
     installateur='D:\zelvo\programmes\vie\jardin\setup.exe'
   fi
-  xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
-  if attendre test -s "$marque"; then
-    verifier_marque "$nom" "the program entry's program" "$marque" "$programme" || echec=1
-  else
-    echo "FAIL ($nom): the centre button did not run the entry's program" >&2
-    echec=1
-  fi
+  # Presses the centre button; the marker file says what ran, and where.
+  centre_lance() { # WHAT FILE EXPECTED FAILURE
+    xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
+    if attendre test -s "$2"; then
+      verifier_marque "$nom" "$1" "$2" "$3" || echec=1
+    else
+      echo "FAIL ($nom): the centre button did not run $4" >&2
+      echec=1
+    fi
+  }
+  centre_lance "the program entry's program" "$marque" "$programme" "the entry's program"
   rm -f "$marque"
   xdotool key Down Down Down Down
   sleep 0.5
-  xdotool mousemove --window "$fenetre" 592 426 mousedown 1 sleep 0.3 mouseup 1
-  if attendre test -s "$marque_installateur"; then
-    verifier_marque "$nom" "the installer entry's installer" "$marque_installateur" "$installateur" || echec=1
-  else
-    echo "FAIL ($nom): the centre button did not run the installer entry's installer" >&2
-    echec=1
-  fi
+  centre_lance "the installer entry's installer" "$marque_installateur" "$installateur" "the installer entry's installer"
   rm -f "$marque" "$marque_installateur"
 
   # A second start: the box that says so, and nothing else.
